@@ -1,2 +1,124 @@
 #include "window/TForm1.h"
-TForm1::TForm1(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("Form1")); }
+
+#include "items/Documents.h"
+#include "window/Captions.h"
+#include "window/DocumentView.h"
+#include "window/Utf8.h"
+#include "window/Widgets.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Q(Libelle::Form1));
+    setGeometry(3, 86, 1249, 874);
+
+    CreeVoletGauche();
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(496, 0, 752, 866);
+    CreeOngletFichier();
+    CreeOngletEditer();
+    CreeOngletInserer();
+    CreeOngletAide();
+    Connecte();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Connecte()
+{
+    connect(ButtonMonterHTML, &QPushButton::clicked, this, &TForm1::ButtonMonterHTMLClick);
+    connect(ButtonDescendreHTML, &QPushButton::clicked, this, &TForm1::ButtonDescendreHTMLClick);
+    connect(ButtonMonterPHP, &QPushButton::clicked, this, &TForm1::ButtonMonterPHPClick);
+    connect(ButtonDescendrePHP, &QPushButton::clicked, this, &TForm1::ButtonDescendrePHPClick);
+
+    connect(ButtonEnregistrerSous, &QPushButton::clicked, this, &TForm1::ButtonEnregistrerSousClick);
+    connect(FichierHTML, &TFileNameEdit::fileNameAccepted, this, &TForm1::FichierHTMLAcceptFileName);
+    connect(FichierPHP, &TFileNameEdit::fileNameAccepted, this, &TForm1::FichierPHPAcceptFileName);
+    connect(ButtonEnregistrer, &QPushButton::clicked, this, &TForm1::ButtonEnregistrerClick);
+
+    connect(ComboBoxModifierInserer, &QComboBox::currentIndexChanged, this, &TForm1::ComboBoxModifierInsererChange);
+    connect(ButtonEditerModifier, &QPushButton::clicked, this, &TForm1::ButtonEditerModifierClick);
+    connect(ButtonSupprimerItem, &QPushButton::clicked, this, &TForm1::ButtonSupprimerItemClick);
+    connect(ButtonSupprimerTout, &QPushButton::clicked, this, &TForm1::ButtonSupprimerToutClick);
+
+    connect(ButtonInsererHtml, &QPushButton::clicked, this, &TForm1::ButtonInsererHtmlClick);
+    connect(EdForm2, &TLabeledEdit::change, this, &TForm1::EdForm2Change);
+    connect(EdForm3, &TLabeledEdit::change, this, &TForm1::EdForm3Change);
+    connect(ButtonInsereForm, &QPushButton::clicked, this, &TForm1::ButtonInsereFormClick);
+    connect(RBString, &QRadioButton::toggled, this, &TForm1::RBStringChange);
+    connect(RBInteger, &QRadioButton::toggled, this, &TForm1::RBIntegerChange);
+    connect(RBFloat, &QRadioButton::toggled, this, &TForm1::RBFloatChange);
+    connect(ButtonInsereText, &QPushButton::clicked, this, &TForm1::ButtonInsereTextClick);
+    connect(ButtonInsereCheckbox, &QPushButton::clicked, this, &TForm1::ButtonInsereCheckboxClick);
+    connect(ButtonInsereRadio, &QPushButton::clicked, this, &TForm1::ButtonInsereRadioClick);
+    connect(ButtonInsereSelect, &QPushButton::clicked, this, &TForm1::ButtonInsereSelectClick);
+    connect(EdTextarea2, &TLabeledEdit::change, this, &TForm1::EdTextarea2Change);
+    connect(ButtonInsereTextarea, &QPushButton::clicked, this, &TForm1::ButtonInsereTextareaClick);
+    connect(ButtonInsereUpload, &QPushButton::clicked, this, &TForm1::ButtonInsereUploadClick);
+
+    connect(MemoAPropos, &QPlainTextEdit::textChanged, this, &TForm1::MemoAProposChange);
+}
+
+void TForm1::FormCreate()
+{
+    MemoHTML->setReadOnly(true);
+    ItemHTML.Vide();
+    AfficheBrovanel();
+    MemoPHP->setReadOnly(true);
+    ItemPHP.Vide();
+    AfficheScriptPHP();
+
+    PageControl1->setCurrentWidget(TSInserer);
+    Notebook1->setCurrentWidget(PageHtml);
+    PageControl2->setCurrentWidget(TSBrovanel);
+    Notebook2->setCurrentWidget(Page1);
+
+    auto entetes = [](QTableWidget *sg, const char *const(&textes)[3]) {
+        sg->setHorizontalHeaderLabels({Q(textes[0]), Q(textes[1]), Q(textes[2])});
+    };
+    entetes(SGSelect, Libelle::SGSelect);
+    entetes(SGRadio, Libelle::SGRadio);
+    entetes(SGCheckbox, Libelle::SGCheckbox);
+
+    DossierUser = qEnvironmentVariable("USERPROFILE");
+    DirectoryEdit1->setRootDir(DossierUser);
+    FichierHTML->setInitialDir(DossierUser);
+}
+
+void TForm1::Msg(const QString &S)
+{
+    PageControl2->setCurrentWidget(TSMessages);
+    MemoMessages->appendPlainText(S);
+}
+
+bool TForm1::ModeModifier() const
+{
+    return ComboBoxModifierInserer->currentIndex() == 0;
+}
+
+void TForm1::AfficheBrovanel()
+{
+    MemoHTML->Affiche(ItemHTML);
+    if (ModeModifier())
+        EditItemHTML->setText(Q(ItemHTML.ItemEnEdition()));
+}
+
+void TForm1::AfficheScriptPHP()
+{
+    MemoPHP->Affiche(ItemPHP);
+    if (ModeModifier())
+        EditItemPHP->setText(Q(ItemPHP.ItemEnEdition()));
+}
+
+void TForm1::MemoAProposChange()
+{
+}

@@ -1,0 +1,151 @@
+// Every text the window shows, in one place: captions, labels, tab texts, combo entries and grid
+// headers, each under the name of its control, in the order the window lists them.
+#pragma once
+
+namespace Libelle {
+
+inline constexpr const char *Form1 = "Brovanel";
+
+// Left pane.
+inline constexpr const char *TSBrovanel = "Formulaire HTML";
+inline constexpr const char *TSScriptPHP = "Script PHP";
+inline constexpr const char *TSMessages = "Messages";
+inline constexpr const char *ButtonMonterHTML = "Monter la barre d'insertion";
+inline constexpr const char *ButtonDescendreHTML = "Descendre la barre d'insertion";
+inline constexpr const char *ButtonMonterPHP = "Monter la barre d'insertion";
+inline constexpr const char *ButtonDescendrePHP = "Descendre la barre d'insertion";
+
+// Right pane.
+inline constexpr const char *TSFichier = "Fichier";
+inline constexpr const char *TSEditer = "Editer";
+inline constexpr const char *TSInserer = "Insérer";
+inline constexpr const char *TSAide = "Aide";
+
+// "Fichier".
+inline constexpr const char *GroupBoxEnregistrerSous = "Enregistrer sous";
+inline constexpr const char *Label1 = "Dossier de travail (à sélectionner via l'icône)";
+inline constexpr const char *EdNomFichierBrovanel = "Nom de fichier du formulaire HTML";
+inline constexpr const char *LENomFichierScriptPHP =
+    "Nom de fichier du script PHP (en relation avec \"action\" de \"form\")";
+inline constexpr const char *ButtonEnregistrerSous = "Enregistrer sous";
+inline constexpr const char *GroupBox1 = "Ouvrir / Enregistrer";
+inline constexpr const char *Label4 = "Sélectionner un formulaire HTML via l'icône";
+inline constexpr const char *Label5 = "Sélectionner un script PHP via l'icône";
+inline constexpr const char *ButtonEnregistrer = "Enregistrer";
+
+// "Editer".
+inline constexpr const char *ComboBoxModifierInserer[] = {
+    "Modifier l'item en édition (au-dessus de la barre d'insertion)",
+    "Insérer un nouvel item au-dessus de la barre d'insertion",
+};
+inline constexpr const char *EditItemHTML = "Item en édition dans le formulaire HTML";
+inline constexpr const char *EditItemPHP = "Item en édition dans le script PHP";
+inline constexpr const char *ButtonEditerModifier = "Modifier";
+inline constexpr const char *ButtonSupprimerItem = "Supprimer l'item dessus la barre d'insertion";
+inline constexpr const char *ButtonSupprimerTout = "Supprimer tous les items";
+
+// "Insérer": the pages of Notebook1.
+inline constexpr const char *PageHtml = "1-html";
+inline constexpr const char *PageForm = "2-form";
+inline constexpr const char *PageText = "3-text";
+inline constexpr const char *PageCheckbox = "3-checkbox";
+inline constexpr const char *PageRadio = "3-radio";
+inline constexpr const char *PageSelect = "3-select";
+inline constexpr const char *PageTextarea = "3-textarea";
+inline constexpr const char *PageUpload = "3-upload";
+
+// "1-html".
+inline constexpr const char *EdHtml1 = "\"title\" = titre de la page html";
+inline constexpr const char *EdHtml1Texte = "Titre";
+inline constexpr const char *Label3 = "Texte d'introduction au formulaire (pour formater le texte, utiliser les "
+                                      "balises <b>, <big> et <small>)";
+inline constexpr const char *ButtonInsererHtml = "Insère \"html\"";
+
+// "2-form".
+inline constexpr const char *EdForm1 = "URL \"action\" de \"form\" (en relation avec le nom du script PHP)";
+inline constexpr const char *EdForm2 = "Largeur du tableau en pixels (par défaut: 800)";
+inline constexpr const char *EdForm3 = "Largeur de la première colonne du tableau en pourcents (par défaut: 60)";
+inline constexpr const char *EdForm4 = "Texte du bouton \"submit\" (par défaut: Envoyer)";
+inline constexpr const char *EdForm2Texte = "800";
+inline constexpr const char *EdForm3Texte = "60";
+inline constexpr const char *EdForm4Texte = "Envoyer";
+inline constexpr const char *ButtonInsereForm = "Insère \"form\"";
+
+// "3-text".
+inline constexpr const char *EdText1 = "Désignation du champ \"text\" (<br> pour un saut à la ligne)";
+inline constexpr const char *EdText2 = "\"name\" = nom de la variable du champ \"text\"";
+inline constexpr const char *LEValeurPreselectionnee = "Valeur présélectionnée (facultative)";
+inline constexpr const char *RGTypeDonnee = "Type de données";
+inline constexpr const char *RBString = "Chaîne de caractères";
+inline constexpr const char *RBInteger = "Entier de l'intervalle suivant:";
+inline constexpr const char *RBFloat = "Réel de l'intervalle suivant:";
+inline constexpr const char *EntierBorneGauche = "entier inférieur";
+inline constexpr const char *EntierBorneDroite = "entier supérieur";
+inline constexpr const char *CBDeclarerEntierEntre =
+    "Insérer aussi la déclaration de la fonction \"entier_entre\" (la première fois seulement).";
+inline constexpr const char *ReelBorneGauche = "réel minimal";
+inline constexpr const char *ReelBorneDroite = "réel maximal";
+inline constexpr const char *CBDeclarerReelEntre =
+    "Insérer aussi la déclaration de la fonction \"reel_entre\" (la première fois seulement).";
+inline constexpr const char *ButtonInsereText = "Insère \"text\"";
+
+// "3-checkbox".
+inline constexpr const char *EdCheckbox1 =
+    "Désignation du champ de cases à cocher \"checkbox\" (<br> pour un saut à la ligne)";
+inline constexpr const char *EdCheckbox2 = "\"name\" = nom du tableau qui représente le champ \"checkbox\"";
+inline constexpr const char *Label6 = "Plusieurs présélections possibles";
+inline constexpr const char *ButtonInsereCheckbox = "Insère \"checkbox\"";
+
+// "3-radio".
+inline constexpr const char *EdRadio1 = "Désignation du champ de boutons \"radio\" (<br> pour un saut à la ligne)";
+inline constexpr const char *EdRadio2 = "\"name\" = nom de la variable du champ \"radio\"";
+inline constexpr const char *Label7 = "Au maximum une présélection";
+inline constexpr const char *ButtonInsereRadio = "Insère \"radio\"";
+
+// "3-select".
+inline constexpr const char *EdSelect1 = "Désignation du champ \"select\" (<br> pour un saut à la ligne)";
+inline constexpr const char *EdSelect2 = "\"name\" = nom de la variable du champ \"select\"";
+inline constexpr const char *Label8 = "Au maximum une présélection";
+inline constexpr const char *ButtonInsereSelect = "Insère \"select\"";
+
+// "3-textarea". Two blanks stand before the parenthesis of EdTextarea2.
+inline constexpr const char *EdTextarea1 = "Désignation du champ \"textarea\" (<br> pour un saut à la ligne)";
+inline constexpr const char *EdTextarea2 = "\"rows\" = nombre maximal de lignes  (par défaut: 10)";
+inline constexpr const char *EdTextarea2Texte = "10";
+inline constexpr const char *EdTextarea3 = "\"name\" = nom de la variable du champ \"textarea\"";
+inline constexpr const char *Label2 = "Contenu du champ \"textarea\"";
+inline constexpr const char *ButtonInsereTextarea = "Insère \"textarea\"";
+
+// "3-upload".
+inline constexpr const char *EdUpload1 = "Désignation du champ \"joindre un fichier\", c'est-à-dire \"upload a "
+                                         "file\" (<br> pour un saut à la ligne)";
+inline constexpr const char *EdUpload2 = "\"name\" = nom de la variable \"nom de fichier\"";
+inline constexpr const char *ButtonInsereUpload = "Insère \"joindre un fichier\"";
+
+// Header rows of the three grids, columns 0 to 2.
+inline constexpr const char *SGSelect[] = {
+    "Désignation de la valeur",
+    "\"value\" = constante associée à la sélection",
+    "état \"selected\" si non vide",
+};
+inline constexpr const char *SGRadio[] = {
+    "Désignation du bouton",
+    "\"value\" = constante associée au bouton",
+    "état \"checked\" si non vide",
+};
+inline constexpr const char *SGCheckbox[] = {
+    "Désignation de la case à cocher",
+    "\"value\" = constante associée à la case",
+    "état \"checked\" si non vide",
+};
+
+// "Aide": the pages of Notebook2.
+inline constexpr const char *Page1 = "Créer";
+inline constexpr const char *Page2 = "Modifier";
+inline constexpr const char *Page3 = "A propos";
+
+// Titles and tips of the choosers.
+inline constexpr const char *ChoisirDossier = "Choisir le dossier de travail";
+inline constexpr const char *ChoisirFichier = "Choisir un fichier";
+
+}  // namespace Libelle

@@ -1,0 +1,94 @@
+#include "window/DocumentView.h"
+
+#include "window/Utf8.h"
+
+#include <QFontDatabase>
+#include <QTextBlock>
+
+namespace {
+
+// Joins lines for the view. A few characters would start a new line inside QTextDocument and put the
+// view out of step with its list; they show as U+FFFD.
+QString texteDesLignes(const std::vector<std::string> &lignes)
+{
+    QString texte;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        if (i)
+            texte += QLatin1Char('\n');
+        texte += Q(lignes[i]);
+    }
+    for (QChar &c : texte) {
+        const char16_t u = c.unicode();
+        if (u == 0x2029 || u == 0xFDD0 || u == 0xFDD1 || u == u'\r')
+            c = QChar::ReplacementCharacter;
+    }
+    return texte;
+}
+
+}  // namespace
+
+TDocumentView::TDocumentView(QWidget *parent, const QString &name) : QPlainTextEdit(parent)
+{
+    setObjectName(name);
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Generated code reads best, and the bar line stands out, in a fixed-width font.
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+void TDocumentView::Affiche(const TItemList &L)
+{
+    const auto r = vue_.MetAJour(L);
+    if (r.complet) {
+        setPlainText(texteDesLignes(r.lignes));
+    } else if (!r.rien()) {
+        QTextDocument *doc = document();
+        const int avant = doc->blockCount();
+        const int a = r.premiereLigne, retirees = r.lignesRetirees;
+        QTextCursor c(doc);
+        c.beginEditBlock();
+        if (retirees > 0) {
+            const QTextBlock premier = doc->findBlockByNumber(a);
+            const QTextBlock dernier = doc->findBlockByNumber(a + retirees - 1);
+            const int finDernier = dernier.position() + dernier.length() - 1;
+            if (!r.lignes.empty()) {
+                c.setPosition(premier.position());
+                c.setPosition(finDernier, QTextCursor::KeepAnchor);
+                c.insertText(texteDesLignes(r.lignes));
+            } else if (a + retirees < avant) {
+                // Whole lines go, each with the line break that ends it.
+                c.setPosition(premier.position());
+                c.setPosition(doc->findBlockByNumber(a + retirees).position(), QTextCursor::KeepAnchor);
+                c.removeSelectedText();
+            } else {
+                // The last lines go, with the line break before them.
+                c.setPosition(premier.position() - 1);
+                c.setPosition(finDernier, QTextCursor::KeepAnchor);
+                c.removeSelectedText();
+            }
+        } else if (a < avant) {
+            c.setPosition(doc->findBlockByNumber(a).position());
+            c.insertText(texteDesLignes(r.lignes) + QLatin1Char('\n'));
+        } else {
+            c.movePosition(QTextCursor::End);
+            c.insertText(QLatin1Char('\n') + texteDesLignes(r.lignes));
+        }
+        c.endEditBlock();
+    }
+    marqueBarre();
+}
+
+void TDocumentView::marqueBarre()
+{
+    QTextCursor c(document()->findBlockByNumber(vue_.LigneBarre()));
+    setTextCursor(c);
+    ensureCursorVisible();
+
+    QTextEdit::ExtraSelection barre;
+    barre.cursor = c;
+    barre.format.setBackground(QColor(255, 228, 160));
+    barre.format.setProperty(QTextFormat::FullWidthSelection, true);
+    setExtraSelections({barre});
+}

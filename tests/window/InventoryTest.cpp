@@ -1,0 +1,344 @@
+// The window as it stands right after start: every control of the inventory with its name, kind and
+// text, the first state of the panes, fields and grids, and the help pages.
+#include "WindowTestSupport.h"
+#include "items/ItemList.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHash>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+struct Controle {
+    const char *nom;
+    const char *genre;
+    const char *texte;  // caption, label or fixed text; nullptr where the control shows none
+};
+
+const Controle inventaire[] = {
+        {"ButtonMonterHTML", "QPushButton", "Monter la barre d'insertion"},
+        {"MemoHTML", "QPlainTextEdit", nullptr},
+        {"ButtonDescendreHTML", "QPushButton", "Descendre la barre d'insertion"},
+        {"ButtonMonterPHP", "QPushButton", "Monter la barre d'insertion"},
+        {"MemoPHP", "QPlainTextEdit", nullptr},
+        {"ButtonDescendrePHP", "QPushButton", "Descendre la barre d'insertion"},
+        {"MemoMessages", "QPlainTextEdit", nullptr},
+        {"Label1", "QLabel", "Dossier de travail (à sélectionner via l'icône)"},
+        {"DirectoryEdit1", "TDirectoryEdit", nullptr},
+        {"EdNomFichierBrovanel", "TLabeledEdit", "Nom de fichier du formulaire HTML"},
+        {"LENomFichierScriptPHP", "TLabeledEdit", "Nom de fichier du script PHP (en relation avec \"action\" de \"form\")"},
+        {"ButtonEnregistrerSous", "QPushButton", "Enregistrer sous"},
+        {"Label4", "QLabel", "Sélectionner un formulaire HTML via l'icône"},
+        {"FichierHTML", "TFileNameEdit", nullptr},
+        {"Label5", "QLabel", "Sélectionner un script PHP via l'icône"},
+        {"FichierPHP", "TFileNameEdit", nullptr},
+        {"ButtonEnregistrer", "QPushButton", "Enregistrer"},
+        {"ComboBoxModifierInserer", "QComboBox", nullptr},
+        {"EditItemHTML", "TLabeledEdit", "Item en édition dans le formulaire HTML"},
+        {"EditItemPHP", "TLabeledEdit", "Item en édition dans le script PHP"},
+        {"ButtonEditerModifier", "QPushButton", "Modifier"},
+        {"ButtonSupprimerItem", "QPushButton", "Supprimer l'item dessus la barre d'insertion"},
+        {"ButtonSupprimerTout", "QPushButton", "Supprimer tous les items"},
+        {"EdHtml1", "TLabeledEdit", "\"title\" = titre de la page html"},
+        {"Label3", "QLabel", "Texte d'introduction au formulaire (pour formater le texte, utiliser les balises <b>, <big> et <small>)"},
+        {"MemoFormIntro", "QPlainTextEdit", nullptr},
+        {"ButtonInsererHtml", "QPushButton", "Insère \"html\""},
+        {"EdForm1", "TLabeledEdit", "URL \"action\" de \"form\" (en relation avec le nom du script PHP)"},
+        {"EdForm2", "TLabeledEdit", "Largeur du tableau en pixels (par défaut: 800)"},
+        {"EdForm3", "TLabeledEdit", "Largeur de la première colonne du tableau en pourcents (par défaut: 60)"},
+        {"EdForm4", "TLabeledEdit", "Texte du bouton \"submit\" (par défaut: Envoyer)"},
+        {"ButtonInsereForm", "QPushButton", "Insère \"form\""},
+        {"EdText1", "TLabeledEdit", "Désignation du champ \"text\" (<br> pour un saut à la ligne)"},
+        {"EdText2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"text\""},
+        {"LEValeurPreselectionnee", "TLabeledEdit", "Valeur présélectionnée (facultative)"},
+        {"RGTypeDonnee", "QGroupBox", "Type de données"},
+        {"RBString", "QRadioButton", "Chaîne de caractères"},
+        {"RBInteger", "QRadioButton", "Entier de l'intervalle suivant:"},
+        {"RBFloat", "QRadioButton", "Réel de l'intervalle suivant:"},
+        {"GBInteger", "QGroupBox", nullptr},
+        {"EntierBorneGauche", "TLabeledEdit", "entier inférieur"},
+        {"EntierBorneDroite", "TLabeledEdit", "entier supérieur"},
+        {"CBDeclarerEntierEntre", "QCheckBox", "Insérer aussi la déclaration de la fonction \"entier_entre\" (la première fois seulement)."},
+        {"GBFloat", "QGroupBox", nullptr},
+        {"ReelBorneGauche", "TLabeledEdit", "réel minimal"},
+        {"ReelBorneDroite", "TLabeledEdit", "réel maximal"},
+        {"CBDeclarerReelEntre", "QCheckBox", "Insérer aussi la déclaration de la fonction \"reel_entre\" (la première fois seulement)."},
+        {"ButtonInsereText", "QPushButton", "Insère \"text\""},
+        {"EdCheckbox1", "TLabeledEdit", "Désignation du champ de cases à cocher \"checkbox\" (<br> pour un saut à la ligne)"},
+        {"EdCheckbox2", "TLabeledEdit", "\"name\" = nom du tableau qui représente le champ \"checkbox\""},
+        {"Label6", "QLabel", "Plusieurs présélections possibles"},
+        {"SGCheckbox", "QTableWidget", nullptr},
+        {"ButtonInsereCheckbox", "QPushButton", "Insère \"checkbox\""},
+        {"EdRadio1", "TLabeledEdit", "Désignation du champ de boutons \"radio\" (<br> pour un saut à la ligne)"},
+        {"EdRadio2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"radio\""},
+        {"Label7", "QLabel", "Au maximum une présélection"},
+        {"SGRadio", "QTableWidget", nullptr},
+        {"ButtonInsereRadio", "QPushButton", "Insère \"radio\""},
+        {"EdSelect1", "TLabeledEdit", "Désignation du champ \"select\" (<br> pour un saut à la ligne)"},
+        {"EdSelect2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"select\""},
+        {"Label8", "QLabel", "Au maximum une présélection"},
+        {"SGSelect", "QTableWidget", nullptr},
+        {"ButtonInsereSelect", "QPushButton", "Insère \"select\""},
+        {"EdTextarea1", "TLabeledEdit", "Désignation du champ \"textarea\" (<br> pour un saut à la ligne)"},
+        {"EdTextarea2", "TLabeledEdit", "\"rows\" = nombre maximal de lignes  (par défaut: 10)"},
+        {"EdTextarea3", "TLabeledEdit", "\"name\" = nom de la variable du champ \"textarea\""},
+        {"Label2", "QLabel", "Contenu du champ \"textarea\""},
+        {"MemoTextarea", "QPlainTextEdit", nullptr},
+        {"ButtonInsereTextarea", "QPushButton", "Insère \"textarea\""},
+        {"EdUpload1", "TLabeledEdit", "Désignation du champ \"joindre un fichier\", c'est-à-dire \"upload a file\" (<br> pour un saut à la ligne)"},
+        {"EdUpload2", "TLabeledEdit", "\"name\" = nom de la variable \"nom de fichier\""},
+        {"ButtonInsereUpload", "QPushButton", "Insère \"joindre un fichier\""},
+        {"MemoAide", "QPlainTextEdit", nullptr},
+        {"Notebook2", "QTabWidget", nullptr},
+        {"GroupBoxEnregistrerSous", "QGroupBox", "Enregistrer sous"},
+        {"GroupBox1", "QGroupBox", "Ouvrir / Enregistrer"},
+        {"PageControl1", "QTabWidget", nullptr},
+        {"PageControl2", "QTabWidget", nullptr},
+        {"Notebook1", "QTabWidget", nullptr},
+        {"MemoAideCreer", "QPlainTextEdit", nullptr},
+        {"MemoAideModifier", "QPlainTextEdit", nullptr},
+        {"MemoAPropos", "QPlainTextEdit", nullptr},
+};
+
+// Tabs of the panes and pages of the notebooks: container, page, caption.
+const char *const onglets[][3] = {
+    {"PageControl2", "TSBrovanel", "Formulaire HTML"},
+    {"PageControl2", "TSScriptPHP", "Script PHP"},
+    {"PageControl2", "TSMessages", "Messages"},
+    {"PageControl1", "TSFichier", "Fichier"},
+    {"PageControl1", "TSEditer", "Editer"},
+    {"PageControl1", "TSInserer", "Insérer"},
+    {"PageControl1", "TSAide", "Aide"},
+    {"Notebook1", "PageHtml", "1-html"},
+    {"Notebook1", "PageForm", "2-form"},
+    {"Notebook1", "PageText", "3-text"},
+    {"Notebook1", "PageCheckbox", "3-checkbox"},
+    {"Notebook1", "PageRadio", "3-radio"},
+    {"Notebook1", "PageSelect", "3-select"},
+    {"Notebook1", "PageTextarea", "3-textarea"},
+    {"Notebook1", "PageUpload", "3-upload"},
+    {"Notebook2", "Page1", "Créer"},
+    {"Notebook2", "Page2", "Modifier"},
+    {"Notebook2", "Page3", "A propos"},
+};
+
+}  // namespace
+
+class InventoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        qputenv("USERPROFILE", QDir::tempPath().toUtf8());
+        fenetre = new TForm1;
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+    }
+    void cleanup() { delete fenetre; }
+
+    void everyControlHasItsNameKindAndText()
+    {
+        for (const Controle &c : inventaire) {
+            QWidget *w = fenetre->findChild<QWidget *>(QString::fromLatin1(c.nom));
+            QVERIFY2(w, c.nom);
+            QVERIFY2(w->inherits(c.genre), c.nom);
+            if (c.texte)
+                QCOMPARE(texteAffiche(w), QString::fromUtf8(c.texte));
+        }
+        QCOMPARE(fenetre->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(fenetre->windowTitle(), QStringLiteral("Brovanel"));
+        QCOMPARE(fenetre->geometry(), QRect(3, 86, 1249, 874));
+    }
+
+    void tabsAndPagesStandInOrderWithTheirCaptions()
+    {
+        QHash<QString, int> rang;  // the next index of each container, left to right
+        for (const auto &o : onglets) {
+            auto *tabs = controle<QTabWidget>(fenetre, o[0]);
+            QCOMPARE(tabs->indexOf(controle(fenetre, o[1])), rang[QString::fromLatin1(o[0])]++);
+            QCOMPARE(tabs->tabText(tabs->indexOf(controle(fenetre, o[1]))), QString::fromUtf8(o[2]));
+        }
+        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl1")->count(), 4);
+        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl2")->count(), 3);
+        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->count(), 8);
+        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook2")->count(), 3);
+        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->tabText(7), QStringLiteral("3-upload"));
+    }
+
+    void firstStateAfterStart()
+    {
+        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl1")->currentWidget(), controle(fenetre, "TSInserer"));
+        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->currentWidget(), controle(fenetre, "PageHtml"));
+        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl2")->currentWidget(), controle(fenetre, "TSBrovanel"));
+        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook2")->currentWidget(), controle(fenetre, "Page1"));
+
+        for (const char *vue : {"MemoHTML", "MemoPHP"}) {
+            auto *m = controle<QPlainTextEdit>(fenetre, vue);
+            QCOMPARE(m->toPlainText(), QString::fromUtf8(BarreDInsertion.data(), BarreDInsertion.size()));
+            QVERIFY(m->isReadOnly());
+        }
+        QCOMPARE(QString::fromUtf8(BarreDInsertion.data(), BarreDInsertion.size()),
+                 QStringLiteral("---- B A R R E    D ' I N S E R T I O N ----"));
+        QVERIFY(controle<QPlainTextEdit>(fenetre, "MemoMessages")->toPlainText().isEmpty());
+        QVERIFY(controle<QPlainTextEdit>(fenetre, "MemoMessages")->isReadOnly());
+        QVERIFY(!controle<QPlainTextEdit>(fenetre, "MemoFormIntro")->isReadOnly());
+        QVERIFY(!controle<QPlainTextEdit>(fenetre, "MemoTextarea")->isReadOnly());
+        QVERIFY(controle<QPlainTextEdit>(fenetre, "MemoAide")->toPlainText().isEmpty());
+        QVERIFY(!controle(fenetre, "ButtonEnregistrer")->isEnabled());
+        QVERIFY(controle<TLabeledEdit>(fenetre, "EditItemHTML")->text().isEmpty());
+        QVERIFY(controle<TLabeledEdit>(fenetre, "EditItemPHP")->text().isEmpty());
+
+        auto *combo = controle<QComboBox>(fenetre, "ComboBoxModifierInserer");
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Modifier l'item en édition (au-dessus de la barre d'insertion)"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("Insérer un nouvel item au-dessus de la barre d'insertion"));
+
+        const struct {
+            const char *nom;
+            const char *texte;
+            int tag;
+        } champs[] = {{"EdHtml1", "Titre", -1}, {"EdForm2", "800", 800}, {"EdForm3", "60", 60},
+                      {"EdForm4", "Envoyer", -1}, {"EdTextarea2", "10", 10}, {"EdForm1", "", -1}};
+        for (const auto &c : champs) {
+            auto *e = controle<TLabeledEdit>(fenetre, c.nom);
+            QCOMPARE(e->text(), QString::fromUtf8(c.texte));
+            if (c.tag >= 0)
+                QCOMPARE(e->property("Tag").toInt(), c.tag);
+        }
+
+        QVERIFY(controle<QRadioButton>(fenetre, "RBString")->isChecked());
+        for (const char *nom : {"EntierBorneGauche", "EntierBorneDroite", "CBDeclarerEntierEntre", "ReelBorneGauche",
+                                "ReelBorneDroite", "CBDeclarerReelEntre"})
+            QVERIFY2(!controle(fenetre, nom)->isEnabled(), nom);
+        QVERIFY(controle<QCheckBox>(fenetre, "CBDeclarerEntierEntre")->isChecked());
+        QVERIFY(controle<QCheckBox>(fenetre, "CBDeclarerReelEntre")->isChecked());
+    }
+
+    void gridsShowTheirHeadersAndTwentyFourEmptyRows()
+    {
+        const struct {
+            const char *nom;
+            int largeur;
+            const char *entetes[3];
+        } grilles[] = {
+            {"SGSelect", 235, {"Désignation de la valeur", "\"value\" = constante associée à la sélection",
+                               "état \"selected\" si non vide"}},
+            {"SGRadio", 235, {"Désignation du bouton", "\"value\" = constante associée au bouton",
+                              "état \"checked\" si non vide"}},
+            {"SGCheckbox", 222, {"Désignation de la case à cocher", "\"value\" = constante associée à la case",
+                                 "état \"checked\" si non vide"}},
+        };
+        for (const auto &g : grilles) {
+            auto *sg = controle<QTableWidget>(fenetre, g.nom);
+            QCOMPARE(sg->columnCount(), 3);
+            QCOMPARE(sg->rowCount(), 24);
+            QVERIFY(!sg->verticalHeader()->isVisible());
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(sg->horizontalHeaderItem(c)->text(), QString::fromUtf8(g.entetes[c]));
+                QCOMPARE(sg->columnWidth(c), g.largeur);
+                for (int r = 0; r < 24; ++r)
+                    QVERIFY(!sg->item(r, c) || sg->item(r, c)->text().isEmpty());
+            }
+        }
+    }
+
+    // Captions that hold "<b>" or "<br>" show them as text, not as mark-up.
+    void markUpInCaptionsShowsAsText()
+    {
+        QCOMPARE(controle<QLabel>(fenetre, "Label3")->textFormat(), Qt::PlainText);
+        for (const char *nom : {"EdText1", "EdUpload1", "EdCheckbox1"})
+            QCOMPARE(controle<TLabeledEdit>(fenetre, nom)->label()->textFormat(), Qt::PlainText);
+    }
+
+    void choosersStartInTheProfileFolderExceptThePhpFile()
+    {
+        QCOMPARE(fenetre->DossierUser, QDir::tempPath());
+        QCOMPARE(controle<TDirectoryEdit>(fenetre, "DirectoryEdit1")->startFolder(), QDir::tempPath());
+        QCOMPARE(controle<TFileNameEdit>(fenetre, "FichierHTML")->startFolder(), QDir::tempPath());
+        QVERIFY(controle<TFileNameEdit>(fenetre, "FichierPHP")->startFolder().isEmpty());
+        // A folder typed into the folder field is where its chooser starts instead.
+        const QString ici = QDir::currentPath();
+        tape(controle<TDirectoryEdit>(fenetre, "DirectoryEdit1")->edit(), ici);
+        QCOMPARE(controle<TDirectoryEdit>(fenetre, "DirectoryEdit1")->startFolder(), ici);
+    }
+
+    // The dialog the user meets when pressing the folder button of the HTML page.
+    void theHtmlFileDialogOpensInTheProfileFolder()
+    {
+        QString dossier;
+        QTimer::singleShot(0, this, [&dossier] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (d) {
+                dossier = d->directory().absolutePath();
+                d->reject();
+            }
+        });
+        QTest::mouseClick(controle<TFileNameEdit>(fenetre, "FichierHTML")->button(), Qt::LeftButton);
+        QCOMPARE(dossier, QDir(QDir::tempPath()).absolutePath());
+        QVERIFY(controle<TFileNameEdit>(fenetre, "FichierHTML")->FileName().isEmpty());
+    }
+
+    void twoMessagesStayInOrderAndBringTheLogForward()
+    {
+        auto *gauche = controle<QTabWidget>(fenetre, "PageControl2");
+        fenetre->Msg(QStringLiteral("premier"));
+        gauche->setCurrentWidget(controle(fenetre, "TSScriptPHP"));
+        fenetre->Msg(QStringLiteral("second"));
+        QCOMPARE(gauche->currentWidget(), controle(fenetre, "TSMessages"));
+        QCOMPARE(lignes(controle<QPlainTextEdit>(fenetre, "MemoMessages")),
+                 QStringList({QStringLiteral("premier"), QStringLiteral("second")}));
+    }
+
+    void helpPagesHoldTheirTextsAndCannotBeTypedInto()
+    {
+        const QStringList creer = lignes(controle<QPlainTextEdit>(fenetre, "MemoAideCreer"));
+        QCOMPARE(creer.size(), 30);
+        QCOMPARE(creer[0], QStringLiteral("CREER UN FORMULAIRE"));
+        QCOMPARE(creer[6], QStringLiteral("Etape 3: Onglets Insérer > "));
+        QCOMPARE(creer[10], QStringLiteral("Etape 4:  Onglet Fichier > Enregistrer sous > ...;"));
+        QCOMPARE(creer[16], QString(82, QLatin1Char('-')));
+        QCOMPARE(creer[18], QStringLiteral("     Si la borne inférieure est omise non valide, une valeur par défaut est utilisée."));
+        QCOMPARE(creer[23], QStringLiteral("     Il est conseillé de ne pas modifier le contenu des fichiers \"x.html.copy\" et "
+                                           "\"y.html.copy\". "));
+        QCOMPARE(creer[29], QString());
+
+        const QStringList modifier = lignes(controle<QPlainTextEdit>(fenetre, "MemoAideModifier"));
+        QCOMPARE(modifier.size(), 31);
+        QCOMPARE(modifier[0], QStringLiteral("MODIFIER UN FORMULAIRE"));
+        QCOMPARE(modifier[5], QStringLiteral("     Les deux fichiers doivent rester synchronisés pour être modifiés en même temps. "));
+        QCOMPARE(modifier[9], QStringLiteral("      \"y.php.copy\" --> \"y.php\""));
+        QCOMPARE(modifier[17], QStringLiteral("              \"Modifier l'item en édition\" ou"));
+        QCOMPARE(modifier[24], QStringLiteral("Etape 4:  Onglet Fichier > \"Enregistrer\""));
+        QCOMPARE(modifier[25], QString(92, QLatin1Char('-')));
+
+        const QStringList apropos = lignes(controle<QPlainTextEdit>(fenetre, "MemoAPropos"));
+        QCOMPARE(apropos[0], QStringLiteral("A propos de l'application \"Brovanel (Brovanel.exe)\""));
+        QCOMPARE(apropos[1], QString());
+        QVERIFY(apropos.contains(QStringLiteral("Version 2011-04-09-a")));
+
+        controle<QTabWidget>(fenetre, "PageControl1")->setCurrentWidget(controle(fenetre, "TSAide"));
+        for (const char *nom : {"MemoAideCreer", "MemoAideModifier", "MemoAPropos", "MemoAide"}) {
+            auto *m = controle<QPlainTextEdit>(fenetre, nom);
+            const QString avant = m->toPlainText();
+            QTest::keyClicks(m, QStringLiteral("abc"));
+            QTest::keyClick(m, Qt::Key_Backspace);
+            QCOMPARE(m->toPlainText(), avant);
+        }
+    }
+
+private:
+    TForm1 *fenetre = nullptr;
+};
+
+QTEST_MAIN(InventoryTest)
+#include "InventoryTest.moc"
