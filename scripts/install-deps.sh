@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever of the given package groups is missing on this machine.
+#   scripts/install-deps.sh build        what it takes to build and run Brovanel
+#   scripts/install-deps.sh build test   ... and to run every test
+set -euo pipefail
+
+build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts-dejavu-core)
+test=(libgtest-dev libgmock-dev libbenchmark-dev php-cli util-linux)
+
+want=()
+for group in "$@"; do
+    case "$group" in
+        build) want+=("${build[@]}") ;;
+        test) want+=("${test[@]}") ;;
+        *) echo "unknown package group: $group" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for p in "${want[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Brovanel with warnings as errors and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh build test
+
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build/check
+(cd build/check && ctest --output-on-failure)
