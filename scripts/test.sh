@@ -8,3 +8,9 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/check
 (cd build/check && ctest --output-on-failure)
+
+# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBROVANEL_SANITIZE=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build/sanitize
+(cd build/sanitize && ctest --output-on-failure)
