@@ -1,0 +1,30 @@
+#include "window/Application.h"
+
+#include "window/TForm1.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void InstalleTraductionsQt(QCoreApplication &app)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto *traduction = new QTranslator(&app);
+    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+}
+
+int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &avantBoucle)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brovanel"));
+    InstalleTraductionsQt(app);
+
+    TForm1 Form1;
+    Form1.show();
+    if (avantBoucle)
+        avantBoucle(Form1);
+    return app.exec();
+}
