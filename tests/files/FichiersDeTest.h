@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 // A fresh folder, open to every user so that a test may act in it as another one, removed with all it
@@ -82,4 +83,17 @@ inline struct stat Etat(const std::string &chemin)
 inline std::string Repete(char c, size_t n)
 {
     return std::string(n, c);
+}
+
+// Sets the access and modification times of a file, to the nanosecond.
+inline void DonneDate(const std::string &chemin, struct timespec date)
+{
+    const struct timespec temps[2] = {date, date};
+    if (::utimensat(AT_FDCWD, chemin.c_str(), temps, 0) != 0)
+        throw std::runtime_error("cannot date " + chemin);
+}
+
+inline bool MemeDate(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
