@@ -22,7 +22,8 @@ TEST(CheminFichier, AddsOneDelimiterWhereNeeded)
 {
     for (auto c : {Chemin{"d", "n.html", "d/n.html"}, Chemin{"d/", "n.html", "d/n.html"},
                    Chemin{"/", "n.html", "/n.html"}, Chemin{"", "n.html", "n.html"}, Chemin{"d", "", "d/"},
-                   Chemin{"", "", ""}, Chemin{"/home/\xc3\xa9t\xc3\xa9", "q.php", "/home/\xc3\xa9t\xc3\xa9/q.php"}})
+                   Chemin{"", "", ""},
+                   Chemin{"/home/\xc3\xa9t\xc3\xa9", "q.php", "/home/\xc3\xa9t\xc3\xa9/q.php"}})
         EXPECT_EQ(CheminFichier(c.dossier, c.nom), c.chemin) << c.dossier << " + " << c.nom;
 }
 
