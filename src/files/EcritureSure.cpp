@@ -171,10 +171,11 @@ public:
         return true;
     }
 
-    // Flushes the file to the disk, then puts it in place of `cible` in one step.
+    // Flushes the file to the disk, then puts it in place of `cible` in one step. A file system that
+    // offers no flush at all is written as it can be; a flush that fails is a failed write.
     bool Remplace(const std::string &cible)
     {
-        if (::fsync(fd_) != 0)
+        if (::fsync(fd_) != 0 && errno != EINVAL && errno != EOPNOTSUPP)
             return false;
         int ferme = ::close(fd_);
         fd_ = -1;

@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     TItemList D;
     D.Insere("nouveau");
     D.Insere(std::string(std::strtoul(argv[3], nullptr, 10), 'n'));
-    bool reussi = EnregistreDocumentSous(D, Messages::Document::FormulaireHTML, argv[1], argv[2],
-                                         [](const std::string &ligne) { std::printf("%s\n", ligne.c_str()); });
+    auto journal = [](const std::string &ligne) { std::printf("%s\n", ligne.c_str()); };
+    bool reussi = EnregistreDocumentSous(D, Messages::Document::FormulaireHTML, argv[1], argv[2], journal);
     return reussi ? 0 : 1;
 }

@@ -22,7 +22,8 @@ std::string Document(size_t taille, size_t longueurMoyenne)
     std::uniform_int_distribution<size_t> longueur(0, 2 * longueurMoyenne);
     std::string doc;
     doc.reserve(taille + 4 * longueurMoyenne);
-    const std::string motif = "<tr><td style=\"text-align: right; width: 30%;\">Nom</td>\n\t$x = $_POST['x'];\n";
+    const std::string motif =
+        "<tr><td style=\"text-align: right; width: 30%;\">Nom</td>\n\t$x = $_POST['x'];\n";
     while (doc.size() < taille) {
         size_t n = longueur(alea);
         for (size_t i = 0; i < n; i += motif.size())

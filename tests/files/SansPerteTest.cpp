@@ -70,7 +70,8 @@ class PetitDisque {
 public:
     explicit PetitDisque(const std::string &dossier) : dossier_(dossier)
     {
-        monte_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        monte_ = ::unshare(CLONE_NEWNS) == 0
+                 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
                  && ::mount("tmpfs", dossier.c_str(), "tmpfs", 0, "size=1m,mode=0755") == 0;
     }
     ~PetitDisque()
@@ -87,13 +88,14 @@ private:
 
 struct Panne {
     const char *nom;
-    std::function<void(const DossierTemporaire &)> prepare;  // runs as root when the tests do
-    const char *sousDossier;                                 // where the save goes, in "docs"
-    size_t taille;                                           // bytes of the new document, about
-    rlim_t limite;
-    const char *previous;  // what ".previous" holds after the save
-    bool reussi;
-    bool racineSeulement;
+    std::function<void(const DossierTemporaire &)> prepare = {};  // runs as root when the tests do
+    const char *sousDossier = "docs";                             // where the save goes
+    size_t taille = 100;                                          // bytes of the new document, about
+    rlim_t limite = RLIM_INFINITY;                                // file size limit of the save
+    bool petitDisque = false;                                     // "docs" is a tmpfs of 1 MiB
+    bool racineSeulement = false;                                 // the set-up needs root
+    const char *previous;                                         // what ".previous" holds after
+    bool reussi = false;
 };
 
 void PrintTo(const Panne &c, std::ostream *os) { *os << c.nom; }
@@ -102,7 +104,6 @@ class SansPerte : public testing::TestWithParam<Panne> {
 protected:
     void SetUp() override
     {
-        ::umask(022);
         std::filesystem::create_directory(dossier / "docs");
         if (GetParam().racineSeulement && !EnRoot)
             GTEST_SKIP() << "needs root to set up";
@@ -141,7 +142,7 @@ TEST_P(SansPerte, FailedSaveLeavesTheOldFilesAsTheyWere)
 {
     const Panne &c = GetParam();
     std::optional<PetitDisque> disque;
-    if (c.limite == 0) {
+    if (c.petitDisque) {
         disque.emplace(dossier / "docs");
         if (!disque->Monte())
             GTEST_SKIP() << "mounting a tmpfs is not permitted here";
@@ -152,7 +153,7 @@ TEST_P(SansPerte, FailedSaveLeavesTheOldFilesAsTheyWere)
     }
     const struct stat avant = Etat(dossier / "docs/page.html");
 
-    Sortie s = Enregistre(c.sousDossier, c.taille, c.limite == 0 ? RLIM_INFINITY : c.limite);
+    Sortie s = Enregistre(c.sousDossier, c.taille, c.limite);
 
     ASSERT_NE(s.code, 127) << "cannot run the helper" << (EnRoot ? " through setpriv (util-linux)" : "");
     const std::string P = CheminFichier(dossier / c.sousDossier, "page.html");
@@ -193,16 +194,17 @@ INSTANTIATE_TEST_SUITE_P(
     Enregistrement, SansPerte,
     testing::Values(
         // Without a fault the same save succeeds: the faults below are what make the others fail.
-        Panne{"NoFault", {}, "docs", 100000, RLIM_INFINITY, "ancien", true, false},
-        Panne{"MissingFolder", {}, "docs/absent", 100, RLIM_INFINITY, "plus ancien", false, false},
-        Panne{"ReadOnlyFolder", [](auto &d) { Chmod(d, "docs", 0555); }, "docs", 100, RLIM_INFINITY,
-              "plus ancien", false, false},
-        Panne{"WriteProtectedFile", [](auto &d) { Chmod(d, "docs/page.html", 0444); }, "docs", 100,
-              RLIM_INFINITY, "ancien", false, false},
-        Panne{"FileOfAnotherUserInStickyFolder", FichiersDAutrui, "docs", 100, RLIM_INFINITY, "plus ancien",
-              false, true},
-        Panne{"FileSizeLimit", {}, "docs", 100000, 4096, "ancien", false, false},
-        Panne{"FullDisk", {}, "docs", 2 << 20, 0, "ancien", false, true}),
+        Panne{.nom = "NoFault", .taille = 100000, .previous = "ancien", .reussi = true},
+        Panne{.nom = "MissingFolder", .sousDossier = "docs/absent", .previous = "plus ancien"},
+        Panne{.nom = "ReadOnlyFolder", .prepare = [](auto &d) { Chmod(d, "docs", 0555); },
+              .previous = "plus ancien"},
+        Panne{.nom = "WriteProtectedFile", .prepare = [](auto &d) { Chmod(d, "docs/page.html", 0444); },
+              .previous = "ancien"},
+        Panne{.nom = "FileOfAnotherUserInStickyFolder", .prepare = FichiersDAutrui, .racineSeulement = true,
+              .previous = "plus ancien"},
+        Panne{.nom = "FileSizeLimit", .taille = 100000, .limite = 4096, .previous = "ancien"},
+        Panne{.nom = "FullDisk", .taille = 2 << 20, .petitDisque = true, .racineSeulement = true,
+              .previous = "ancien"}),
     [](const testing::TestParamInfo<Panne> &info) { return std::string(info.param.nom); });
 
 TEST(CopieFichier, CopyCutShortKeepsTheEarlierCopyWhole)
