@@ -1,0 +1,128 @@
+#include "files/LecteurDocument.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace esd {
+
+namespace {
+
+constexpr char CR = 13;
+constexpr char Fin = 26;  // an end-of-file mark of old editors, never part of an item
+
+// Appends [debut, fin) to S without its bytes 26, a run at a time.
+void ajouteSansFin(std::string &S, const char *debut, const char *fin)
+{
+    while (debut < fin) {
+        auto *marque = static_cast<const char *>(std::memchr(debut, Fin, static_cast<size_t>(fin - debut)));
+        const char *arret = marque ? marque : fin;
+        S.append(debut, arret);
+        debut = marque ? marque + 1 : fin;
+    }
+}
+
+}  // namespace
+
+long LitBloc(int fd, char *tampon, long n)
+{
+    long total = 0;
+    while (total < n) {
+        ssize_t lus = ::read(fd, tampon + total, static_cast<size_t>(n - total));
+        if (lus < 0 && errno == EINTR)
+            continue;
+        if (lus < 0)
+            return -1;
+        if (lus == 0)
+            break;
+        total += lus;
+    }
+    return total;
+}
+
+LecteurDocument::LecteurDocument(LectureBloc lecture)
+    : lecture_(std::move(lecture)), tampon_(new char[TailleBloc])
+{
+}
+
+LecteurDocument::~LecteurDocument()
+{
+    fermeFichier();
+}
+
+void LecteurDocument::fermeFichier()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+bool LecteurDocument::Ouvre(const std::string &nom)
+{
+    fermeFichier();
+    erreur_ = false;
+    epuise_ = true;
+    position_ = 0;
+    niveau_ = 0;
+    fd_ = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
+        return false;
+    niveau_ = lecture_(fd_, tampon_.get(), TailleBloc);
+    if (niveau_ < 0) {
+        fermeFichier();
+        return false;
+    }
+    epuise_ = false;
+    return true;
+}
+
+bool LecteurDocument::blocSuivant()
+{
+    niveau_ = lecture_(fd_, tampon_.get(), TailleBloc);
+    position_ = 0;
+    if (niveau_ >= 0)
+        return true;
+    erreur_ = true;
+    epuise_ = true;
+    return false;
+}
+
+bool LecteurDocument::Lis(std::string &S)
+{
+    S.clear();
+    if (epuise_)
+        return false;
+    for (;;) {
+        if (position_ == niveau_) {
+            if (niveau_ == TailleBloc && !blocSuivant())
+                return false;
+            if (position_ == niveau_) {
+                // The data ran out during this call: what was gathered is the last item.
+                epuise_ = true;
+                return true;
+            }
+        }
+        const char *debut = tampon_.get() + position_;
+        const char *fin = tampon_.get() + niveau_;
+        auto *cr = static_cast<const char *>(std::memchr(debut, CR, static_cast<size_t>(fin - debut)));
+        const char *arret = cr ? cr : fin;
+        ajouteSansFin(S, debut, arret);
+        position_ = arret - tampon_.get();
+        if (cr) {
+            ++position_;  // the separator belongs to no item
+            return true;
+        }
+    }
+}
+
+bool LecteurDocument::Ferme()
+{
+    fermeFichier();
+    epuise_ = true;
+    return !erreur_;
+}
+
+}  // namespace esd
