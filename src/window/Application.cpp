@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 void InstalleTraductionsQt(QCoreApplication &app)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -18,6 +20,10 @@ void InstalleTraductionsQt(QCoreApplication &app)
 
 int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &avantBoucle)
 {
+    // A write beyond a file size limit then fails like any other write, and the save reports it, instead
+    // of the system ending the program in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brovanel"));
     InstalleTraductionsQt(app);

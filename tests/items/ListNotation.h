@@ -1,5 +1,6 @@
 // A short notation for the state of an item list in tests: the items separated by blanks, with "|"
-// for the bar and "_" for an empty item. "A B | C" holds three items with the bar above C.
+// for the bar and "_" for an empty item. "A B | C" holds three items with the bar above C; an item may
+// hold line feeds ("a\nb | c").
 #pragma once
 
 #include "items/ItemList.h"
@@ -13,7 +14,9 @@ inline TItemList Liste(const std::string &notation)
     std::istringstream in(notation);
     std::string mot;
     int barre = 0;
-    while (in >> mot) {
+    while (std::getline(in, mot, ' ')) {
+        if (mot.empty())
+            continue;
         if (mot == "|") {
             barre = L.Taille + 1;
             continue;

@@ -1,0 +1,240 @@
+// Saving and reopening the two documents from the tab "Fichier", as the author does it.
+#include "WindowTestSupport.h"
+#include "items/Documents.h"
+#include "items/ListNotation.h"
+#include "items/ViewText.h"
+#include "window/Utf8.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+class FilesTest : public QObject {
+    Q_OBJECT
+
+    TForm1 *f = nullptr;
+    QTemporaryDir *dossier = nullptr;
+
+    QString chemin(const QString &nom) const { return dossier->filePath(nom); }
+    static QByteArray contenu(const QString &fichier)
+    {
+        QFile lu(fichier);
+        return lu.open(QIODevice::ReadOnly) ? lu.readAll() : QByteArray("<absent>");
+    }
+    static void ecrit(const QString &fichier, const QByteArray &octets)
+    {
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    QStringList journal() const { return lignes(controle<QPlainTextEdit>(f, "MemoMessages")); }
+    QWidget *ongletGauche() const { return controle<QTabWidget>(f, "PageControl2")->currentWidget(); }
+    bool enregistrerActif() const { return controle(f, "ButtonEnregistrer")->isEnabled(); }
+
+    void documents(const char *html, const char *php)
+    {
+        ItemHTML = Liste(html);
+        ItemPHP = Liste(php);
+        f->AfficheBrovanel();
+        f->AfficheScriptPHP();
+    }
+
+    void enregistreSous(const QString &dossierTexte, const QString &html, const QString &php)
+    {
+        tape(controle<TDirectoryEdit>(f, "DirectoryEdit1")->edit(), dossierTexte);
+        tape(f, "EdNomFichierBrovanel", html);
+        tape(f, "LENomFichierScriptPHP", php);
+        clique(f, "ButtonEnregistrerSous");
+    }
+
+    void ouvre(const char *edit, const QString &fichier)
+    {
+        controle<TFileNameEdit>(f, edit)->acceptFileName(fichier);
+    }
+
+private slots:
+    void init()
+    {
+        dossier = new QTemporaryDir;
+        QVERIFY(dossier->isValid());
+        f = new TForm1;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSFichier"));
+    }
+    void cleanup()
+    {
+        delete f;
+        delete dossier;
+    }
+
+    void saveAsWritesBothFilesAndTheirCopies()
+    {
+        documents("<html> | </html>", "<?php\n$x=1; | ?>");
+        enregistreSous(dossier->path(), QStringLiteral("x.html"), QStringLiteral("y.php"));
+        QCOMPARE(contenu(chemin("x.html")), QByteArray("<html>\r</html>"));
+        QCOMPARE(contenu(chemin("y.php")), QByteArray("<?php\n$x=1;\r?>"));
+        QCOMPARE(contenu(chemin("x.html.copy")), contenu(chemin("x.html")));
+        QCOMPARE(contenu(chemin("y.php.copy")), contenu(chemin("y.php")));
+        QVERIFY(!QFile::exists(chemin("x.html.previous")));
+        QCOMPARE(QFileInfo(chemin("x.html.copy")).lastModified(), QFileInfo(chemin("x.html")).lastModified());
+        QCOMPARE(journal(), QStringList({"Fichier > Enregistré sous > Formulaire HTML > \"" + chemin("x.html") + "\"",
+                                         "Fichier > Enregistré sous > Script PHP > \"" + chemin("y.php") + "\""}));
+        QCOMPARE(ongletGauche(), controle(f, "TSMessages"));
+        QVERIFY(!enregistrerActif());
+        QVERIFY(controle<TFileNameEdit>(f, "FichierHTML")->FileName().isEmpty());
+    }
+
+    void savingTwiceKeepsTheFormerContentAsPrevious()
+    {
+        documents("premier |", "un |");
+        enregistreSous(dossier->path() + "/", QStringLiteral("x.html"), QStringLiteral("y.php"));
+        documents("second |", "deux |");
+        clique(f, "ButtonEnregistrerSous");
+        QCOMPARE(contenu(chemin("x.html.previous")), QByteArray("premier"));
+        QCOMPARE(contenu(chemin("x.html.copy")), QByteArray("second"));
+        QCOMPARE(contenu(chemin("y.php.previous")), QByteArray("un"));
+        QCOMPARE(contenu(chemin("y.php")), QByteArray("deux"));
+        QCOMPARE(journal().size(), 4);
+    }
+
+    void anEmptyNameFailsThatDocumentOnly()
+    {
+        documents("h |", "p |");
+        enregistreSous(dossier->path(), QString(), QStringLiteral("y.php"));
+        QCOMPARE(journal(),
+                 QStringList({"Fichier > Enregistré sous > Formulaire HTML > ECHEC (chemin incorrect): \"" +
+                                  dossier->path() + "/\"",
+                              "Fichier > Enregistré sous > Script PHP > \"" + chemin("y.php") + "\""}));
+        QCOMPARE(contenu(chemin("y.php")), QByteArray("p"));
+    }
+
+    void saveAsRightAfterStartFailsBoth()
+    {
+        clique(f, "ButtonEnregistrerSous");
+        QCOMPARE(journal(),
+                 QStringList({"Fichier > Enregistré sous > Formulaire HTML > ECHEC (chemin incorrect): \"\"",
+                              "Fichier > Enregistré sous > Script PHP > ECHEC (chemin incorrect): \"\""}));
+    }
+
+    void anEmptyFolderMeansTheCurrentFolder()
+    {
+        const QString avant = QDir::currentPath();
+        QDir::setCurrent(dossier->path());
+        documents("h |", "p |");
+        enregistreSous(QString(), QStringLiteral("x.html"), QStringLiteral("y.php"));
+        QDir::setCurrent(avant);
+        QCOMPARE(contenu(chemin("x.html")), QByteArray("h"));
+        QCOMPARE(journal().first(), QStringLiteral("Fichier > Enregistré sous > Formulaire HTML > \"x.html\""));
+    }
+
+    void openingPutsTheBarAboveTheLastItem_data()
+    {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("three items") << QByteArray("A\rB\rC") << "A B | C";
+        QTest::newRow("one item") << QByteArray("A") << "| A";
+        QTest::newRow("empty file") << QByteArray() << "| _";
+        QTest::newRow("multi-line items") << QByteArray("a\nb\rc") << "a\nb | c";
+    }
+    void openingPutsTheBarAboveTheLastItem()
+    {
+        QFETCH(QByteArray, fichier);
+        QFETCH(QString, liste);
+        documents("ancien |", "php |");
+        ecrit(chemin("x.html"), fichier);
+        controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSMessages"));
+        ouvre("FichierHTML", chemin("x.html"));
+        QCOMPARE(Q(Notation(ItemHTML)), liste);
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoHTML")->toPlainText(), Q(TexteVue(ItemHTML)));
+        QCOMPARE(Notation(ItemPHP), std::string("php |"));
+        QVERIFY(enregistrerActif());
+        QCOMPARE(ongletGauche(), controle(f, "TSBrovanel"));
+        QCOMPARE(controle<TFileNameEdit>(f, "FichierHTML")->FileName(), chemin("x.html"));
+        QVERIFY(journal().join(QString()).isEmpty());
+    }
+
+    void openingMoreThanTheListHoldsKeepsTheFirstItems()
+    {
+        QByteArray fichier;
+        for (int i = 1; i <= TailleMax + 5; ++i)
+            fichier += (i > 1 ? "\r" : "") + QByteArray::number(i);
+        ecrit(chemin("y.php"), fichier);
+        ouvre("FichierPHP", chemin("y.php"));
+        QCOMPARE(ItemPHP.Taille, TailleMax);
+        QCOMPARE(ItemPHP.Pt, TailleMax);
+        QCOMPARE(ItemPHP.Ln[TailleMax], std::string("2048"));
+        QCOMPARE(ongletGauche(), controle(f, "TSScriptPHP"));
+    }
+
+    void openingAMissingFileChangesNothingButTheButton()
+    {
+        ecrit(chemin("x.html"), "A\rB");
+        ouvre("FichierHTML", chemin("x.html"));
+        QVERIFY(enregistrerActif());
+        ouvre("FichierPHP", chemin("absent.php"));
+        QVERIFY(!enregistrerActif());
+        QCOMPARE(Notation(ItemPHP), std::string("|"));
+        QCOMPARE(ongletGauche(), controle(f, "TSScriptPHP"));
+        QCOMPARE(controle<TFileNameEdit>(f, "FichierPHP")->FileName(), chemin("absent.php"));
+    }
+
+    void savingInPlaceAfterOpeningOneDocumentOnly()
+    {
+        ecrit(chemin("x.html"), "A\rB");
+        ouvre("FichierHTML", chemin("x.html"));
+        controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSFichier"));
+        clique(f, "ButtonEnregistrer");
+        QCOMPARE(journal(), QStringList({"Fichier > Enregistré > Formulaire HTML > \"" + chemin("x.html") + "\"",
+                                         "Fichier > Enregistré > Script PHP > ECHEC (chemin incorrect): \"\""}));
+        QCOMPARE(contenu(chemin("x.html")), QByteArray("A\rB"));
+        QCOMPARE(contenu(chemin("x.html.previous")), QByteArray("A\rB"));
+        QVERIFY(QFile::exists(chemin("x.html.copy")));
+    }
+
+    // The usual course: build, save as, reopen both files, correct an item, save in place.
+    void reopenEditAndSaveInPlace()
+    {
+        documents("tête | queue", "début | fin");
+        enregistreSous(dossier->path(), QStringLiteral("x.html"), QStringLiteral("y.php"));
+        clique(f, "ButtonSupprimerTout");
+        ouvre("FichierHTML", chemin("x.html"));
+        ouvre("FichierPHP", chemin("y.php"));
+        QCOMPARE(Notation(ItemHTML), std::string("tête | queue"));
+        QCOMPARE(Notation(ItemPHP), std::string("début | fin"));
+
+        controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSEditer"));
+        tape(f, "EditItemHTML", QStringLiteral("titre"));
+        clique(f, "ButtonEditerModifier");
+        controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSFichier"));
+        clique(f, "ButtonEnregistrer");
+        QCOMPARE(contenu(chemin("x.html")), QByteArray("titre\rqueue"));
+        QCOMPARE(contenu(chemin("x.html.previous")), QByteArray("tête\rqueue"));
+        QCOMPARE(contenu(chemin("x.html.copy")), QByteArray("titre\rqueue"));
+        QCOMPARE(contenu(chemin("y.php")), QByteArray("début\rfin"));
+    }
+
+    // The whole road through the real dialog: the folder button, a file picked, the dialog accepted.
+    void aFileChosenInTheDialogIsOpened()
+    {
+        ecrit(chemin("x.html"), "A\rB\rC");
+        QTimer::singleShot(0, this, [this] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->selectFile(chemin("x.html"));
+            static_cast<QDialog *>(d)->accept();
+        });
+        QTest::mouseClick(controle<TFileNameEdit>(f, "FichierHTML")->button(), Qt::LeftButton);
+        QCOMPARE(Notation(ItemHTML), std::string("A B | C"));
+        QCOMPARE(controle<TFileNameEdit>(f, "FichierHTML")->FileName(), chemin("x.html"));
+    }
+};
+
+QTEST_MAIN(FilesTest)
+#include "FilesTest.moc"
