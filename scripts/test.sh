@@ -14,3 +14,6 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBROVANEL_SANITI
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/sanitize
 (cd build/sanitize && ctest --output-on-failure)
+
+# A short run of the fuzz target of the document reader.
+scripts/fuzz-reader.sh 30
