@@ -3,6 +3,7 @@
 #include "window/TForm1.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -26,6 +27,9 @@ int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &a
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brovanel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brovanel.ico")));
+    // Desktop shells match the window with its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brovanel"));
     InstalleTraductionsQt(app);
 
     TForm1 Form1;

@@ -7,6 +7,7 @@
 #include "window/Widgets.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Q(Libelle::Form1));
+    Q_INIT_RESOURCE(resources);  // the window library is static: pull its resources in
+    setWindowIcon(QIcon(QStringLiteral(":/brovanel.ico")));
     setGeometry(3, 86, 1249, 874);
 
     CreeVoletGauche();

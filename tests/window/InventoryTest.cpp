@@ -157,6 +157,9 @@ private slots:
         QCOMPARE(fenetre->objectName(), QStringLiteral("Form1"));
         QCOMPARE(fenetre->windowTitle(), QStringLiteral("Brovanel"));
         QCOMPARE(fenetre->geometry(), QRect(3, 86, 1249, 874));
+        const QList<QSize> tailles = fenetre->windowIcon().availableSizes();
+        for (int t : {16, 32, 48, 64, 128, 256})
+            QVERIFY2(tailles.contains(QSize(t, t)), qPrintable(QString::number(t)));
     }
 
     void tabsAndPagesStandInOrderWithTheirCaptions()
