@@ -14,27 +14,27 @@ struct TSorteNombre {
     std::string_view Entete;        // the heading line of the script item
     std::string_view Fonction;      // the range-check function
     std::string_view Conversion;    // what its sscanf reads
-    std::string_view GaucheOuvert;  // the bounds that stand for an open side
+    std::string_view GaucheOuvert;  // the lines that open a side whose bound is not a number
     std::string_view DroiteOuvert;
-    std::string_view Refus;  // why the error row rejects the answer
+    std::string_view Refus;         // why the error row rejects the answer
 };
 
 constexpr TSorteNombre Entier{
-    R"(// ------ Champ "text" de type "nombre entier" ------)",
-    "entier_entre",
-    "%d%s",
-    R"($va=intval("-999999999999");)",
-    R"($vb=intval("999999999999");)",
-    "(n'est pas un nombre entier)",
+    .Entete = R"(// ------ Champ "text" de type "nombre entier" ------)",
+    .Fonction = "entier_entre",
+    .Conversion = "%d%s",
+    .GaucheOuvert = R"($va=intval("-999999999999");)",
+    .DroiteOuvert = R"($vb=intval("999999999999");)",
+    .Refus = "(n'est pas un nombre entier)",
 };
 
 constexpr TSorteNombre Reel{
-    R"(// ------ Champ "text" de type "nombre réel" ------)",
-    "reel_entre",
-    "%f%s",
-    R"($va=floatval("-9.99999999999e99");)",
-    R"($vb=floatval("9.99999999999e99");)",
-    "(n'est pas un nombre réel)",
+    .Entete = R"(// ------ Champ "text" de type "nombre réel" ------)",
+    .Fonction = "reel_entre",
+    .Conversion = "%f%s",
+    .GaucheOuvert = R"($va=floatval("-9.99999999999e99");)",
+    .DroiteOuvert = R"($vb=floatval("9.99999999999e99");)",
+    .Refus = "(n'est pas un nombre réel)",
 };
 
 // Returns the answer when it reads as a number of the type with nothing after it and lies between the
