@@ -1,0 +1,33 @@
+// The grid of choices of pages "3-checkbox", "3-radio" and "3-select": one choice per row below the
+// header, in three columns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TChoix {
+    std::string Designation;   // column 0: the text shown beside the box, or as the option
+    std::string Valeur;        // column 1: the constant sent with the form
+    std::string Preselection;  // column 2: any text, even a blank, preselects the choice
+};
+
+struct TValeursChoix {
+    std::string Designation;     // EdCheckbox1, EdRadio1 or EdSelect1
+    std::string Nom;             // EdCheckbox2, EdRadio2 or EdSelect2: variable name
+    std::vector<TChoix> Grille;  // rows 1 to 24 of the grid, in order (the header row left out)
+};
+
+// Only a row with a value produces output; rows with an empty value are passed over wherever they stand.
+inline bool Utilisee(const TChoix &c)
+{
+    return !c.Valeur.empty();
+}
+
+inline bool Preselectionnee(const TChoix &c)
+{
+    return !c.Preselection.empty();
+}
+
+// The values of the used rows for the comment of the script item, each as two blanks and the value in
+// double quotes, with nothing between them.
+std::string ListeValeurs(const std::vector<TChoix> &grille);

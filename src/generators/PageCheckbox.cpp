@@ -1,0 +1,35 @@
+#include "generators/PageCheckbox.h"
+
+#include "common/Messages.h"
+#include "generators/Gabarit.h"
+#include "generators/LignesChamp.h"
+
+using namespace Gabarit;
+
+TItemsChamp GenereCheckbox(const TValeursChoix &v, std::string_view premiereColonne)
+{
+    if (v.Nom.empty())
+        return TItemsChamp::Refuse(Messages::NomVide("3-checkbox"));
+
+    std::vector<std::string> ligne{Ligne(CelluleLibelle(premiereColonne, v.Designation), "</td><td>")};
+    for (const TChoix &c : v.Grille)
+        if (Utilisee(c))
+            ligne.push_back(Ligne(R"(<input type="checkbox" name=")", v.Nom, R"([]" value=")", c.Valeur,
+                                  R"(")", Preselectionnee(c) ? " checked" : "", ">", c.Designation, "<br>"));
+    ligne.push_back("</td></tr>");
+
+    TItemsChamp r;
+    r.HTML = Item(ligne);
+    r.PHP = Item({
+        LigneLecture(v.Nom),
+        Ligne("/* ", ListeValeurs(v.Grille), " */"),
+        Ligne(OuvertureLigneDonnees(premiereColonne, v.Designation), R"(</td><td>";)"),
+        Ligne("if (isset($", v.Nom, ")) {"),
+        Ligne(Tab, "reset($", v.Nom, ");"),
+        Ligne(Tab, "foreach ($", v.Nom, " as $comp)"),
+        Ligne(Tab, Tab, "$formData=$formData.", Echappee("$comp"), R"(."<br>";)"),
+        R"~(} else { $formData=$formData."(aucune case cochée)"; })~",
+        R"($formData=$formData."</td></tr>";)",
+    });
+    return r;
+}

@@ -1,0 +1,11 @@
+// Page "3-checkbox": a group of check boxes of which the respondent may tick several. The answer is posted
+// as an array, name[], and the script lists every ticked value.
+#pragma once
+
+#include "generators/Grille.h"
+#include "generators/Resultats.h"
+
+#include <string_view>
+
+// Refuses an empty variable name. premiereColonne is the text of EdForm3.
+TItemsChamp GenereCheckbox(const TValeursChoix &v, std::string_view premiereColonne);

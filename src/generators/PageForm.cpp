@@ -1,0 +1,33 @@
+#include "generators/PageForm.h"
+
+#include "common/Messages.h"
+#include "generators/Gabarit.h"
+
+using namespace Gabarit;
+
+TItemsBloc GenereForm(const TValeursForm &v)
+{
+    if (v.Action.empty())
+        return TItemsBloc::Refuse(Messages::ActionVide());
+
+    TItemsBloc b;
+    // "style =" with its blank, as pages saved before have it.
+    b.TeteHTML = Item({
+        Ligne(R"(<form method="post" action=")", v.Action, R"(" enctype="multipart/form-data">)"),
+        Ligne(R"(<table style ="width: )", v.LargeurTableau,
+              R"(px;" border="1" cellpadding="4" cellspacing="0">)"),
+    });
+    b.QueueHTML = Item({
+        Ligne(R"(<tr><td  style="width: )", v.PremiereColonne, R"(%;"><br></td>)"),
+        Ligne(R"(<td><input type="submit" value=")", v.TexteBouton, R"("></td></tr></table></form>)"),
+    });
+    // Lines 2 and 3 are one PHP string.
+    b.TetePHP = Item({
+        Ligne(R"(// ------ URL du script PHP = ")", v.Action, R"(")"),
+        R"($formData=$formData."<p><b>Données</b></p>)",
+        Ligne(R"(<table style =\"width: )", v.LargeurTableau,
+              R"(px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">";)"),
+    });
+    b.QueuePHP = R"($formData=$formData."</table>";)";
+    return b;
+}

@@ -1,0 +1,129 @@
+#include "generators/PageText.h"
+
+#include "common/Messages.h"
+#include "generators/Gabarit.h"
+
+#include <vector>
+
+using namespace Gabarit;
+
+namespace {
+
+// What the integer and the real field differ in.
+struct TSorteNombre {
+    std::string_view Entete;        // the heading line of the script item
+    std::string_view Fonction;      // the range-check function
+    std::string_view Conversion;    // what its sscanf reads
+    std::string_view GaucheOuvert;  // the lines that open a side whose bound is not a number
+    std::string_view DroiteOuvert;
+    std::string_view Refus;         // why the error row rejects the answer
+};
+
+constexpr TSorteNombre Entier{
+    .Entete = R"(// ------ Champ "text" de type "nombre entier" ------)",
+    .Fonction = "entier_entre",
+    .Conversion = "%d%s",
+    .GaucheOuvert = R"($va=intval("-999999999999");)",
+    .DroiteOuvert = R"($vb=intval("999999999999");)",
+    .Refus = "(n'est pas un nombre entier)",
+};
+
+constexpr TSorteNombre Reel{
+    .Entete = R"(// ------ Champ "text" de type "nombre réel" ------)",
+    .Fonction = "reel_entre",
+    .Conversion = "%f%s",
+    .GaucheOuvert = R"($va=floatval("-9.99999999999e99");)",
+    .DroiteOuvert = R"($vb=floatval("9.99999999999e99");)",
+    .Refus = "(n'est pas un nombre réel)",
+};
+
+// Returns the answer when it reads as a number of the type with nothing after it and lies between the
+// bounds, both included; NULL otherwise. A bound that does not read as a number leaves its side open.
+// The blank at the end of the first sscanf line belongs to the text.
+std::string Declaration(const TSorteNombre &s)
+{
+    return Item({
+        Ligne("function ", s.Fonction, "($x, $a, $b) {"),
+        Ligne(Tab, R"(sscanf($x, ")", s.Conversion, R"(", $vx, $s); )"),
+        Ligne(Tab, "if (is_null($vx) or !is_null($s)) {"),
+        Ligne(Tab, Tab, "return NULL;"),
+        Ligne(Tab, "} else {"),
+        Ligne(Tab, Tab, R"(sscanf($a, ")", s.Conversion, R"(", $va, $s);)"),
+        Ligne(Tab, Tab, "if (is_null($va) or !is_null($s))"),
+        Ligne(Tab, Tab, Tab, s.GaucheOuvert),
+        Ligne(Tab, Tab, R"(sscanf($b, ")", s.Conversion, R"(", $vb, $s);)"),
+        Ligne(Tab, Tab, "if (is_null($vb) or !is_null($s))"),
+        Ligne(Tab, Tab, Tab, s.DroiteOuvert),
+        Ligne(Tab, Tab, "if (($va<=$vx) and ($vx<=$vb))"),
+        Ligne(Tab, Tab, Tab, "return $vx;"),
+        Ligne(Tab, Tab, "else"),
+        Ligne(Tab, Tab, Tab, "return NULL;"),
+        Ligne(Tab, "}"),
+        "}",
+    });
+}
+
+// A rejected answer counts in $nbErr and shows, escaped and in quotes, with the error note; lines 4 and 5
+// are one PHP statement. The bounds stand as typed, in the call and in the note.
+std::string VerificationChamp(const TSorteNombre &s, std::string_view nom, std::string_view gauche,
+                              std::string_view droite, std::string_view largeur,
+                              std::string_view designation)
+{
+    const std::string reponse = Echappee(Ligne("$_POST['", nom, "']"));
+    return Item({
+        Ligne("$", nom, "=", s.Fonction, "($_POST['", nom, R"('], ")", gauche, R"(", ")", droite, R"(");)"),
+        Ligne("if (is_null($", nom, ")){"),
+        Ligne(Tab, "$nbErr++;"),
+        Ligne(Tab, OuvertureLigneDonnees(largeur, designation), R"(</td><td>\"".)", reponse, R"(."\"")"),
+        Ligne(Tab, R"(    ."<br><b>ERREUR:</b> )", s.Refus, " ou (est hors des bornes ", gauche, "..", droite,
+              R"().</td></tr>";)"),
+        "} else {",
+        Ligne(Tab, OuvertureLigneDonnees(largeur, designation), FermetureValeur(VariableEchappee(nom))),
+        "}",
+    });
+}
+
+// The heading line, the declaration of the range-check function when asked for, the field check.
+std::string ItemNombre(const TSorteNombre &s, bool declarer, std::string_view gauche, std::string_view droite,
+                       std::string_view nom, const TLargeurs &l, std::string_view designation)
+{
+    std::vector<std::string> parties{std::string(s.Entete)};
+    if (declarer)
+        parties.push_back(Declaration(s));
+    parties.push_back(VerificationChamp(s, nom, gauche, droite, l.PremiereColonne, designation));
+    return Item(parties);
+}
+
+}  // namespace
+
+TItemsChamp GenereText(const TValeursText &v, const TLargeurs &l)
+{
+    if (v.Nom.empty())
+        return TItemsChamp::Refuse(Messages::NomVide("3-text"));
+
+    const std::string taille = std::to_string(TailleChamp(l.Tableau, l.Colonne, FacteurTexte));
+    TItemsChamp r;
+    r.HTML = Item({
+        Ligne(CelluleLibelle(l.PremiereColonne, v.Designation), "</td>"),
+        Ligne(R"(<td><input type="text" name=")", v.Nom, R"(" size=")", taille, R"(" value=")",
+              v.Preselection, R"("></td></tr>)"),
+    });
+    switch (v.Type) {
+    case TTypeDonnee::Chaine:
+        r.PHP = Item({
+            LigneLecture(v.Nom),
+            Ligne(OuvertureLigneDonnees(l.PremiereColonne, v.Designation),
+                  FermetureValeur(VariableEchappee(v.Nom))),
+        });
+        break;
+    case TTypeDonnee::Entier:
+        r.PHP = ItemNombre(Entier, v.DeclarerEntierEntre, v.EntierBorneGauche, v.EntierBorneDroite, v.Nom, l,
+                           v.Designation);
+        break;
+    case TTypeDonnee::Reel:
+        r.PHP = ItemNombre(Reel, v.DeclarerReelEntre, v.ReelBorneGauche, v.ReelBorneDroite, v.Nom, l,
+                           v.Designation);
+        break;
+    }
+    return r;
+}

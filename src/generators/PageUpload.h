@@ -1,0 +1,17 @@
+// Page "3-upload": a file input. The script shows the name under which the file was sent, or the error
+// code of a failed upload (which does not count as a rejected answer), and carries in a comment the lines
+// that the author completes to keep the file.
+#pragma once
+
+#include "generators/LignesChamp.h"
+#include "generators/Resultats.h"
+
+#include <string>
+
+struct TValeursUpload {
+    std::string Designation;  // EdUpload1
+    std::string Nom;          // EdUpload2: variable name
+};
+
+// Refuses an empty variable name.
+TItemsChamp GenereUpload(const TValeursUpload &v, const TLargeurs &l);

@@ -1,0 +1,423 @@
+// The generated questionnaire as its respondent meets it: built through the generators as the window
+// builds it, saved as a document file holds it, checked by php -l, served by php -S and answered by
+// multipart POSTs as a browser sends the form.
+#include "DocumentJoint.h"
+#include "ServeurPhp.h"
+#include "generators/Generateurs.h"
+#include "items/ItemList.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct Documents {
+    std::unique_ptr<TItemList> html = std::make_unique<TItemList>();
+    std::unique_ptr<TItemList> php = std::make_unique<TItemList>();
+};
+
+// What the window does with one press of an insert button that was not refused.
+bool Insere(Documents &d, const TItemsBloc &b)
+{
+    return b.Refus.empty() && d.html->InsereBloc(b.TeteHTML, b.QueueHTML) &&
+           d.php->InsereBloc(b.TetePHP, b.QueuePHP);
+}
+
+bool Insere(Documents &d, const TItemsChamp &c)
+{
+    return c.Refus.empty() && d.html->Insere(c.HTML) && d.php->Insere(c.PHP);
+}
+
+TValeursText Nombre(std::string designation, std::string nom, TTypeDonnee type, std::string gauche,
+                    std::string droite, bool declarer)
+{
+    TValeursText v;
+    v.Designation = std::move(designation);
+    v.Nom = std::move(nom);
+    v.Type = type;
+    if (type == TTypeDonnee::Entier) {
+        v.EntierBorneGauche = std::move(gauche);
+        v.EntierBorneDroite = std::move(droite);
+        v.DeclarerEntierEntre = declarer;
+    } else {
+        v.ReelBorneGauche = std::move(gauche);
+        v.ReelBorneDroite = std::move(droite);
+        v.DeclarerReelEntre = declarer;
+    }
+    return v;
+}
+
+// One field of each kind, with the initial widths. The second integer field comes after the window has
+// unticked the declaration box: entier_entre must not be declared twice.
+bool Construit(Documents &d)
+{
+    const TLargeurs l{"60", 800, 60};
+    TValeursText nom;
+    nom.Designation = "Nom";
+    nom.Nom = "nom";
+    return Insere(d, GenereHtml({"Enquête", {"Merci de <b>répondre</b>", " avant lundi."}})) &&
+           Insere(d, GenereForm({"script.php", "800", "60", "Envoyer"})) &&
+           Insere(d, GenereText(nom, l)) &&
+           Insere(d, GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18", "120", true), l)) &&
+           Insere(d, GenereText(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), l)) &&
+           Insere(d, GenereText(Nombre("Taille", "taille", TTypeDonnee::Reel, "0.5", "2.5", true), l)) &&
+           Insere(d, GenereCheckbox({"Couleurs", "coul", {{"Rouge", "r", ""}, {"Vert", "v", "x"},
+                                                          {"Bleu", "b", ""}}},
+                                    l.PremiereColonne)) &&
+           Insere(d, GenereRadio({"Civilité", "civ", {{"Madame", "Mme", ""}, {"Monsieur", "M", ""}}},
+                                 l.PremiereColonne)) &&
+           Insere(d, GenereSelect({"Pays", "pays", {{"Suisse", "ch", "x"}, {"France", "fr", ""}}},
+                                  l.PremiereColonne)) &&
+           Insere(d, GenereTextarea({"Remarques", "5", "rem", {"Votre avis"}}, l)) &&
+           Insere(d, GenereUpload({"Photo", "photo"}, l));
+}
+
+// The author's own processing, written under its mark in the script tail: shows that the script went
+// past the early end.
+constexpr std::string_view Marque = "// ---- Traitement des données ----";
+const QByteArray Traitement = "<p>TRAITEMENT</p>";
+
+bool AjouteTraitement(TItemList &php)
+{
+    std::string &queue = php.Ln[php.Taille];
+    const auto ou = queue.find(Marque);
+    if (ou == std::string::npos)
+        return false;
+    queue.insert(ou + Marque.size(), "\necho \"" + Traitement.toStdString() + "\";");
+    return true;
+}
+
+// One part of the posted form; a file when nomFichier is set.
+struct Partie {
+    QByteArray nom;
+    QByteArray valeur;
+    std::optional<QByteArray> nomFichier;
+};
+
+using Envoi = QList<Partie>;
+
+Envoi BonnesReponses()
+{
+    return {{"nom", "Dupont", {}},  {"age", "42", {}},  {"enfants", "3", {}},  {"taille", "1.75", {}},
+            {"coul[]", "r", {}},     {"coul[]", "b", {}}, {"civ", "Mme", {}},     {"pays", "fr", {}},
+            {"rem", "Bonjour", {}},  {"photo", "abc", "photo.txt"}};
+}
+
+// The good answers with the parts named nom replaced by the one given, or left out.
+Envoi Avec(const QByteArray &nom, const std::optional<Partie> &partie)
+{
+    Envoi e;
+    bool remplace = false;
+    for (const Partie &p : BonnesReponses()) {
+        if (p.nom != nom)
+            e.append(p);
+        else if (partie && !remplace)
+            e.append(*partie);
+        remplace = remplace || p.nom == nom;
+    }
+    return e;
+}
+
+// The answer table as the script shows it, from the cells of the good answers with some replaced.
+QByteArray Tableau(const QList<QPair<QByteArray, QByteArray>> &remplacees = {})
+{
+    QList<QPair<QByteArray, QByteArray>> cellules{
+        {"Nom", "Dupont"},          {"Âge", "42"},       {"Enfants", "3"}, {"Taille", "1.75"},
+        {"Couleurs", "r<br>b<br>"}, {"Civilité", "Mme"}, {"Pays", "fr"},   {"Remarques", "Bonjour"},
+        {"Photo", "photo.txt"}};
+    QByteArray t = "<p><b>Données</b></p>\n"
+                   "<table style =\"width: 800px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">";
+    for (auto [designation, cellule] : cellules) {
+        for (const auto &[d, c] : remplacees)
+            if (d == designation)
+                cellule = c;
+        t += "<tr><td style=\"text-align: right; width: 60%;\">" + designation + "</td><td>" + cellule +
+             "</td></tr>";
+    }
+    return t + "</table>";
+}
+
+const QByteArray DebutPage =
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+    "\"http://www.w3.org/TR/html4/loose.dtd\">\n"
+    "<html lang=\"fr-ch\"><head>\n"
+    "<meta content=\"text/html; charset=utf-8\" http-equiv=\"content-type\">\n"
+    "<title>Enquête - Dépouillement</title><META NAME=\"ROBOTS\" CONTENT=\"NOINDEX, FOLLOW\"></head>\n"
+    "<body style=\"color: rgb(0, 0, 0); background-color: rgb(242, 242, 255); direction: ltr;\" "
+    "alink=\"#000088\" link=\"#0000ff\" vlink=\"#ff0000\">\n"
+    "<p><big><b>Enquête</b></big></p>";
+
+// The page of accepted answers reaches the author's processing; a rejected answer ends it early.
+QByteArray PageAcceptee(const QByteArray &tableau)
+{
+    return DebutPage + Traitement + tableau + "</body></html>";
+}
+
+QByteArray PageRejetee(const QByteArray &tableau)
+{
+    return DebutPage + tableau + "</body></html>";
+}
+
+// The cell of a rejected number: the answer in quotes, then the note.
+QByteArray ErreurEntier(const QByteArray &reponse, const QByteArray &bornes)
+{
+    return "\"" + reponse + "\"<br><b>ERREUR:</b> (n'est pas un nombre entier) ou (est hors des bornes " +
+           bornes + ").";
+}
+
+QByteArray ErreurReel(const QByteArray &reponse, const QByteArray &bornes)
+{
+    return "\"" + reponse + "\"<br><b>ERREUR:</b> (n'est pas un nombre réel) ou (est hors des bornes " +
+           bornes + ").";
+}
+
+// A row of the numeric tables: the answer posted for one field, and the cell the answer table then shows.
+void Cas(const char *nom, const QByteArray &champ, const QByteArray &reponse, const QByteArray &designation,
+         const QByteArray &cellule)
+{
+    QTest::newRow(nom) << champ << reponse << designation << cellule;
+}
+
+void Colonnes()
+{
+    QTest::addColumn<QByteArray>("champ");
+    QTest::addColumn<QByteArray>("reponse");
+    QTest::addColumn<QByteArray>("designation");
+    QTest::addColumn<QByteArray>("cellule");
+}
+
+}  // namespace
+
+class QuestionnairePhpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void scriptPassesLint();
+    void formPostsTheNamesTheScriptReads();
+    void goodAnswersFillTheAnswerTable();
+    void numbersInRangeAreAccepted_data();
+    void numbersInRangeAreAccepted();
+    void rejectedNumberEndsThePageEarly_data();
+    void rejectedNumberEndsThePageEarly();
+    void answersComeBackAsText();
+    void missingRadioAndNoTickedBox();
+    void failedUploadIsShownButNotRejected();
+
+private:
+    std::optional<QByteArray> poste(const Envoi &envoi);
+
+    QString php_;
+    QTemporaryDir dossier_;  // declared before the server, so removed after it has stopped
+    ServeurPhp serveur_;
+    QByteArray pageHtml_;
+    QString script_;
+    qsizetype journalVu_ = 0;
+};
+
+void QuestionnairePhpTest::initTestCase()
+{
+    php_ = QStandardPaths::findExecutable("php");
+    if (php_.isEmpty())
+        QSKIP("php is not installed: the tests of the generated script against a real PHP are skipped");
+    QVERIFY(dossier_.isValid());
+
+    Documents d;
+    QVERIFY(Construit(d));
+    QVERIFY(AjouteTraitement(*d.php));
+
+    QString raison;
+    QVERIFY2(serveur_.demarre(php_, dossier_.path(), raison), qPrintable(raison));
+    pageHtml_ = QByteArray::fromStdString(JointDocument(*d.html));
+    script_ = dossier_.filePath("site/script.php");
+    QFile html(dossier_.filePath("site/formulaire.html"));
+    QFile script(script_);
+    QVERIFY(html.open(QIODevice::WriteOnly) && html.write(pageHtml_) == pageHtml_.size());
+    const QByteArray texte = QByteArray::fromStdString(JointDocument(*d.php));
+    QVERIFY(script.open(QIODevice::WriteOnly) && script.write(texte) == texte.size());
+}
+
+// Whatever PHP logged for the test, shown with it; a fatal error fails it.
+void QuestionnairePhpTest::cleanup()
+{
+    const QString journal = serveur_.journal();
+    const QString nouveau = journal.mid(journalVu_);
+    journalVu_ = journal.size();
+    static const QRegularExpression message(R"(\] PHP [A-Za-z ]+:  )");
+    for (const QString &ligne : nouveau.split('\n', Qt::SkipEmptyParts))
+        if (ligne.contains(message))
+            qInfo("%s", qPrintable(ligne));
+    QVERIFY2(!nouveau.contains("Fatal error") && !nouveau.contains("Parse error"), qPrintable(nouveau));
+}
+
+void QuestionnairePhpTest::cleanupTestCase()
+{
+    serveur_.arrete();
+}
+
+std::optional<QByteArray> QuestionnairePhpTest::poste(const Envoi &envoi)
+{
+    QNetworkAccessManager reseau;
+    reseau.setProxy(QNetworkProxy::NoProxy);
+    auto *formulaire = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const Partie &p : envoi) {
+        QHttpPart partie;
+        QByteArray disposition = "form-data; name=\"" + p.nom + "\"";
+        if (p.nomFichier) {
+            disposition += "; filename=\"" + *p.nomFichier + "\"";
+            partie.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
+        }
+        partie.setRawHeader("Content-Disposition", disposition);
+        partie.setBody(p.valeur);
+        formulaire->append(partie);
+    }
+    QNetworkRequest requete(QUrl(QString("http://127.0.0.1:%1/script.php").arg(serveur_.port())));
+    std::unique_ptr<QNetworkReply> reponse(reseau.post(requete, formulaire));
+    formulaire->setParent(reponse.get());
+
+    QEventLoop boucle;
+    QObject::connect(reponse.get(), &QNetworkReply::finished, &boucle, &QEventLoop::quit);
+    QTimer::singleShot(10000, &boucle, &QEventLoop::quit);
+    if (!reponse->isFinished())
+        boucle.exec();
+    if (!reponse->isFinished()) {
+        reponse->abort();
+        qWarning("no answer from php -S within 10 s");
+        return std::nullopt;
+    }
+    if (reponse->error() != QNetworkReply::NoError) {
+        qWarning("%s", qPrintable(reponse->errorString()));
+        return std::nullopt;
+    }
+    return reponse->readAll();
+}
+
+void QuestionnairePhpTest::scriptPassesLint()
+{
+    QProcess lint;
+    lint.start(php_, {"-n", "-l", script_});
+    QVERIFY(lint.waitForFinished(10000));
+    const QByteArray sortie = lint.readAllStandardOutput() + lint.readAllStandardError();
+    QVERIFY2(lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0, sortie.constData());
+    QVERIFY2(sortie.contains("No syntax errors detected"), sortie.constData());
+}
+
+void QuestionnairePhpTest::formPostsTheNamesTheScriptReads()
+{
+    QVERIFY(pageHtml_.contains(
+        "<form method=\"post\" action=\"script.php\" enctype=\"multipart/form-data\">"));
+    for (const Partie &p : BonnesReponses())
+        QVERIFY2(pageHtml_.contains("name=\"" + p.nom + "\""), p.nom.constData());
+    QVERIFY(pageHtml_.endsWith("</table></form>\r</body></html>"));
+}
+
+void QuestionnairePhpTest::goodAnswersFillTheAnswerTable()
+{
+    const auto page = poste(BonnesReponses());
+    QVERIFY(page);
+    QCOMPARE(*page, PageAcceptee(Tableau()));
+}
+
+void QuestionnairePhpTest::numbersInRangeAreAccepted_data()
+{
+    Colonnes();
+    Cas("lower bound", "age", "18", "Âge", "18");
+    Cas("upper bound", "age", "120", "Âge", "120");
+    Cas("leading zero", "age", "042", "Âge", "42");
+    Cas("open upper bound", "enfants", "999999", "Enfants", "999999");
+    Cas("real upper bound", "taille", "2.5", "Taille", "2.5");
+    Cas("integer as real", "taille", "1", "Taille", "1");
+}
+
+void QuestionnairePhpTest::numbersInRangeAreAccepted()
+{
+    QFETCH(QByteArray, champ);
+    QFETCH(QByteArray, reponse);
+    QFETCH(QByteArray, designation);
+    QFETCH(QByteArray, cellule);
+    const auto page = poste(Avec(champ, Partie{champ, reponse, {}}));
+    QVERIFY(page);
+    QCOMPARE(*page, PageAcceptee(Tableau({{designation, cellule}})));
+}
+
+void QuestionnairePhpTest::rejectedNumberEndsThePageEarly_data()
+{
+    Colonnes();
+    Cas("above", "age", "121", "Âge", ErreurEntier("121", "18..120"));
+    Cas("below", "age", "17", "Âge", ErreurEntier("17", "18..120"));
+    Cas("word", "age", "abc", "Âge", ErreurEntier("abc", "18..120"));
+    Cas("trailing text", "age", "42ans", "Âge", ErreurEntier("42ans", "18..120"));
+    Cas("decimals", "age", "42.5", "Âge", ErreurEntier("42.5", "18..120"));
+    Cas("empty", "age", "", "Âge", ErreurEntier("", "18..120"));
+    Cas("below open range", "enfants", "-1", "Enfants", ErreurEntier("-1", "0.."));
+    Cas("real above", "taille", "2.6", "Taille", ErreurReel("2.6", "0.5..2.5"));
+    Cas("real word", "taille", "grand", "Taille", ErreurReel("grand", "0.5..2.5"));
+}
+
+void QuestionnairePhpTest::rejectedNumberEndsThePageEarly()
+{
+    QFETCH(QByteArray, champ);
+    QFETCH(QByteArray, reponse);
+    QFETCH(QByteArray, designation);
+    QFETCH(QByteArray, cellule);
+    const auto page = poste(Avec(champ, Partie{champ, reponse, {}}));
+    QVERIFY(page);
+    QCOMPARE(*page, PageRejetee(Tableau({{designation, cellule}})));
+}
+
+void QuestionnairePhpTest::answersComeBackAsText()
+{
+    const QByteArray piege = "<script>alert(\"x\")</script> & 'q'";
+    const QByteArray echappe = "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &#039;q&#039;";
+    Envoi envoi{{"nom", piege, {}},    {"age", "42", {}},   {"enfants", "3", {}}, {"taille", "1.75", {}},
+                {"coul[]", piege, {}}, {"civ", piege, {}},  {"pays", piege, {}},  {"rem", piege, {}},
+                {"photo", "abc", "a&b<i>.txt"}};
+    QList<QPair<QByteArray, QByteArray>> cellules{{"Nom", echappe},       {"Couleurs", echappe + "<br>"},
+                                                  {"Civilité", echappe},  {"Pays", echappe},
+                                                  {"Remarques", echappe}, {"Photo", "a&amp;b&lt;i&gt;.txt"}};
+    auto page = poste(envoi);
+    QVERIFY(page);
+    QCOMPARE(*page, PageAcceptee(Tableau(cellules)));
+
+    // The error row of a number quotes the answer, escaped as well.
+    envoi[1].valeur = piege;
+    cellules.append({"Âge", ErreurEntier(echappe, "18..120")});
+    page = poste(envoi);
+    QVERIFY(page);
+    QCOMPARE(*page, PageRejetee(Tableau(cellules)));
+}
+
+void QuestionnairePhpTest::missingRadioAndNoTickedBox()
+{
+    Envoi envoi = Avec("civ", std::nullopt);
+    envoi.removeIf([](const Partie &p) { return p.nom == "coul[]"; });
+    const auto page = poste(envoi);
+    QVERIFY(page);
+    QCOMPARE(*page, PageAcceptee(Tableau({{"Couleurs", "(aucune case cochée)"}, {"Civilité", ""}})));
+}
+
+void QuestionnairePhpTest::failedUploadIsShownButNotRejected()
+{
+    // What a browser sends when no file was chosen: PHP reports UPLOAD_ERR_NO_FILE, code 4.
+    const auto page = poste(Avec("photo", Partie{"photo", "", ""}));
+    QVERIFY(page);
+    QCOMPARE(*page, PageAcceptee(Tableau({{"Photo", "<b>ERREUR</b> de code 4"}})));
+}
+
+QTEST_GUILESS_MAIN(QuestionnairePhpTest)
+#include "QuestionnairePhpTest.moc"

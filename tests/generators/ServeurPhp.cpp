@@ -1,0 +1,99 @@
+#include "ServeurPhp.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
+namespace {
+
+// A port that was free a moment ago. Another program may take it before php binds it: the caller
+// tries again with another one.
+quint16 portLibre()
+{
+    QTcpServer essai;
+    if (!essai.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return essai.serverPort();
+}
+
+}  // namespace
+
+ServeurPhp::~ServeurPhp()
+{
+    arrete();
+}
+
+void ServeurPhp::arrete()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.kill();
+    process_.waitForFinished(5000);
+}
+
+bool ServeurPhp::attendReponse()
+{
+    const QDeadlineTimer delai(10000);
+    while (!delai.hasExpired()) {
+        QTcpSocket sonde;
+        sonde.connectToHost(QHostAddress::LocalHost, port_);
+        if (sonde.waitForConnected(200))
+            return true;
+        if (process_.waitForFinished(50) || process_.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+QString ServeurPhp::journal() const
+{
+    QFile f(dossier_ + "/php.log");
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &raison)
+{
+    dossier_ = dossier;
+    if (!QDir(dossier).mkpath("site") || !QDir(dossier).mkpath("envois")) {
+        raison = "cannot make the folders of the server in " + dossier;
+        return false;
+    }
+    for (int essai = 0; essai < 5; ++essai) {
+        port_ = portLibre();
+        if (port_ == 0) {
+            raison = "no free port on 127.0.0.1";
+            return false;
+        }
+        // No php.ini, so that every machine runs the script alike; every warning and deprecation is
+        // logged and none goes into the page, as on a production server.
+        const QStringList arguments{"-n", "-d", "error_reporting=E_ALL", "-d", "display_errors=0",
+                                    "-d", "log_errors=1", "-d", "upload_tmp_dir=" + dossier + "/envois",
+                                    "-S", QString("127.0.0.1:%1").arg(port_), "-t", dossier + "/site"};
+#ifdef Q_OS_LINUX
+        // Should the test program die without running its destructors, php dies with it.
+        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.setStandardErrorFile(dossier + "/php.log", QIODevice::Append);
+        process_.start(php, arguments);
+        if (!process_.waitForStarted(5000)) {
+            raison = "php did not start: " + process_.errorString();
+            return false;
+        }
+        if (attendReponse())
+            return true;
+        arrete();
+        raison = journal();
+        if (!raison.contains("Failed to listen"))
+            return false;
+    }
+    return false;
+}
