@@ -1,8 +1,8 @@
 // The generated questionnaire as its respondent meets it: built through the generators as the window
 // builds it, saved as a document file holds it, checked by php -l, served by php -S and answered by
 // multipart POSTs as a browser sends the form.
-#include "DocumentJoint.h"
 #include "ServeurPhp.h"
+#include "files/ActionsFichier.h"
 #include "generators/Generateurs.h"
 #include "items/ItemList.h"
 
@@ -243,13 +243,14 @@ void QuestionnairePhpTest::initTestCase()
 
     QString raison;
     QVERIFY2(serveur_.demarre(php_, dossier_.path(), raison), qPrintable(raison));
-    pageHtml_ = QByteArray::fromStdString(JointDocument(*d.html));
+    // Both documents saved as the program saves them.
+    const QString page = dossier_.filePath("site/formulaire.html");
     script_ = dossier_.filePath("site/script.php");
-    QFile html(dossier_.filePath("site/formulaire.html"));
-    QFile script(script_);
-    QVERIFY(html.open(QIODevice::WriteOnly) && html.write(pageHtml_) == pageHtml_.size());
-    const QByteArray texte = QByteArray::fromStdString(JointDocument(*d.php));
-    QVERIFY(script.open(QIODevice::WriteOnly) && script.write(texte) == texte.size());
+    QVERIFY(EcritDocument(*d.html, page.toStdString()));
+    QVERIFY(EcritDocument(*d.php, script_.toStdString()));
+    QFile html(page);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    pageHtml_ = html.readAll();
 }
 
 // Whatever PHP logged for the test, shown with it; a fatal error fails it.
