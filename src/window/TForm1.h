@@ -6,6 +6,9 @@
 
 #include <QWidget>
 
+struct TItemsBloc;
+struct TItemsChamp;
+struct TLargeurs;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -205,6 +208,12 @@ private:
     void CreePageUpload();
     void CreeOngletAide();
     void Connecte();
+
+    // The steps every insert page shares: a refusal to the log, or the HTML items inserted and shown,
+    // then the PHP items. False on a refusal.
+    bool InsereBloc(const TItemsBloc &b);
+    bool InsereChamp(const TItemsChamp &c);
+    TLargeurs Largeurs() const;
 
     bool ModeModifier() const;
     void MonteLesBarres();

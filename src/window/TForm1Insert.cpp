@@ -1,23 +1,164 @@
 // The insert pages: each handler reads the controls of its page, calls its generator, inserts the HTML
-// items and redisplays the page, then inserts the PHP items and redisplays the script.
+// items and redisplays the page, then inserts the PHP items and redisplays the script. A refusal goes to
+// the message log and changes nothing else.
+#include "generators/Generateurs.h"
 #include "items/Documents.h"
 #include "window/TForm1.h"
 #include "window/Utf8.h"
 #include "window/Widgets.h"
 
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTextBlock>
 
-void TForm1::ButtonInsererHtmlClick() {}
-void TForm1::ButtonInsereFormClick() {}
-void TForm1::EdForm2Change() {}
-void TForm1::EdForm3Change() {}
-void TForm1::EdTextarea2Change() {}
-void TForm1::ButtonInsereTextClick() {}
-void TForm1::ButtonInsereCheckboxClick() {}
-void TForm1::ButtonInsereRadioClick() {}
-void TForm1::ButtonInsereSelectClick() {}
-void TForm1::ButtonInsereTextareaClick() {}
-void TForm1::ButtonInsereUploadClick() {}
+namespace {
+
+// The lines of a memo, first to last, as the author typed them.
+std::vector<std::string> lignesMemo(const QPlainTextEdit *m)
+{
+    std::vector<std::string> lignes;
+    for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next())
+        for (const QString &ligne : b.text().split(QChar::LineSeparator))
+            lignes.push_back(U8(ligne));
+    return lignes;
+}
+
+// Rows 1 to 24 of a grid of choices, below its header.
+std::vector<TChoix> grille(const QTableWidget *sg)
+{
+    auto cellule = [sg](int r, int c) { return sg->item(r, c) ? U8(sg->item(r, c)->text()) : std::string(); };
+    std::vector<TChoix> choix;
+    for (int r = 0; r < sg->rowCount(); ++r)
+        choix.push_back({cellule(r, 0), cellule(r, 1), cellule(r, 2)});
+    return choix;
+}
+
+// The numeric field rule: the field keeps a valid integer text, with its number in its Tag.
+void regleNumerique(TLabeledEdit *champ, int repli)
+{
+    const std::string texte = U8(champ->text());
+    const TChampNumerique c = RegleNumerique(texte, repli);
+    champ->setTag(c.Tag);
+    if (c.Texte != texte) {
+        champ->setText(Q(c.Texte));
+        champ->repaint();
+    }
+}
+
+}  // namespace
+
+bool TForm1::InsereBloc(const TItemsBloc &b)
+{
+    if (!b.Refus.empty()) {
+        Msg(Q(b.Refus));
+        return false;
+    }
+    ItemHTML.InsereBloc(b.TeteHTML, b.QueueHTML);
+    AfficheBrovanel();
+    ItemPHP.InsereBloc(b.TetePHP, b.QueuePHP);
+    AfficheScriptPHP();
+    return true;
+}
+
+bool TForm1::InsereChamp(const TItemsChamp &c)
+{
+    if (!c.Refus.empty()) {
+        Msg(Q(c.Refus));
+        return false;
+    }
+    InsereItemHTML(c.HTML);
+    AfficheBrovanel();
+    InsereItemPHP(c.PHP);
+    AfficheScriptPHP();
+    return true;
+}
+
+TLargeurs TForm1::Largeurs() const
+{
+    return {U8(EdForm3->text()), EdForm2->Tag(), EdForm3->Tag()};
+}
+
+void TForm1::ButtonInsererHtmlClick()
+{
+    InsereBloc(GenereHtml({U8(EdHtml1->text()), lignesMemo(MemoFormIntro)}));
+}
+
+void TForm1::ButtonInsereFormClick()
+{
+    InsereBloc(GenereForm({U8(EdForm1->text()), U8(EdForm2->text()), U8(EdForm3->text()), U8(EdForm4->text())}));
+}
+
+void TForm1::EdForm2Change()
+{
+    regleNumerique(EdForm2, RepliEdForm2);
+}
+
+void TForm1::EdForm3Change()
+{
+    regleNumerique(EdForm3, RepliEdForm3);
+}
+
+void TForm1::EdTextarea2Change()
+{
+    regleNumerique(EdTextarea2, RepliEdTextarea2);
+}
+
+void TForm1::ButtonInsereTextClick()
+{
+    TValeursText v;
+    v.Designation = U8(EdText1->text());
+    v.Nom = U8(EdText2->text());
+    v.Preselection = U8(LEValeurPreselectionnee->text());
+    // The first checked button decides, in the order string, integer, real.
+    v.Type = RBString->isChecked()    ? TTypeDonnee::Chaine
+             : RBInteger->isChecked() ? TTypeDonnee::Entier
+             : RBFloat->isChecked()   ? TTypeDonnee::Reel
+                                      : TTypeDonnee::Chaine;
+    v.EntierBorneGauche = U8(EntierBorneGauche->text());
+    v.EntierBorneDroite = U8(EntierBorneDroite->text());
+    v.DeclarerEntierEntre = CBDeclarerEntierEntre->isChecked();
+    v.ReelBorneGauche = U8(ReelBorneGauche->text());
+    v.ReelBorneDroite = U8(ReelBorneDroite->text());
+    v.DeclarerReelEntre = CBDeclarerReelEntre->isChecked();
+    if (!InsereChamp(GenereText(v, Largeurs())))
+        return;
+    // The range-check function of the type is now declared in the script (or was dropped with a full
+    // list): the next field of that type does not declare it again.
+    if (RBInteger->isChecked())
+        CBDeclarerEntierEntre->setChecked(false);
+    if (RBFloat->isChecked())
+        CBDeclarerReelEntre->setChecked(false);
+}
+
+void TForm1::ButtonInsereCheckboxClick()
+{
+    InsereChamp(GenereCheckbox({U8(EdCheckbox1->text()), U8(EdCheckbox2->text()), grille(SGCheckbox)},
+                               U8(EdForm3->text())));
+}
+
+void TForm1::ButtonInsereRadioClick()
+{
+    InsereChamp(GenereRadio({U8(EdRadio1->text()), U8(EdRadio2->text()), grille(SGRadio)}, U8(EdForm3->text())));
+}
+
+void TForm1::ButtonInsereSelectClick()
+{
+    InsereChamp(
+        GenereSelect({U8(EdSelect1->text()), U8(EdSelect2->text()), grille(SGSelect)}, U8(EdForm3->text())));
+}
+
+void TForm1::ButtonInsereTextareaClick()
+{
+    InsereChamp(GenereTextarea(
+        {U8(EdTextarea1->text()), U8(EdTextarea2->text()), U8(EdTextarea3->text()), lignesMemo(MemoTextarea)},
+        Largeurs()));
+}
+
+void TForm1::ButtonInsereUploadClick()
+{
+    InsereChamp(GenereUpload({U8(EdUpload1->text()), U8(EdUpload2->text())}, Largeurs()));
+}
 
 // The bounds and the declaration box of the chosen type are enabled, those of the other type disabled;
 // texts and ticks stay, to be used again when their type is chosen again.

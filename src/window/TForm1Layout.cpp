@@ -107,6 +107,9 @@ QTableWidget *grille(QWidget *parent, const QString &name, int largeurColonne, c
     t->setObjectName(name);
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(23);  // all 24 rows in sight
+    // A double click, F2 or simply typing edits a cell.
+    t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                       QAbstractItemView::AnyKeyPressed);
     t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     t->horizontalHeader()->setFixedHeight(44);
     for (int c = 0; c < 3; ++c)

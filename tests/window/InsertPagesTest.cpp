@@ -1,0 +1,353 @@
+// The insert pages filled in and pressed as an author does it: what lands in both documents, what a
+// refusal leaves, and the numeric fields of the widths and rows.
+#include "WindowTestSupport.h"
+#include "items/Documents.h"
+#include "items/ListNotation.h"
+#include "items/ViewText.h"
+#include "window/Utf8.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+class InsertPagesTest : public QObject {
+    Q_OBJECT
+
+    TForm1 *f = nullptr;
+
+    void page(const char *nom)
+    {
+        controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSInserer"));
+        controle<QTabWidget>(f, "Notebook1")->setCurrentWidget(controle(f, nom));
+    }
+    static QStringList lignesItem(const std::string &item) { return Q(item).split(QLatin1Char('\n')); }
+    void vuesFideles()
+    {
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoHTML")->toPlainText(), Q(TexteVue(ItemHTML)));
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoPHP")->toPlainText(), Q(TexteVue(ItemPHP)));
+    }
+    // Types into a cell of a grid, as the author does: a click on the cell, F2, the text, Enter.
+    // Row 1 is the first row below the header.
+    void cellule(const char *grille, int ligne, int colonne, const QString &texte)
+    {
+        auto *sg = controle<QTableWidget>(f, grille);
+        sg->scrollTo(sg->model()->index(ligne - 1, colonne));
+        const QPoint centre = sg->visualRect(sg->model()->index(ligne - 1, colonne)).center();
+        QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, centre);
+        QTest::keyClick(sg, Qt::Key_F2);
+        QLineEdit *editeur = nullptr;
+        for (QLineEdit *e : sg->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                editeur = e;
+        QVERIFY(editeur);
+        tapeTouches(editeur, texte);
+        QTest::keyClick(editeur, Qt::Key_Return);
+        QTRY_VERIFY(sg->item(ligne - 1, colonne) && sg->item(ligne - 1, colonne)->text() == texte);
+    }
+    // The grid of the worked example: ("Rouge", "r", -), (-, -, -), ("Vert", "v", "oui"), ("Bleu", -, "oui").
+    void grilleExemple(const char *grille)
+    {
+        cellule(grille, 1, 0, "Rouge");
+        cellule(grille, 1, 1, "r");
+        cellule(grille, 3, 0, "Vert");
+        cellule(grille, 3, 1, "v");
+        cellule(grille, 3, 2, "oui");
+        cellule(grille, 4, 0, "Bleu");
+        cellule(grille, 4, 2, "oui");
+    }
+
+private slots:
+    void init()
+    {
+        f = new TForm1;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+    void cleanup() { delete f; }
+
+    void pageSkeletonFramesBothDocuments()
+    {
+        page("PageHtml");
+        tape(f, "EdHtml1", QStringLiteral("Enquête"));
+        auto *intro = controle<QPlainTextEdit>(f, "MemoFormIntro");
+        intro->setFocus();
+        tapeTouches(intro, QStringLiteral("Bonjour "));
+        QTest::keyClick(intro, Qt::Key_Return);
+        tapeTouches(intro, QStringLiteral("<b>à tous</b>"));
+        clique(f, "ButtonInsererHtml");
+        QCOMPARE(ItemHTML.Taille, 2);
+        QCOMPARE(ItemHTML.Pt, 2);
+        QCOMPARE(lignesItem(ItemHTML.Ln[1]).mid(3),
+                 QStringList({"<title>Enquête - Formulaire HTML</title></head>",
+                              "<body style=\"color: rgb(0, 0, 0); background-color: rgb(242, 242, 255); direction: "
+                              "ltr;\" alink=\"#000088\" link=\"#0000ff\" vlink=\"#ff0000\">",
+                              "<p><b><big>Enquête</big></b></p>", "<p>Bonjour <b>à tous</b></p>"}));
+        QCOMPARE(ItemHTML.Ln[2], std::string("</body></html>"));
+        QCOMPARE(ItemPHP.Taille, 2);
+        QCOMPARE(ItemPHP.Pt, 2);
+        QCOMPARE(lignesItem(ItemPHP.Ln[2]).first(), QStringLiteral("echo \"<title>Enquête - Dépouillement</title>\";"));
+        vuesFideles();
+        QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSBrovanel"));
+        QVERIFY(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText().isEmpty());
+
+        // A second press nests the frames.
+        clique(f, "ButtonInsererHtml");
+        QCOMPARE(ItemHTML.Taille, 4);
+        QCOMPARE(ItemHTML.Pt, 3);
+        QCOMPARE(ItemHTML.Ln[3], std::string("</body></html>"));
+    }
+
+    void formGoesInsideTheFrameAndRefusesAnEmptyAction()
+    {
+        page("PageHtml");
+        clique(f, "ButtonInsererHtml");
+        page("PageForm");
+        clique(f, "ButtonInsereForm");
+        QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoMessages")),
+                 QStringList({"Insérer > 2-form > \"action\" ne peut pas être une chaîne vide. Entrer un URL."}));
+        QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSMessages"));
+        QCOMPARE(ItemHTML.Taille, 2);
+        QCOMPARE(ItemPHP.Taille, 2);
+
+        tape(f, "EdForm1", QStringLiteral(" "));  // blanks are not empty
+        clique(f, "ButtonInsereForm");
+        QCOMPARE(ItemHTML.Taille, 4);
+        QCOMPARE(lignesItem(ItemHTML.Ln[2]),
+                 QStringList({"<form method=\"post\" action=\" \" enctype=\"multipart/form-data\">",
+                              "<table style =\"width: 800px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"}));
+        QCOMPARE(lignesItem(ItemHTML.Ln[3]).last(),
+                 QStringLiteral("<td><input type=\"submit\" value=\"Envoyer\"></td></tr></table></form>"));
+        QCOMPARE(ItemHTML.Pt, 3);
+        QCOMPARE(ItemPHP.Ln[3], std::string("$formData=$formData.\"</table>\";"));
+        QCOMPARE(ItemPHP.Pt, 3);
+        vuesFideles();
+    }
+
+    void numericFieldsAlwaysHoldAnInteger_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("tag");
+        QTest::newRow("table width emptied") << "EdForm2" << "" << "900" << 900;
+        QTest::newRow("first column emptied") << "EdForm3" << "" << "35" << 35;
+        QTest::newRow("rows emptied") << "EdTextarea2" << "" << "10" << 10;
+        QTest::newRow("leading zero kept") << "EdForm2" << "0800" << "0800" << 800;
+        // Typed key by key, "$" alone is not a number: the fallback comes first.
+        QTest::newRow("hexadecimal typed") << "EdForm2" << "$320" << "900320" << 900320;
+        QTest::newRow("a sign alone") << "EdForm3" << "-" << "35" << 35;
+        QTest::newRow("a letter") << "EdForm2" << "a" << "900" << 900;
+        QTest::newRow("out of range once the last key is typed") << "EdForm2" << "2147483648" << "900" << 900;
+    }
+
+    // A text pasted in one piece goes through the rule once.
+    void pastedNumbersAreTakenWhole_data()
+    {
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("tag");
+        QTest::newRow("hexadecimal") << "$320" << "$320" << 800;
+        QTest::newRow("binary with blanks and sign") << " \t-%11" << " \t-%11" << -3;
+        QTest::newRow("lowest integer") << "-2147483648" << "-2147483648" << -2147483647 - 1;
+        QTest::newRow("all 32 bits in hexadecimal") << "0xFFFFFFFF" << "0xFFFFFFFF" << -1;
+        QTest::newRow("trailing blank") << "800 " << "900" << 900;
+    }
+    void pastedNumbersAreTakenWhole()
+    {
+        QFETCH(QString, colle);
+        page("PageForm");
+        auto *e = controle<TLabeledEdit>(f, "EdForm2");
+        QGuiApplication::clipboard()->setText(colle);
+        e->edit()->setFocus();
+        e->edit()->selectAll();
+        QTest::keyClick(e->edit(), Qt::Key_V, Qt::ControlModifier);
+        QTEST(e->text(), "texte");
+        QTEST(e->Tag(), "tag");
+    }
+    void numericFieldsAlwaysHoldAnInteger()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, tape);
+        page(champ == "EdTextarea2" ? "PageTextarea" : "PageForm");
+        ::tape(f, champ.toLatin1().constData(), tape);
+        auto *e = controle<TLabeledEdit>(f, champ.toLatin1().constData());
+        QTEST(e->text(), "texte");
+        QTEST(e->property("Tag").toInt(), "tag");
+    }
+
+    void aMinusTypedInFrontOfTheDigitsGivesANegativeWidth()
+    {
+        page("PageForm");
+        auto *e = controle<TLabeledEdit>(f, "EdForm2");
+        e->edit()->setFocus();
+        e->edit()->setCursorPosition(0);
+        tapeTouches(e->edit(), QStringLiteral("-"));
+        QCOMPARE(e->text(), QStringLiteral("-800"));
+        QCOMPARE(e->Tag(), -800);
+    }
+
+    void integerFieldDeclaresItsCheckOnce()
+    {
+        page("PageText");
+        tape(f, "EdText1", QStringLiteral("Age"));
+        tape(f, "EdText2", QStringLiteral("age"));
+        QTest::mouseClick(controle<QRadioButton>(f, "RBInteger"), Qt::LeftButton, {}, QPoint(8, 8));
+        for (const char *nom : {"EntierBorneGauche", "EntierBorneDroite", "CBDeclarerEntierEntre"})
+            QVERIFY2(controle(f, nom)->isEnabled(), nom);
+        QVERIFY(!controle(f, "ReelBorneGauche")->isEnabled());
+        tape(f, "EntierBorneGauche", QStringLiteral("18"));
+        tape(f, "EntierBorneDroite", QStringLiteral("99"));
+        clique(f, "ButtonInsereText");
+        QCOMPARE(lignesItem(ItemPHP.Ln[1]).size(), 26);
+        QCOMPARE(lignesItem(ItemPHP.Ln[1]).first(), QStringLiteral("// ------ Champ \"text\" de type \"nombre entier\" ------"));
+        QCOMPARE(lignesItem(ItemHTML.Ln[1]).last(),
+                 QStringLiteral("<td><input type=\"text\" name=\"age\" size=\"44\" value=\"\"></td></tr>"));
+        QVERIFY(!controle<QCheckBox>(f, "CBDeclarerEntierEntre")->isChecked());
+        QVERIFY(controle<QCheckBox>(f, "CBDeclarerReelEntre")->isChecked());
+
+        clique(f, "ButtonInsereText");
+        QCOMPARE(lignesItem(ItemPHP.Ln[2]).size(), 9);
+        QCOMPARE(lignesItem(ItemPHP.Ln[2])[1],
+                 QStringLiteral("$age=entier_entre($_POST['age'], \"18\", \"99\");"));
+
+        // Bounds typed for one type wait for it while another type is chosen.
+        QTest::mouseClick(controle<QRadioButton>(f, "RBString"), Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(!controle(f, "EntierBorneGauche")->isEnabled());
+        QTest::mouseClick(controle<QRadioButton>(f, "RBInteger"), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(controle<TLabeledEdit>(f, "EntierBorneGauche")->text(), QStringLiteral("18"));
+        QVERIFY(controle(f, "EntierBorneGauche")->isEnabled());
+        vuesFideles();
+    }
+
+    void sizesFollowTheWidthFieldsAtEachPress()
+    {
+        page("PageForm");
+        tape(f, "EdForm3", QStringLiteral("035"));
+        page("PageUpload");
+        tape(f, "EdUpload2", QStringLiteral("photo"));
+        clique(f, "ButtonInsereUpload");
+        QCOMPARE(lignesItem(ItemHTML.Ln[1]),
+                 QStringList({"<tr><td style=\"text-align: right; width: 035%;\"></td>",
+                              "<td><input type=\"file\" name=\"photo\" size=\"71\"></td></tr>"}));
+        page("PageForm");
+        tape(f, "EdForm3", QStringLiteral("60"));
+        page("PageUpload");
+        clique(f, "ButtonInsereUpload");
+        QCOMPARE(lignesItem(ItemHTML.Ln[2])[1], QStringLiteral("<td><input type=\"file\" name=\"photo\" size=\"44\"></td></tr>"));
+        QCOMPARE(lignesItem(ItemHTML.Ln[1])[1], QStringLiteral("<td><input type=\"file\" name=\"photo\" size=\"71\"></td></tr>"));
+    }
+
+    void choiceGridsGiveTheWorkedExample()
+    {
+        page("PageCheckbox");
+        tape(f, "EdCheckbox1", QStringLiteral("Couleurs"));
+        tape(f, "EdCheckbox2", QStringLiteral("coul"));
+        grilleExemple("SGCheckbox");
+        clique(f, "ButtonInsereCheckbox");
+        QCOMPARE(lignesItem(ItemHTML.Ln[1]),
+                 QStringList({"<tr><td style=\"text-align: right; width: 60%;\">Couleurs</td><td>",
+                              "<input type=\"checkbox\" name=\"coul[]\" value=\"r\">Rouge<br>",
+                              "<input type=\"checkbox\" name=\"coul[]\" value=\"v\" checked>Vert<br>", "</td></tr>"}));
+        QCOMPARE(lignesItem(ItemPHP.Ln[1]).mid(0, 3),
+                 QStringList({"$coul= $_POST['coul'];", "/*   \"r\"  \"v\" */",
+                              "$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 60%;\\\">Couleurs</td><td>\";"}));
+
+        page("PageSelect");
+        tape(f, "EdSelect1", QStringLiteral("Couleurs"));
+        tape(f, "EdSelect2", QStringLiteral("coul"));
+        grilleExemple("SGSelect");
+        clique(f, "ButtonInsereSelect");
+        QCOMPARE(lignesItem(ItemHTML.Ln[2]).mid(1),
+                 QStringList({"<td><select name=\"coul\">", "  <option value=\"r\">Rouge</option>",
+                              "  <option selected value=\"v\">Vert</option>", "</select></td></tr>"}));
+        QCOMPARE(lignesItem(ItemPHP.Ln[2])[1], QStringLiteral("/*  \"r\"  \"v\" */"));
+
+        page("PageRadio");
+        tape(f, "EdRadio1", QStringLiteral("Couleurs"));
+        tape(f, "EdRadio2", QStringLiteral("coul"));
+        grilleExemple("SGRadio");
+        cellule("SGRadio", 24, 1, "z");  // the last row counts too
+        clique(f, "ButtonInsereRadio");
+        QCOMPARE(lignesItem(ItemHTML.Ln[3])[2],
+                 QStringLiteral("<input type=\"radio\" name=\"coul\" value=\"v\" checked>Vert<br>"));
+        QCOMPARE(lignesItem(ItemHTML.Ln[3])[3], QStringLiteral("<input type=\"radio\" name=\"coul\" value=\"z\"><br>"));
+        // The page keeps its values: a second press inserts the same field again.
+        clique(f, "ButtonInsereRadio");
+        QCOMPARE(ItemHTML.Ln[4], ItemHTML.Ln[3]);
+        vuesFideles();
+    }
+
+    void textareaJoinsTheLinesOfItsContent()
+    {
+        page("PageTextarea");
+        tape(f, "EdTextarea1", QStringLiteral("Remarques"));
+        tape(f, "EdTextarea3", QStringLiteral("rem"));
+        auto *m = controle<QPlainTextEdit>(f, "MemoTextarea");
+        m->setFocus();
+        tapeTouches(m, QStringLiteral("Bonjour"));
+        QTest::keyClick(m, Qt::Key_Return);
+        tapeTouches(m, QStringLiteral("Madame"));
+        clique(f, "ButtonInsereTextarea");
+        QCOMPARE(lignesItem(ItemHTML.Ln[1]),
+                 QStringList({"<tr><td style=\"text-align: right; width: 60%;\">Remarques</td>",
+                              "<td><textarea rows=\"10\" cols=\"36\" name=\"rem\">BonjourMadame</textarea></td></tr>"}));
+        QCOMPARE(lignesItem(ItemPHP.Ln[1])[0], QStringLiteral("$rem= $_POST['rem'];"));
+    }
+
+    void anEmptyNameIsRefusedAndNothingElseChanges_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("message");
+        const QString fin = QStringLiteral(" > \"name\" ne peut pas être une chaîne vide. Entrer un nom de variable.");
+        QTest::newRow("3-text") << "PageText" << "ButtonInsereText" << "Insérer > 3-text" + fin;
+        QTest::newRow("3-checkbox") << "PageCheckbox" << "ButtonInsereCheckbox" << "Insérer > 3-checkbox" + fin;
+        QTest::newRow("3-radio") << "PageRadio" << "ButtonInsereRadio" << "Insérer > 3-radio" + fin;
+        QTest::newRow("3-select") << "PageSelect" << "ButtonInsereSelect" << "Insérer > 3-select" + fin;
+        QTest::newRow("3-textarea") << "PageTextarea" << "ButtonInsereTextarea" << "Insérer > 3-textarea" + fin;
+        QTest::newRow("3-upload") << "PageUpload" << "ButtonInsereUpload" << "Insérer > 3-upload" + fin;
+    }
+    void anEmptyNameIsRefusedAndNothingElseChanges()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, bouton);
+        ItemHTML = Liste("A | B");
+        ItemPHP = Liste("C |");
+        f->AfficheBrovanel();
+        f->AfficheScriptPHP();
+        QTest::mouseClick(controle<QRadioButton>(f, "RBInteger"), Qt::LeftButton, {}, QPoint(8, 8));
+        this->page(page.toLatin1().constData());
+        clique(f, bouton.toLatin1().constData());
+        QFETCH(QString, message);
+        QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoMessages")), QStringList({message}));
+        QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSMessages"));
+        QCOMPARE(Notation(ItemHTML), std::string("A | B"));
+        QCOMPARE(Notation(ItemPHP), std::string("C |"));
+        QVERIFY(controle<QCheckBox>(f, "CBDeclarerEntierEntre")->isChecked());
+        vuesFideles();
+    }
+
+    void aFullListTakesNeitherHeadNorTail()
+    {
+        ItemHTML.Vide();
+        for (int i = 0; i < TailleMax - 1; ++i)
+            ItemHTML.Insere("x");
+        ItemHTML.Pt = 5;
+        ItemPHP = Liste("a |");
+        f->AfficheBrovanel();
+        f->AfficheScriptPHP();
+        page("PageHtml");
+        clique(f, "ButtonInsererHtml");
+        QCOMPARE(ItemHTML.Taille, TailleMax - 1);
+        QCOMPARE(ItemHTML.Pt, 5);
+        QCOMPARE(ItemPHP.Taille, 3);
+        QCOMPARE(ItemPHP.Pt, 3);
+        vuesFideles();
+    }
+};
+
+QTEST_MAIN(InsertPagesTest)
+#include "InsertPagesTest.moc"
