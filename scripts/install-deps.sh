@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts-dejavu-core)
-test=(libgtest-dev libgmock-dev libbenchmark-dev php-cli util-linux clang
+test=(libgtest-dev libgmock-dev libbenchmark-dev php-cli util-linux clang clang-format clang-tidy
     dpkg-dev desktop-file-utils appstream)
 
 want=()

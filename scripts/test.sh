@@ -5,9 +5,16 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test
 
 export QT_QPA_PLATFORM=offscreen
+
+# The format of every C++ file, as .clang-format gives it.
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/check
 (cd build/check && ctest --output-on-failure)
+
+# clang-tidy over the logic library (checks in .clang-tidy; any finding fails).
+run-clang-tidy -p build/check -quiet 'src/(items|generators|files|common)/' >build/check/clang-tidy.log 2>&1 ||
+    { grep -E 'warning:|error:' build/check/clang-tidy.log; exit 1; }
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBROVANEL_SANITIZE=ON \

@@ -54,9 +54,9 @@ bool cheminReel(const std::string &nom, std::string &chemin)
 
 // The file about to be replaced, as found before anything is written.
 struct Cible {
-    std::string chemin;    // the real file, links followed
+    std::string chemin;  // the real file, links followed
     bool existe = false;
-    struct stat etat {};   // valid when existe
+    struct stat etat {};  // valid when existe
 };
 
 bool prepareCible(const std::string &nom, Cible &c)

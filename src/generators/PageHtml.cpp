@@ -7,9 +7,8 @@ using namespace Gabarit;
 namespace {
 
 // The three lines that open both the page and the script: HTML 4.01 Transitional, in French.
-constexpr std::string_view DocType =
-    R"(<!DOCTYPE html PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN")"
-    R"( "http://www.w3.org/TR/html4/loose.dtd">)";
+constexpr std::string_view DocType = R"(<!DOCTYPE html PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN")"
+                                     R"( "http://www.w3.org/TR/html4/loose.dtd">)";
 constexpr std::string_view Html = R"(<html lang="fr-ch"><head>)";
 constexpr std::string_view Meta = R"(<meta content="text/html; charset=utf-8" http-equiv="content-type">)";
 

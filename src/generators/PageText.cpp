@@ -16,7 +16,7 @@ struct TSorteNombre {
     std::string_view Conversion;    // what its sscanf reads
     std::string_view GaucheOuvert;  // the lines that open a side whose bound is not a number
     std::string_view DroiteOuvert;
-    std::string_view Refus;         // why the error row rejects the answer
+    std::string_view Refus;  // why the error row rejects the answer
 };
 
 constexpr TSorteNombre Entier{
@@ -66,8 +66,7 @@ std::string Declaration(const TSorteNombre &s)
 // A rejected answer counts in $nbErr and shows, escaped and in quotes, with the error note; lines 4 and 5
 // are one PHP statement. The bounds stand as typed, in the call and in the note.
 std::string VerificationChamp(const TSorteNombre &s, std::string_view nom, std::string_view gauche,
-                              std::string_view droite, std::string_view largeur,
-                              std::string_view designation)
+                              std::string_view droite, std::string_view largeur, std::string_view designation)
 {
     const std::string reponse = Echappee(Ligne("$_POST['", nom, "']"));
     return Item({

@@ -17,9 +17,9 @@ std::string TexteVue(const TItemList &L);
 class VueIncrementale {
 public:
     struct Remplacement {
-        bool complet = false;        // the view has never been filled: set the whole text
-        int premiereLigne = 0;       // first line (from 0) of the range to replace
-        int lignesRetirees = 0;      // number of lines of the view that go
+        bool complet = false;             // the view has never been filled: set the whole text
+        int premiereLigne = 0;            // first line (from 0) of the range to replace
+        int lignesRetirees = 0;           // number of lines of the view that go
         std::vector<std::string> lignes;  // the lines that take their place
         bool rien() const { return !complet && lignesRetirees == 0 && lignes.empty(); }
     };

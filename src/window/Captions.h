@@ -57,14 +57,16 @@ inline constexpr const char *PageUpload = "3-upload";
 // "1-html".
 inline constexpr const char *EdHtml1 = "\"title\" = titre de la page html";
 inline constexpr const char *EdHtml1Texte = "Titre";
-inline constexpr const char *Label3 = "Texte d'introduction au formulaire (pour formater le texte, utiliser les "
-                                      "balises <b>, <big> et <small>)";
+inline constexpr const char *Label3 =
+    "Texte d'introduction au formulaire (pour formater le texte, utiliser les "
+    "balises <b>, <big> et <small>)";
 inline constexpr const char *ButtonInsererHtml = "Insère \"html\"";
 
 // "2-form".
 inline constexpr const char *EdForm1 = "URL \"action\" de \"form\" (en relation avec le nom du script PHP)";
 inline constexpr const char *EdForm2 = "Largeur du tableau en pixels (par défaut: 800)";
-inline constexpr const char *EdForm3 = "Largeur de la première colonne du tableau en pourcents (par défaut: 60)";
+inline constexpr const char *EdForm3 =
+    "Largeur de la première colonne du tableau en pourcents (par défaut: 60)";
 inline constexpr const char *EdForm4 = "Texte du bouton \"submit\" (par défaut: Envoyer)";
 inline constexpr const char *EdForm2Texte = "800";
 inline constexpr const char *EdForm3Texte = "60";
@@ -97,7 +99,8 @@ inline constexpr const char *Label6 = "Plusieurs présélections possibles";
 inline constexpr const char *ButtonInsereCheckbox = "Insère \"checkbox\"";
 
 // "3-radio".
-inline constexpr const char *EdRadio1 = "Désignation du champ de boutons \"radio\" (<br> pour un saut à la ligne)";
+inline constexpr const char *EdRadio1 =
+    "Désignation du champ de boutons \"radio\" (<br> pour un saut à la ligne)";
 inline constexpr const char *EdRadio2 = "\"name\" = nom de la variable du champ \"radio\"";
 inline constexpr const char *Label7 = "Au maximum une présélection";
 inline constexpr const char *ButtonInsereRadio = "Insère \"radio\"";
@@ -117,8 +120,9 @@ inline constexpr const char *Label2 = "Contenu du champ \"textarea\"";
 inline constexpr const char *ButtonInsereTextarea = "Insère \"textarea\"";
 
 // "3-upload".
-inline constexpr const char *EdUpload1 = "Désignation du champ \"joindre un fichier\", c'est-à-dire \"upload a "
-                                         "file\" (<br> pour un saut à la ligne)";
+inline constexpr const char *EdUpload1 =
+    "Désignation du champ \"joindre un fichier\", c'est-à-dire \"upload a "
+    "file\" (<br> pour un saut à la ligne)";
 inline constexpr const char *EdUpload2 = "\"name\" = nom de la variable \"nom de fichier\"";
 inline constexpr const char *ButtonInsereUpload = "Insère \"joindre un fichier\"";
 

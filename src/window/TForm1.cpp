@@ -48,7 +48,8 @@ void TForm1::Connecte()
     connect(FichierPHP, &TFileNameEdit::fileNameAccepted, this, &TForm1::FichierPHPAcceptFileName);
     connect(ButtonEnregistrer, &QPushButton::clicked, this, &TForm1::ButtonEnregistrerClick);
 
-    connect(ComboBoxModifierInserer, &QComboBox::currentIndexChanged, this, &TForm1::ComboBoxModifierInsererChange);
+    connect(ComboBoxModifierInserer, &QComboBox::currentIndexChanged, this,
+            &TForm1::ComboBoxModifierInsererChange);
     connect(ButtonEditerModifier, &QPushButton::clicked, this, &TForm1::ButtonEditerModifierClick);
     connect(ButtonSupprimerItem, &QPushButton::clicked, this, &TForm1::ButtonSupprimerItemClick);
     connect(ButtonSupprimerTout, &QPushButton::clicked, this, &TForm1::ButtonSupprimerToutClick);
@@ -122,6 +123,4 @@ void TForm1::AfficheScriptPHP()
         EditItemPHP->setText(Q(ItemPHP.ItemEnEdition()));
 }
 
-void TForm1::MemoAProposChange()
-{
-}
+void TForm1::MemoAProposChange() {}

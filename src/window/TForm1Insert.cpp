@@ -86,7 +86,8 @@ void TForm1::ButtonInsererHtmlClick()
 
 void TForm1::ButtonInsereFormClick()
 {
-    InsereBloc(GenereForm({U8(EdForm1->text()), U8(EdForm2->text()), U8(EdForm3->text()), U8(EdForm4->text())}));
+    InsereBloc(
+        GenereForm({U8(EdForm1->text()), U8(EdForm2->text()), U8(EdForm3->text()), U8(EdForm4->text())}));
 }
 
 void TForm1::EdForm2Change()
@@ -139,7 +140,8 @@ void TForm1::ButtonInsereCheckboxClick()
 
 void TForm1::ButtonInsereRadioClick()
 {
-    InsereChamp(GenereRadio({U8(EdRadio1->text()), U8(EdRadio2->text()), grille(SGRadio)}, U8(EdForm3->text())));
+    InsereChamp(
+        GenereRadio({U8(EdRadio1->text()), U8(EdRadio2->text()), grille(SGRadio)}, U8(EdForm3->text())));
 }
 
 void TForm1::ButtonInsereSelectClick()

@@ -34,7 +34,8 @@ constexpr int YBoutonInsere = 770;  // every insert button stands at the foot of
 // Keeps the given children filling their parent, one over the other, whatever size the style gives it.
 class Remplissage : public QObject {
 public:
-    Remplissage(QWidget *parent, std::initializer_list<QWidget *> enfants) : QObject(parent), enfants_(enfants)
+    Remplissage(QWidget *parent, std::initializer_list<QWidget *> enfants)
+        : QObject(parent), enfants_(enfants)
     {
         parent->installEventFilter(this);
     }
@@ -108,8 +109,8 @@ QTableWidget *grille(QWidget *parent, const QString &name, int largeurColonne, c
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(23);  // all 24 rows in sight
     // A double click, F2 or simply typing edits a cell.
-    t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                       QAbstractItemView::AnyKeyPressed);
+    t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                       | QAbstractItemView::AnyKeyPressed);
     t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     t->horizontalHeader()->setFixedHeight(44);
     for (int c = 0; c < 3; ++c)
@@ -160,7 +161,8 @@ void TForm1::CreeOngletFichier()
     TSFichier = onglet(PageControl1, NOM_ET_TEXTE(TSFichier));
     const int l = LargeurPleine - 32;
 
-    GroupBoxEnregistrerSous = cadre(TSFichier, NOM_ET_TEXTE(GroupBoxEnregistrerSous), {8, 8, LargeurPleine, 270});
+    GroupBoxEnregistrerSous =
+        cadre(TSFichier, NOM_ET_TEXTE(GroupBoxEnregistrerSous), {8, 8, LargeurPleine, 270});
     Label1 = etiquette(GroupBoxEnregistrerSous, NOM_ET_TEXTE(Label1), {16, 30, l, 20});
     DirectoryEdit1 = new TDirectoryEdit(GroupBoxEnregistrerSous, QStringLiteral("DirectoryEdit1"));
     DirectoryEdit1->setGeometry(16, 52, l, 30);
@@ -191,10 +193,12 @@ void TForm1::CreeOngletEditer()
     ComboBoxModifierInserer->setGeometry(MargePage, 12, LargeurPleine, HauteurBouton);
     EditItemHTML = champ(TSEditer, NOM_ET_TEXTE(EditItemHTML), MargePage, 64);
     EditItemPHP = champ(TSEditer, NOM_ET_TEXTE(EditItemPHP), MargePage, 128);
-    ButtonEditerModifier = bouton(TSEditer, NOM_ET_TEXTE(ButtonEditerModifier), {MargePage, 192, 220, HauteurBouton});
-    ButtonSupprimerItem = bouton(TSEditer, NOM_ET_TEXTE(ButtonSupprimerItem), {MargePage, 400, 420, HauteurBouton});
-    ButtonSupprimerTout =
-        bouton(TSEditer, NOM_ET_TEXTE(ButtonSupprimerTout), {MargePage, YBoutonInsere + 24, 420, HauteurBouton});
+    ButtonEditerModifier =
+        bouton(TSEditer, NOM_ET_TEXTE(ButtonEditerModifier), {MargePage, 192, 220, HauteurBouton});
+    ButtonSupprimerItem =
+        bouton(TSEditer, NOM_ET_TEXTE(ButtonSupprimerItem), {MargePage, 400, 420, HauteurBouton});
+    ButtonSupprimerTout = bouton(TSEditer, NOM_ET_TEXTE(ButtonSupprimerTout),
+                                 {MargePage, YBoutonInsere + 24, 420, HauteurBouton});
 }
 
 void TForm1::CreeOngletInserer()
@@ -217,8 +221,10 @@ void TForm1::CreePageHtml()
     EdHtml1 = champ(PageHtml, NOM_ET_TEXTE(EdHtml1), MargePage, 8);
     EdHtml1->setText(Q(Libelle::EdHtml1Texte));
     Label3 = etiquette(PageHtml, NOM_ET_TEXTE(Label3), {MargePage, 70, LargeurPleine, 36});
-    MemoFormIntro = memo(PageHtml, QStringLiteral("MemoFormIntro"), {MargePage, 110, LargeurPleine, 640}, false);
-    ButtonInsererHtml = bouton(PageHtml, NOM_ET_TEXTE(ButtonInsererHtml), {MargePage, YBoutonInsere, 220, HauteurBouton});
+    MemoFormIntro =
+        memo(PageHtml, QStringLiteral("MemoFormIntro"), {MargePage, 110, LargeurPleine, 640}, false);
+    ButtonInsererHtml =
+        bouton(PageHtml, NOM_ET_TEXTE(ButtonInsererHtml), {MargePage, YBoutonInsere, 220, HauteurBouton});
 }
 
 void TForm1::CreePageForm()
@@ -233,7 +239,8 @@ void TForm1::CreePageForm()
     EdForm3->setTag(60);
     EdForm4 = champ(PageForm, NOM_ET_TEXTE(EdForm4), MargePage, 194);
     EdForm4->setText(Q(Libelle::EdForm4Texte));
-    ButtonInsereForm = bouton(PageForm, NOM_ET_TEXTE(ButtonInsereForm), {MargePage, YBoutonInsere, 220, HauteurBouton});
+    ButtonInsereForm =
+        bouton(PageForm, NOM_ET_TEXTE(ButtonInsereForm), {MargePage, YBoutonInsere, 220, HauteurBouton});
 }
 
 void TForm1::CreePageText()
@@ -257,9 +264,9 @@ void TForm1::CreePageText()
 
     // The two caption-less boxes of bounds, one above the other, to the right of the radio group.
     const int x = MargePage + 262, l = LargeurPleine - 262;
-    auto bornes = [&](const QString &nomCadre, int y, TLabeledEdit *&gauche, TLabeledEdit *&droite, TCheckBox *&cb,
-                      const QString &nomG, const QString &labelG, const QString &nomD, const QString &labelD,
-                      const QString &nomCB, const QString &captionCB) {
+    auto bornes = [&](const QString &nomCadre, int y, TLabeledEdit *&gauche, TLabeledEdit *&droite,
+                      TCheckBox *&cb, const QString &nomG, const QString &labelG, const QString &nomD,
+                      const QString &labelD, const QString &nomCB, const QString &captionCB) {
         QGroupBox *gb = cadre(PageText, nomCadre, QString(), {x, y, l, 120});
         gauche = champ(gb, nomG, labelG, 12, 10, 200);
         droite = champ(gb, nomD, labelD, 232, 10, 200);
@@ -271,12 +278,14 @@ void TForm1::CreePageText()
         cb->setEnabled(false);
         return gb;
     };
-    GBInteger = bornes(QStringLiteral("GBInteger"), 200, EntierBorneGauche, EntierBorneDroite, CBDeclarerEntierEntre,
-                       NOM_ET_TEXTE(EntierBorneGauche), NOM_ET_TEXTE(EntierBorneDroite),
-                       NOM_ET_TEXTE(CBDeclarerEntierEntre));
+    GBInteger = bornes(QStringLiteral("GBInteger"), 200, EntierBorneGauche, EntierBorneDroite,
+                       CBDeclarerEntierEntre, NOM_ET_TEXTE(EntierBorneGauche),
+                       NOM_ET_TEXTE(EntierBorneDroite), NOM_ET_TEXTE(CBDeclarerEntierEntre));
     GBFloat = bornes(QStringLiteral("GBFloat"), 330, ReelBorneGauche, ReelBorneDroite, CBDeclarerReelEntre,
-                     NOM_ET_TEXTE(ReelBorneGauche), NOM_ET_TEXTE(ReelBorneDroite), NOM_ET_TEXTE(CBDeclarerReelEntre));
-    ButtonInsereText = bouton(PageText, NOM_ET_TEXTE(ButtonInsereText), {MargePage, YBoutonInsere, 220, HauteurBouton});
+                     NOM_ET_TEXTE(ReelBorneGauche), NOM_ET_TEXTE(ReelBorneDroite),
+                     NOM_ET_TEXTE(CBDeclarerReelEntre));
+    ButtonInsereText =
+        bouton(PageText, NOM_ET_TEXTE(ButtonInsereText), {MargePage, YBoutonInsere, 220, HauteurBouton});
 }
 
 void TForm1::CreePagesChoix()
@@ -284,8 +293,8 @@ void TForm1::CreePagesChoix()
     auto page = [&](const QString &nomPage, const QString &captionPage, TLabeledEdit *&designation,
                     const QString &nom1, const QString &label1, TLabeledEdit *&variable, const QString &nom2,
                     const QString &label2, QLabel *&indication, const QString &nomL, const QString &captionL,
-                    QTableWidget *&sg, const QString &nomSG, int largeurColonne,
-                    QPushButton *&b, const QString &nomB, const QString &captionB) {
+                    QTableWidget *&sg, const QString &nomSG, int largeurColonne, QPushButton *&b,
+                    const QString &nomB, const QString &captionB) {
         QWidget *p = onglet(Notebook1, nomPage, captionPage);
         designation = champ(p, nom1, label1, MargePage, 8);
         variable = champ(p, nom2, label2, MargePage, 70);
@@ -295,15 +304,16 @@ void TForm1::CreePagesChoix()
         b = bouton(p, nomB, captionB, {MargePage, YBoutonInsere, 220, HauteurBouton});
         return p;
     };
-    PageCheckbox = page(NOM_ET_TEXTE(PageCheckbox), EdCheckbox1, NOM_ET_TEXTE(EdCheckbox1), EdCheckbox2,
-                        NOM_ET_TEXTE(EdCheckbox2), Label6, NOM_ET_TEXTE(Label6), SGCheckbox,
-                        QStringLiteral("SGCheckbox"), 222, ButtonInsereCheckbox,
-                        NOM_ET_TEXTE(ButtonInsereCheckbox));
-    PageRadio = page(NOM_ET_TEXTE(PageRadio), EdRadio1, NOM_ET_TEXTE(EdRadio1), EdRadio2, NOM_ET_TEXTE(EdRadio2),
-                     Label7, NOM_ET_TEXTE(Label7), SGRadio, QStringLiteral("SGRadio"), 235,
-                     ButtonInsereRadio, NOM_ET_TEXTE(ButtonInsereRadio));
+    PageCheckbox =
+        page(NOM_ET_TEXTE(PageCheckbox), EdCheckbox1, NOM_ET_TEXTE(EdCheckbox1), EdCheckbox2,
+             NOM_ET_TEXTE(EdCheckbox2), Label6, NOM_ET_TEXTE(Label6), SGCheckbox,
+             QStringLiteral("SGCheckbox"), 222, ButtonInsereCheckbox, NOM_ET_TEXTE(ButtonInsereCheckbox));
+    PageRadio = page(NOM_ET_TEXTE(PageRadio), EdRadio1, NOM_ET_TEXTE(EdRadio1), EdRadio2,
+                     NOM_ET_TEXTE(EdRadio2), Label7, NOM_ET_TEXTE(Label7), SGRadio, QStringLiteral("SGRadio"),
+                     235, ButtonInsereRadio, NOM_ET_TEXTE(ButtonInsereRadio));
     PageSelect = page(NOM_ET_TEXTE(PageSelect), EdSelect1, NOM_ET_TEXTE(EdSelect1), EdSelect2,
-                      NOM_ET_TEXTE(EdSelect2), Label8, NOM_ET_TEXTE(Label8), SGSelect, QStringLiteral("SGSelect"), 235, ButtonInsereSelect, NOM_ET_TEXTE(ButtonInsereSelect));
+                      NOM_ET_TEXTE(EdSelect2), Label8, NOM_ET_TEXTE(Label8), SGSelect,
+                      QStringLiteral("SGSelect"), 235, ButtonInsereSelect, NOM_ET_TEXTE(ButtonInsereSelect));
 }
 
 void TForm1::CreePageTextarea()
@@ -315,9 +325,10 @@ void TForm1::CreePageTextarea()
     EdTextarea2->setTag(10);
     EdTextarea3 = champ(PageTextarea, NOM_ET_TEXTE(EdTextarea3), MargePage, 132);
     Label2 = etiquette(PageTextarea, NOM_ET_TEXTE(Label2), {MargePage, 196, LargeurPleine, 20});
-    MemoTextarea = memo(PageTextarea, QStringLiteral("MemoTextarea"), {MargePage, 218, LargeurPleine, 530}, false);
-    ButtonInsereTextarea =
-        bouton(PageTextarea, NOM_ET_TEXTE(ButtonInsereTextarea), {MargePage, YBoutonInsere, 220, HauteurBouton});
+    MemoTextarea =
+        memo(PageTextarea, QStringLiteral("MemoTextarea"), {MargePage, 218, LargeurPleine, 530}, false);
+    ButtonInsereTextarea = bouton(PageTextarea, NOM_ET_TEXTE(ButtonInsereTextarea),
+                                  {MargePage, YBoutonInsere, 220, HauteurBouton});
 }
 
 void TForm1::CreePageUpload()
@@ -337,8 +348,8 @@ void TForm1::CreeOngletAide()
     Notebook2->setObjectName(QStringLiteral("Notebook2"));
     new Remplissage(TSAide, {MemoAide, Notebook2});
 
-    auto pageAide = [&](const QString &nom, const QString &caption, const QString &nomMemo, const auto &lignes,
-                        QPlainTextEdit *&m) {
+    auto pageAide = [&](const QString &nom, const QString &caption, const QString &nomMemo,
+                        const auto &lignes, QPlainTextEdit *&m) {
         QWidget *p = onglet(Notebook2, nom, caption);
         m = memo(p, nomMemo, {}, true);
         new Remplissage(p, {m});

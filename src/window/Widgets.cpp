@@ -83,7 +83,8 @@ QString TDirectoryEdit::startFolder() const
 
 void TDirectoryEdit::choose()
 {
-    const QString dossier = QFileDialog::getExistingDirectory(this, Q(Libelle::ChoisirDossier), startFolder());
+    const QString dossier =
+        QFileDialog::getExistingDirectory(this, Q(Libelle::ChoisirDossier), startFolder());
     if (!dossier.isEmpty())
         edit_->setText(dossier);
 }
@@ -118,7 +119,8 @@ void TFileNameEdit::acceptFileName(const QString &name)
     edit_->setText(Value);
 }
 
-TCheckBox::TCheckBox(QWidget *parent, const QString &name, const QString &caption) : QCheckBox(caption, parent)
+TCheckBox::TCheckBox(QWidget *parent, const QString &name, const QString &caption)
+    : QCheckBox(caption, parent)
 {
     setObjectName(name);
 }

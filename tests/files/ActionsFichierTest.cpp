@@ -20,10 +20,10 @@ struct Chemin {
 
 TEST(CheminFichier, AddsOneDelimiterWhereNeeded)
 {
-    for (auto c : {Chemin{"d", "n.html", "d/n.html"}, Chemin{"d/", "n.html", "d/n.html"},
-                   Chemin{"/", "n.html", "/n.html"}, Chemin{"", "n.html", "n.html"}, Chemin{"d", "", "d/"},
-                   Chemin{"", "", ""},
-                   Chemin{"/home/\xc3\xa9t\xc3\xa9", "q.php", "/home/\xc3\xa9t\xc3\xa9/q.php"}})
+    for (auto c :
+         {Chemin{"d", "n.html", "d/n.html"}, Chemin{"d/", "n.html", "d/n.html"},
+          Chemin{"/", "n.html", "/n.html"}, Chemin{"", "n.html", "n.html"}, Chemin{"d", "", "d/"},
+          Chemin{"", "", ""}, Chemin{"/home/\xc3\xa9t\xc3\xa9", "q.php", "/home/\xc3\xa9t\xc3\xa9/q.php"}})
         EXPECT_EQ(CheminFichier(c.dossier, c.nom), c.chemin) << c.dossier << " + " << c.nom;
 }
 
@@ -91,7 +91,10 @@ struct Enregistrement {
     std::function<std::string(Document, std::string_view)> ligne;
 };
 
-void PrintTo(const Enregistrement &c, std::ostream *os) { *os << c.nom; }
+void PrintTo(const Enregistrement &c, std::ostream *os)
+{
+    *os << c.nom;
+}
 
 class Enregistrements : public testing::TestWithParam<Enregistrement> {};
 

@@ -43,7 +43,10 @@ struct Lecture {
     Items items;
 };
 
-void PrintTo(const Lecture &c, std::ostream *os) { *os << c.nom; }
+void PrintTo(const Lecture &c, std::ostream *os)
+{
+    *os << c.nom;
+}
 
 class Lectures : public testing::TestWithParam<Lecture> {};
 
@@ -66,19 +69,29 @@ INSTANTIATE_TEST_SUITE_P(
         Lecture{"CarriageReturnAlone", "\r", {"", ""}},
         Lecture{"CrLfLinesKeepTheirLf", "a\r\nb\r\nc\r\n", {"a", "\nb", "\nc", "\n"}},
         Lecture{"LfAndNulKept", std::string("x\ny\0z\xc3\xa9", 7), {std::string("x\ny\0z\xc3\xa9", 7)}},
-        Lecture{"Byte26Dropped", "a\x1a" "b\r\x1a\r\x1a\x1a", {"ab", "", ""}},
+        Lecture{"Byte26Dropped",
+                "a\x1a"
+                "b\r\x1a\r\x1a\x1a",
+                {"ab", "", ""}},
         Lecture{"ExactlyOneBlock", Repete('a', TailleBloc), {Repete('a', TailleBloc)}},
-        Lecture{"ExactlyOneBlockEndingInCr", Repete('a', TailleBloc - 1) + "\r",
+        Lecture{"ExactlyOneBlockEndingInCr",
+                Repete('a', TailleBloc - 1) + "\r",
                 {Repete('a', TailleBloc - 1), ""}},
-        Lecture{"ExactlyTwoBlocks", Repete('a', TailleBloc) + Repete('b', TailleBloc),
+        Lecture{"ExactlyTwoBlocks",
+                Repete('a', TailleBloc) + Repete('b', TailleBloc),
                 {Repete('a', TailleBloc) + Repete('b', TailleBloc)}},
-        Lecture{"ItemCrossesTheBlockBoundary", Repete('a', TailleBloc - 4) + "\r" + B + "\rc",
+        Lecture{"ItemCrossesTheBlockBoundary",
+                Repete('a', TailleBloc - 4) + "\r" + B + "\rc",
                 {Repete('a', TailleBloc - 4), B, "c"}},
-        Lecture{"CrIsFirstByteOfSecondBlock", Repete('a', TailleBloc) + "\rb",
-                {Repete('a', TailleBloc), "b"}},
-        Lecture{"Byte26AtTheBoundary", Repete('a', TailleBloc - 1) + "\x1a\x1a" "b",
+        Lecture{
+            "CrIsFirstByteOfSecondBlock", Repete('a', TailleBloc) + "\rb", {Repete('a', TailleBloc), "b"}},
+        Lecture{"Byte26AtTheBoundary",
+                Repete('a', TailleBloc - 1)
+                    + "\x1a\x1a"
+                      "b",
                 {Repete('a', TailleBloc - 1) + "b"}},
-        Lecture{"ItemSpanningFourBlocks", "x\r" + Repete('q', 3 * TailleBloc + 5) + "\rz",
+        Lecture{"ItemSpanningFourBlocks",
+                "x\r" + Repete('q', 3 * TailleBloc + 5) + "\rz",
                 {"x", Repete('q', 3 * TailleBloc + 5), "z"}}),
     [](const testing::TestParamInfo<Lecture> &info) { return std::string(info.param.nom); });
 
@@ -90,7 +103,10 @@ struct Ecriture {
     Items relus;
 };
 
-void PrintTo(const Ecriture &c, std::ostream *os) { *os << c.nom; }
+void PrintTo(const Ecriture &c, std::ostream *os)
+{
+    *os << c.nom;
+}
 
 class Ecritures : public testing::TestWithParam<Ecriture> {};
 
@@ -104,16 +120,19 @@ TEST_P(Ecritures, JoinItemsWithOneCarriageReturn)
 
 INSTANTIATE_TEST_SUITE_P(
     Esd, Ecritures,
-    testing::Values(
-        Ecriture{"NoItemIsAnEmptyFile", {}, "", {""}},
-        Ecriture{"OneEmptyItemIsAnEmptyFile", {""}, "", {""}},
-        Ecriture{"EmptyItemBetweenTwo", {"A", "", "B"}, "A\r\rB", {"A", "", "B"}},
-        Ecriture{"LeadingEmptyItem", {"", "A"}, "\rA", {"", "A"}},
-        Ecriture{"TrailingEmptyItem", {"A", ""}, "A\r", {"A", ""}},
-        Ecriture{"LinesOfAnItemKeepTheirLf", {"<p>\n\tx\n</p>", "y"}, "<p>\n\tx\n</p>\ry",
-                 {"<p>\n\tx\n</p>", "y"}},
-        Ecriture{"Utf8Unchanged", {"\xc3\xa9t\xc3\xa9", "\xe2\x82\xac"}, "\xc3\xa9t\xc3\xa9\r\xe2\x82\xac",
-                 {"\xc3\xa9t\xc3\xa9", "\xe2\x82\xac"}}),
+    testing::Values(Ecriture{"NoItemIsAnEmptyFile", {}, "", {""}},
+                    Ecriture{"OneEmptyItemIsAnEmptyFile", {""}, "", {""}},
+                    Ecriture{"EmptyItemBetweenTwo", {"A", "", "B"}, "A\r\rB", {"A", "", "B"}},
+                    Ecriture{"LeadingEmptyItem", {"", "A"}, "\rA", {"", "A"}},
+                    Ecriture{"TrailingEmptyItem", {"A", ""}, "A\r", {"A", ""}},
+                    Ecriture{"LinesOfAnItemKeepTheirLf",
+                             {"<p>\n\tx\n</p>", "y"},
+                             "<p>\n\tx\n</p>\ry",
+                             {"<p>\n\tx\n</p>", "y"}},
+                    Ecriture{"Utf8Unchanged",
+                             {"\xc3\xa9t\xc3\xa9", "\xe2\x82\xac"},
+                             "\xc3\xa9t\xc3\xa9\r\xe2\x82\xac",
+                             {"\xc3\xa9t\xc3\xa9", "\xe2\x82\xac"}}),
     [](const testing::TestParamInfo<Ecriture> &info) { return std::string(info.param.nom); });
 
 // Any document whose items hold neither byte 13 nor byte 26 reads back unchanged.

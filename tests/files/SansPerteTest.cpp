@@ -98,7 +98,10 @@ struct Panne {
     bool reussi = false;
 };
 
-void PrintTo(const Panne &c, std::ostream *os) { *os << c.nom; }
+void PrintTo(const Panne &c, std::ostream *os)
+{
+    *os << c.nom;
+}
 
 class SansPerte : public testing::TestWithParam<Panne> {
 protected:
@@ -196,14 +199,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Without a fault the same save succeeds: the faults below are what make the others fail.
         Panne{.nom = "NoFault", .taille = 100000, .previous = "ancien", .reussi = true},
         Panne{.nom = "MissingFolder", .sousDossier = "docs/absent", .previous = "plus ancien"},
-        Panne{.nom = "ReadOnlyFolder", .prepare = [](auto &d) { Chmod(d, "docs", 0555); },
+        Panne{.nom = "ReadOnlyFolder",
+              .prepare = [](auto &d) { Chmod(d, "docs", 0555); },
               .previous = "plus ancien"},
-        Panne{.nom = "WriteProtectedFile", .prepare = [](auto &d) { Chmod(d, "docs/page.html", 0444); },
+        Panne{.nom = "WriteProtectedFile",
+              .prepare = [](auto &d) { Chmod(d, "docs/page.html", 0444); },
               .previous = "ancien"},
-        Panne{.nom = "FileOfAnotherUserInStickyFolder", .prepare = FichiersDAutrui, .racineSeulement = true,
+        Panne{.nom = "FileOfAnotherUserInStickyFolder",
+              .prepare = FichiersDAutrui,
+              .racineSeulement = true,
               .previous = "plus ancien"},
         Panne{.nom = "FileSizeLimit", .taille = 100000, .limite = 4096, .previous = "ancien"},
-        Panne{.nom = "FullDisk", .taille = 2 << 20, .petitDisque = true, .racineSeulement = true,
+        Panne{.nom = "FullDisk",
+              .taille = 2 << 20,
+              .petitDisque = true,
+              .racineSeulement = true,
               .previous = "ancien"}),
     [](const testing::TestParamInfo<Panne> &info) { return std::string(info.param.nom); });
 

@@ -17,9 +17,10 @@ std::vector<TChoix> Grille(std::initializer_list<std::pair<int, TChoix>> lignes)
 }
 
 // Rows 2 and 4 have no value and are passed over.
-const TValeursChoix Couleurs{"Couleurs", "coul",
-                             Grille({{1, {"Rouge", "r", ""}}, {2, {"", "", ""}}, {3, {"Vert", "v", "oui"}},
-                                     {4, {"Bleu", "", "oui"}}})};
+const TValeursChoix Couleurs{
+    "Couleurs", "coul",
+    Grille(
+        {{1, {"Rouge", "r", ""}}, {2, {"", "", ""}}, {3, {"Vert", "v", "oui"}}, {4, {"Bleu", "", "oui"}}})};
 
 const std::string LigneDonneesCouleurs =
     "$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 60%;\\\">Couleurs</td>"
@@ -29,11 +30,10 @@ TEST(PageChoix, Checkbox)
 {
     const TItemsChamp r = GenereCheckbox(Couleurs, "60");
     EXPECT_EQ(r.Refus, "");
-    EXPECT_EQ(r.HTML,
-              "<tr><td style=\"text-align: right; width: 60%;\">Couleurs</td><td>\n"
-              "<input type=\"checkbox\" name=\"coul[]\" value=\"r\">Rouge<br>\n"
-              "<input type=\"checkbox\" name=\"coul[]\" value=\"v\" checked>Vert<br>\n"
-              "</td></tr>");
+    EXPECT_EQ(r.HTML, "<tr><td style=\"text-align: right; width: 60%;\">Couleurs</td><td>\n"
+                      "<input type=\"checkbox\" name=\"coul[]\" value=\"r\">Rouge<br>\n"
+                      "<input type=\"checkbox\" name=\"coul[]\" value=\"v\" checked>Vert<br>\n"
+                      "</td></tr>");
     EXPECT_EQ(r.PHP,
               "$coul= $_POST['coul'];\n"
               "/*   \"r\"  \"v\" */\n"
@@ -51,31 +51,27 @@ TEST(PageChoix, Radio)
 {
     const TItemsChamp r = GenereRadio(Couleurs, "60");
     EXPECT_EQ(r.Refus, "");
-    EXPECT_EQ(r.HTML,
-              "<tr><td style=\"text-align: right; width: 60%;\">Couleurs</td><td>\n"
-              "<input type=\"radio\" name=\"coul\" value=\"r\">Rouge<br>\n"
-              "<input type=\"radio\" name=\"coul\" value=\"v\" checked>Vert<br>\n"
-              "</td></tr>");
-    EXPECT_EQ(r.PHP,
-              "$coul= $_POST['coul'];\n"
-              "/*   \"r\"  \"v\" */\n" +
-              LigneDonneesCouleurs);
+    EXPECT_EQ(r.HTML, "<tr><td style=\"text-align: right; width: 60%;\">Couleurs</td><td>\n"
+                      "<input type=\"radio\" name=\"coul\" value=\"r\">Rouge<br>\n"
+                      "<input type=\"radio\" name=\"coul\" value=\"v\" checked>Vert<br>\n"
+                      "</td></tr>");
+    EXPECT_EQ(r.PHP, "$coul= $_POST['coul'];\n"
+                     "/*   \"r\"  \"v\" */\n"
+                         + LigneDonneesCouleurs);
 }
 
 TEST(PageChoix, Select)
 {
     const TItemsChamp r = GenereSelect(Couleurs, "60");
     EXPECT_EQ(r.Refus, "");
-    EXPECT_EQ(r.HTML,
-              "<tr><td style=\"text-align: right; width: 60%;\">Couleurs</td>\n"
-              "<td><select name=\"coul\">\n"
-              "  <option value=\"r\">Rouge</option>\n"
-              "  <option selected value=\"v\">Vert</option>\n"
-              "</select></td></tr>");
-    EXPECT_EQ(r.PHP,
-              "$coul= $_POST['coul'];\n"
-              "/*  \"r\"  \"v\" */\n" +
-              LigneDonneesCouleurs);
+    EXPECT_EQ(r.HTML, "<tr><td style=\"text-align: right; width: 60%;\">Couleurs</td>\n"
+                      "<td><select name=\"coul\">\n"
+                      "  <option value=\"r\">Rouge</option>\n"
+                      "  <option selected value=\"v\">Vert</option>\n"
+                      "</select></td></tr>");
+    EXPECT_EQ(r.PHP, "$coul= $_POST['coul'];\n"
+                     "/*  \"r\"  \"v\" */\n"
+                         + LigneDonneesCouleurs);
 }
 
 TEST(PageChoix, GridWithoutUsedRow)
@@ -89,10 +85,9 @@ TEST(PageChoix, GridWithoutUsedRow)
         EXPECT_EQ(r.HTML, "<tr><td style=\"text-align: right; width: 60%;\">D</td><td>\n</td></tr>");
         EXPECT_EQ(Lignes(r.PHP)[1], "/*  */");
         const TItemsChamp s = GenereSelect(v, "60");
-        EXPECT_EQ(s.HTML,
-                  "<tr><td style=\"text-align: right; width: 60%;\">D</td>\n"
-                  "<td><select name=\"n\">\n"
-                  "</select></td></tr>");
+        EXPECT_EQ(s.HTML, "<tr><td style=\"text-align: right; width: 60%;\">D</td>\n"
+                          "<td><select name=\"n\">\n"
+                          "</select></td></tr>");
         EXPECT_EQ(Lignes(s.PHP)[1], "/* */");
     }
 }
@@ -100,8 +95,7 @@ TEST(PageChoix, GridWithoutUsedRow)
 TEST(PageChoix, BlankCellsCountAndValuesAreWrittenAsTyped)
 {
     // A blank value makes a used row, a blank preselection marks it; the last row is scanned too.
-    const TValeursChoix v{"<b>A&B</b>", "n",
-                          Grille({{1, {" x ", " ", " "}}, {24, {"\"Q\"", "a\"b", ""}}})};
+    const TValeursChoix v{"<b>A&B</b>", "n", Grille({{1, {" x ", " ", " "}}, {24, {"\"Q\"", "a\"b", ""}}})};
     EXPECT_EQ(GenereCheckbox(v, "60").HTML,
               "<tr><td style=\"text-align: right; width: 60%;\"><b>A&B</b></td><td>\n"
               "<input type=\"checkbox\" name=\"n[]\" value=\" \" checked> x <br>\n"

@@ -12,14 +12,12 @@ TEST(PageForm, InitialValues)
     EXPECT_EQ(b.TeteHTML,
               "<form method=\"post\" action=\"merci.php\" enctype=\"multipart/form-data\">\n"
               "<table style =\"width: 800px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">");
-    EXPECT_EQ(b.QueueHTML,
-              "<tr><td  style=\"width: 60%;\"><br></td>\n"
-              "<td><input type=\"submit\" value=\"Envoyer\"></td></tr></table></form>");
-    EXPECT_EQ(b.TetePHP,
-              "// ------ URL du script PHP = \"merci.php\"\n"
-              "$formData=$formData.\"<p><b>Données</b></p>\n"
-              "<table style =\\\"width: 800px;\\\" border=\\\"1\\\" "
-              "cellpadding=\\\"4\\\" cellspacing=\\\"0\\\">\";");
+    EXPECT_EQ(b.QueueHTML, "<tr><td  style=\"width: 60%;\"><br></td>\n"
+                           "<td><input type=\"submit\" value=\"Envoyer\"></td></tr></table></form>");
+    EXPECT_EQ(b.TetePHP, "// ------ URL du script PHP = \"merci.php\"\n"
+                         "$formData=$formData.\"<p><b>Données</b></p>\n"
+                         "<table style =\\\"width: 800px;\\\" border=\\\"1\\\" "
+                         "cellpadding=\\\"4\\\" cellspacing=\\\"0\\\">\";");
     EXPECT_EQ(b.QueuePHP, "$formData=$formData.\"</table>\";");
 }
 
@@ -37,13 +35,11 @@ TEST(PageForm, OtherValuesAreWrittenAsTyped)
     EXPECT_EQ(Lignes(b.TeteHTML)[0], "<form method=\"post\" action=\" \" enctype=\"multipart/form-data\">");
     EXPECT_EQ(Lignes(b.TeteHTML)[1],
               "<table style =\"width: 0800px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">");
-    EXPECT_EQ(b.QueueHTML,
-              "<tr><td  style=\"width: %;\"><br></td>\n"
-              "<td><input type=\"submit\" value=\"\"></td></tr></table></form>");
+    EXPECT_EQ(b.QueueHTML, "<tr><td  style=\"width: %;\"><br></td>\n"
+                           "<td><input type=\"submit\" value=\"\"></td></tr></table></form>");
     EXPECT_EQ(Lignes(b.TetePHP)[0], "// ------ URL du script PHP = \" \"");
-    EXPECT_EQ(Lignes(b.TetePHP)[2],
-              "<table style =\\\"width: 0800px;\\\" border=\\\"1\\\" "
-              "cellpadding=\\\"4\\\" cellspacing=\\\"0\\\">\";");
+    EXPECT_EQ(Lignes(b.TetePHP)[2], "<table style =\\\"width: 0800px;\\\" border=\\\"1\\\" "
+                                    "cellpadding=\\\"4\\\" cellspacing=\\\"0\\\">\";");
 }
 
 }  // namespace

@@ -5,29 +5,28 @@
 
 namespace {
 
-const std::string DocType =
-    "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-    "\"http://www.w3.org/TR/html4/loose.dtd\">\n"
-    "<html lang=\"fr-ch\"><head>\n"
-    "<meta content=\"text/html; charset=utf-8\" http-equiv=\"content-type\">\n";
+const std::string DocType = "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                            "\"http://www.w3.org/TR/html4/loose.dtd\">\n"
+                            "<html lang=\"fr-ch\"><head>\n"
+                            "<meta content=\"text/html; charset=utf-8\" http-equiv=\"content-type\">\n";
 
 TEST(PageHtml, DefaultTitleAndTwoIntroLines)
 {
     const TItemsBloc b = GenereHtml({"Titre", {"Bonjour <b>à tous</b>,", " répondez."}});
     EXPECT_EQ(b.Refus, "");
-    EXPECT_EQ(b.TeteHTML,
-              DocType +
-              "<title>Titre - Formulaire HTML</title></head>\n"
+    EXPECT_EQ(
+        b.TeteHTML,
+        DocType
+            + "<title>Titre - Formulaire HTML</title></head>\n"
               "<body style=\"color: rgb(0, 0, 0); background-color: rgb(242, 242, 255); direction: ltr;\" "
               "alink=\"#000088\" link=\"#0000ff\" vlink=\"#ff0000\">\n"
               "<p><b><big>Titre</big></b></p>\n"
               "<p>Bonjour <b>à tous</b>, répondez.</p>");
     EXPECT_EQ(b.QueueHTML, "</body></html>");
-    EXPECT_EQ(b.TetePHP,
-              DocType +
-              "<?php \n"
-              "$nbErr=0;\n"
-              "$formData=\"\";");
+    EXPECT_EQ(b.TetePHP, DocType
+                             + "<?php \n"
+                               "$nbErr=0;\n"
+                               "$formData=\"\";");
     EXPECT_EQ(b.QueuePHP,
               "echo \"<title>Titre - Dépouillement</title>\";\n"
               "/*   meta  */\n"

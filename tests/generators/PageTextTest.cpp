@@ -15,52 +15,49 @@ TEST(PageText, CharacterString)
     v.Preselection = "Dupont";
     const TItemsChamp r = GenereText(v, Initiales);
     EXPECT_EQ(r.Refus, "");
-    EXPECT_EQ(r.HTML,
-              "<tr><td style=\"text-align: right; width: 60%;\">Nom<br>complet</td>\n"
-              "<td><input type=\"text\" name=\"nom\" size=\"44\" value=\"Dupont\"></td></tr>");
+    EXPECT_EQ(r.HTML, "<tr><td style=\"text-align: right; width: 60%;\">Nom<br>complet</td>\n"
+                      "<td><input type=\"text\" name=\"nom\" size=\"44\" value=\"Dupont\"></td></tr>");
     EXPECT_EQ(r.PHP,
               "$nom= $_POST['nom'];\n"
               "$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 60%;\\\">Nom<br>complet</td>"
               "<td>\".htmlspecialchars($nom).\"</td></tr>\";");
 }
 
-const std::string DeclarationEntier =
-    "function entier_entre($x, $a, $b) {\n"
-    "\tsscanf($x, \"%d%s\", $vx, $s); \n"
-    "\tif (is_null($vx) or !is_null($s)) {\n"
-    "\t\treturn NULL;\n"
-    "\t} else {\n"
-    "\t\tsscanf($a, \"%d%s\", $va, $s);\n"
-    "\t\tif (is_null($va) or !is_null($s))\n"
-    "\t\t\t$va=intval(\"-999999999999\");\n"
-    "\t\tsscanf($b, \"%d%s\", $vb, $s);\n"
-    "\t\tif (is_null($vb) or !is_null($s))\n"
-    "\t\t\t$vb=intval(\"999999999999\");\n"
-    "\t\tif (($va<=$vx) and ($vx<=$vb))\n"
-    "\t\t\treturn $vx;\n"
-    "\t\telse\n"
-    "\t\t\treturn NULL;\n"
-    "\t}\n"
-    "}\n";
+const std::string DeclarationEntier = "function entier_entre($x, $a, $b) {\n"
+                                      "\tsscanf($x, \"%d%s\", $vx, $s); \n"
+                                      "\tif (is_null($vx) or !is_null($s)) {\n"
+                                      "\t\treturn NULL;\n"
+                                      "\t} else {\n"
+                                      "\t\tsscanf($a, \"%d%s\", $va, $s);\n"
+                                      "\t\tif (is_null($va) or !is_null($s))\n"
+                                      "\t\t\t$va=intval(\"-999999999999\");\n"
+                                      "\t\tsscanf($b, \"%d%s\", $vb, $s);\n"
+                                      "\t\tif (is_null($vb) or !is_null($s))\n"
+                                      "\t\t\t$vb=intval(\"999999999999\");\n"
+                                      "\t\tif (($va<=$vx) and ($vx<=$vb))\n"
+                                      "\t\t\treturn $vx;\n"
+                                      "\t\telse\n"
+                                      "\t\t\treturn NULL;\n"
+                                      "\t}\n"
+                                      "}\n";
 
-const std::string DeclarationReel =
-    "function reel_entre($x, $a, $b) {\n"
-    "\tsscanf($x, \"%f%s\", $vx, $s); \n"
-    "\tif (is_null($vx) or !is_null($s)) {\n"
-    "\t\treturn NULL;\n"
-    "\t} else {\n"
-    "\t\tsscanf($a, \"%f%s\", $va, $s);\n"
-    "\t\tif (is_null($va) or !is_null($s))\n"
-    "\t\t\t$va=floatval(\"-9.99999999999e99\");\n"
-    "\t\tsscanf($b, \"%f%s\", $vb, $s);\n"
-    "\t\tif (is_null($vb) or !is_null($s))\n"
-    "\t\t\t$vb=floatval(\"9.99999999999e99\");\n"
-    "\t\tif (($va<=$vx) and ($vx<=$vb))\n"
-    "\t\t\treturn $vx;\n"
-    "\t\telse\n"
-    "\t\t\treturn NULL;\n"
-    "\t}\n"
-    "}\n";
+const std::string DeclarationReel = "function reel_entre($x, $a, $b) {\n"
+                                    "\tsscanf($x, \"%f%s\", $vx, $s); \n"
+                                    "\tif (is_null($vx) or !is_null($s)) {\n"
+                                    "\t\treturn NULL;\n"
+                                    "\t} else {\n"
+                                    "\t\tsscanf($a, \"%f%s\", $va, $s);\n"
+                                    "\t\tif (is_null($va) or !is_null($s))\n"
+                                    "\t\t\t$va=floatval(\"-9.99999999999e99\");\n"
+                                    "\t\tsscanf($b, \"%f%s\", $vb, $s);\n"
+                                    "\t\tif (is_null($vb) or !is_null($s))\n"
+                                    "\t\t\t$vb=floatval(\"9.99999999999e99\");\n"
+                                    "\t\tif (($va<=$vx) and ($vx<=$vb))\n"
+                                    "\t\t\treturn $vx;\n"
+                                    "\t\telse\n"
+                                    "\t\t\treturn NULL;\n"
+                                    "\t}\n"
+                                    "}\n";
 
 const std::string EnteteEntier = "// ------ Champ \"text\" de type \"nombre entier\" ------\n";
 const std::string EnteteReel = "// ------ Champ \"text\" de type \"nombre réel\" ------\n";
@@ -129,14 +126,18 @@ TEST_P(PageTextNombre, HeadingDeclarationWhenAskedAndFieldCheck)
 
 // The first field of a type declares its function (26 lines); later ones do not (9 lines). The other
 // type's box plays no part.
-INSTANTIATE_TEST_SUITE_P(Types, PageTextNombre, testing::Values(
-    Nombre{"IntegerFirstField", TTypeDonnee::Entier, true, false,
-           EnteteEntier + DeclarationEntier + VerificationAge},
-    Nombre{"IntegerLaterField", TTypeDonnee::Entier, false, true, EnteteEntier + VerificationAge},
-    Nombre{"RealFirstField", TTypeDonnee::Reel, false, true,
-           EnteteReel + DeclarationReel + VerificationTaille},
-    Nombre{"RealLaterField", TTypeDonnee::Reel, true, false, EnteteReel + VerificationTaille}),
-    [](const testing::TestParamInfo<Nombre> &info) { return std::string(info.param.cas); });
+INSTANTIATE_TEST_SUITE_P(Types, PageTextNombre,
+                         testing::Values(Nombre{"IntegerFirstField", TTypeDonnee::Entier, true, false,
+                                                EnteteEntier + DeclarationEntier + VerificationAge},
+                                         Nombre{"IntegerLaterField", TTypeDonnee::Entier, false, true,
+                                                EnteteEntier + VerificationAge},
+                                         Nombre{"RealFirstField", TTypeDonnee::Reel, false, true,
+                                                EnteteReel + DeclarationReel + VerificationTaille},
+                                         Nombre{"RealLaterField", TTypeDonnee::Reel, true, false,
+                                                EnteteReel + VerificationTaille}),
+                         [](const testing::TestParamInfo<Nombre> &info) {
+                             return std::string(info.param.cas);
+                         });
 
 TEST(PageText, EmptyBoundsLeaveBothSidesOpen)
 {
@@ -157,9 +158,8 @@ TEST(PageText, WidthTextAsTypedSizeFromTheNumbers)
     v.Nom = "x";
     // A leading zero typed before 60: the rows carry the text, the size comes from the number.
     TItemsChamp r = GenereText(v, {"060", 800, 60});
-    EXPECT_EQ(r.HTML,
-              "<tr><td style=\"text-align: right; width: 060%;\"></td>\n"
-              "<td><input type=\"text\" name=\"x\" size=\"44\" value=\"\"></td></tr>");
+    EXPECT_EQ(r.HTML, "<tr><td style=\"text-align: right; width: 060%;\"></td>\n"
+                      "<td><input type=\"text\" name=\"x\" size=\"44\" value=\"\"></td></tr>");
     EXPECT_EQ(Lignes(r.PHP)[1],
               "$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 060%;\\\"></td>"
               "<td>\".htmlspecialchars($x).\"</td></tr>\";");

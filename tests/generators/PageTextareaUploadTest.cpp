@@ -26,9 +26,8 @@ TEST(PageTextarea, RowsAsTypedColumnsFromTheWidthNumbers)
     EXPECT_EQ(Lignes(GenereTextarea({"R", "10", "rem", {}}, Initiales).HTML)[1],
               "<td><textarea rows=\"10\" cols=\"36\" name=\"rem\"></textarea></td></tr>");
     const TItemsChamp r = GenereTextarea({"R", "0010", "rem", {"<b>", "", " x"}}, {"035", 900, 35});
-    EXPECT_EQ(r.HTML,
-              "<tr><td style=\"text-align: right; width: 035%;\">R</td>\n"
-              "<td><textarea rows=\"0010\" cols=\"67\" name=\"rem\"><b> x</textarea></td></tr>");
+    EXPECT_EQ(r.HTML, "<tr><td style=\"text-align: right; width: 035%;\">R</td>\n"
+                      "<td><textarea rows=\"0010\" cols=\"67\" name=\"rem\"><b> x</textarea></td></tr>");
     EXPECT_EQ(Lignes(GenereTextarea({"R", "1", "rem", {}}, {"110", 800, 110}).HTML)[1],
               "<td><textarea rows=\"1\" cols=\"-9\" name=\"rem\"></textarea></td></tr>");
 }
@@ -37,22 +36,20 @@ TEST(PageUpload, FileInputAndItsScript)
 {
     const TItemsChamp r = GenereUpload({"Photo", "photo"}, Initiales);
     EXPECT_EQ(r.Refus, "");
-    EXPECT_EQ(r.HTML,
-              "<tr><td style=\"text-align: right; width: 60%;\">Photo</td>\n"
-              "<td><input type=\"file\" name=\"photo\" size=\"44\"></td></tr>");
-    EXPECT_EQ(r.PHP,
-              "$nomori= basename($_FILES['photo']['name']); // nom originel du fichier\n"
-              "$fichiertemp= $_FILES['photo']['tmp_name']; // nom du fichier temporaire\n"
-              "if ($_FILES['photo']['error']==0) {\n"
-              "\t$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 60%;\\\">Photo</td>"
-              "<td>\".htmlspecialchars($nomori).\"</td></tr>\";\n"
-              "\t/*  ...\"Type MIME: \".$_FILES['photo']['type']\n"
-              "\t    .\"Taille: \".$_FILES['photo']['size'].\" octets\";  \n"
-              "\tif (move_uploaded_file ($fichiertemp, \"dossier/\".$nomori)) {...;} else {...;}  */\n"
-              "} else {\n"
-              "\t$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 60%;\\\">Photo</td>"
-              "<td><b>ERREUR</b> de code \".$_FILES['photo']['error'].\"</td></tr>\";\n"
-              "}");
+    EXPECT_EQ(r.HTML, "<tr><td style=\"text-align: right; width: 60%;\">Photo</td>\n"
+                      "<td><input type=\"file\" name=\"photo\" size=\"44\"></td></tr>");
+    EXPECT_EQ(r.PHP, "$nomori= basename($_FILES['photo']['name']); // nom originel du fichier\n"
+                     "$fichiertemp= $_FILES['photo']['tmp_name']; // nom du fichier temporaire\n"
+                     "if ($_FILES['photo']['error']==0) {\n"
+                     "\t$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 60%;\\\">Photo</td>"
+                     "<td>\".htmlspecialchars($nomori).\"</td></tr>\";\n"
+                     "\t/*  ...\"Type MIME: \".$_FILES['photo']['type']\n"
+                     "\t    .\"Taille: \".$_FILES['photo']['size'].\" octets\";  \n"
+                     "\tif (move_uploaded_file ($fichiertemp, \"dossier/\".$nomori)) {...;} else {...;}  */\n"
+                     "} else {\n"
+                     "\t$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 60%;\\\">Photo</td>"
+                     "<td><b>ERREUR</b> de code \".$_FILES['photo']['error'].\"</td></tr>\";\n"
+                     "}");
 }
 
 TEST(PageUpload, SizeFromTheWidthNumbers)

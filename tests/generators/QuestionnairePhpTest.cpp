@@ -31,8 +31,8 @@ struct Documents {
 // What the window does with one press of an insert button that was not refused.
 bool Insere(Documents &d, const TItemsBloc &b)
 {
-    return b.Refus.empty() && d.html->InsereBloc(b.TeteHTML, b.QueueHTML) &&
-           d.php->InsereBloc(b.TetePHP, b.QueuePHP);
+    return b.Refus.empty() && d.html->InsereBloc(b.TeteHTML, b.QueueHTML)
+           && d.php->InsereBloc(b.TetePHP, b.QueuePHP);
 }
 
 bool Insere(Documents &d, const TItemsChamp &c)
@@ -67,21 +67,20 @@ bool Construit(Documents &d)
     TValeursText nom;
     nom.Designation = "Nom";
     nom.Nom = "nom";
-    return Insere(d, GenereHtml({"Enquête", {"Merci de <b>répondre</b>", " avant lundi."}})) &&
-           Insere(d, GenereForm({"script.php", "800", "60", "Envoyer"})) &&
-           Insere(d, GenereText(nom, l)) &&
-           Insere(d, GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18", "120", true), l)) &&
-           Insere(d, GenereText(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), l)) &&
-           Insere(d, GenereText(Nombre("Taille", "taille", TTypeDonnee::Reel, "0.5", "2.5", true), l)) &&
-           Insere(d, GenereCheckbox({"Couleurs", "coul", {{"Rouge", "r", ""}, {"Vert", "v", "x"},
-                                                          {"Bleu", "b", ""}}},
-                                    l.PremiereColonne)) &&
-           Insere(d, GenereRadio({"Civilité", "civ", {{"Madame", "Mme", ""}, {"Monsieur", "M", ""}}},
-                                 l.PremiereColonne)) &&
-           Insere(d, GenereSelect({"Pays", "pays", {{"Suisse", "ch", "x"}, {"France", "fr", ""}}},
-                                  l.PremiereColonne)) &&
-           Insere(d, GenereTextarea({"Remarques", "5", "rem", {"Votre avis"}}, l)) &&
-           Insere(d, GenereUpload({"Photo", "photo"}, l));
+    return Insere(d, GenereHtml({"Enquête", {"Merci de <b>répondre</b>", " avant lundi."}}))
+           && Insere(d, GenereForm({"script.php", "800", "60", "Envoyer"})) && Insere(d, GenereText(nom, l))
+           && Insere(d, GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18", "120", true), l))
+           && Insere(d, GenereText(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), l))
+           && Insere(d, GenereText(Nombre("Taille", "taille", TTypeDonnee::Reel, "0.5", "2.5", true), l))
+           && Insere(d, GenereCheckbox(
+                            {"Couleurs", "coul", {{"Rouge", "r", ""}, {"Vert", "v", "x"}, {"Bleu", "b", ""}}},
+                            l.PremiereColonne))
+           && Insere(d, GenereRadio({"Civilité", "civ", {{"Madame", "Mme", ""}, {"Monsieur", "M", ""}}},
+                                    l.PremiereColonne))
+           && Insere(d, GenereSelect({"Pays", "pays", {{"Suisse", "ch", "x"}, {"France", "fr", ""}}},
+                                     l.PremiereColonne))
+           && Insere(d, GenereTextarea({"Remarques", "5", "rem", {"Votre avis"}}, l))
+           && Insere(d, GenereUpload({"Photo", "photo"}, l));
 }
 
 // The author's own processing, written under its mark in the script tail: shows that the script went
@@ -110,9 +109,10 @@ using Envoi = QList<Partie>;
 
 Envoi BonnesReponses()
 {
-    return {{"nom", "Dupont", {}},  {"age", "42", {}},  {"enfants", "3", {}},  {"taille", "1.75", {}},
-            {"coul[]", "r", {}},     {"coul[]", "b", {}}, {"civ", "Mme", {}},     {"pays", "fr", {}},
-            {"rem", "Bonjour", {}},  {"photo", "abc", "photo.txt"}};
+    return {{"nom", "Dupont", {}},        {"age", "42", {}},   {"enfants", "3", {}},
+            {"taille", "1.75", {}},       {"coul[]", "r", {}}, {"coul[]", "b", {}},
+            {"civ", "Mme", {}},           {"pays", "fr", {}},  {"rem", "Bonjour", {}},
+            {"photo", "abc", "photo.txt"}};
 }
 
 // The good answers with the parts named nom replaced by the one given, or left out.
@@ -143,8 +143,8 @@ QByteArray Tableau(const QList<QPair<QByteArray, QByteArray>> &remplacees = {})
         for (const auto &[d, c] : remplacees)
             if (d == designation)
                 cellule = c;
-        t += "<tr><td style=\"text-align: right; width: 60%;\">" + designation + "</td><td>" + cellule +
-             "</td></tr>";
+        t += "<tr><td style=\"text-align: right; width: 60%;\">" + designation + "</td><td>" + cellule
+             + "</td></tr>";
     }
     return t + "</table>";
 }
@@ -173,14 +173,14 @@ QByteArray PageRejetee(const QByteArray &tableau)
 // The cell of a rejected number: the answer in quotes, then the note.
 QByteArray ErreurEntier(const QByteArray &reponse, const QByteArray &bornes)
 {
-    return "\"" + reponse + "\"<br><b>ERREUR:</b> (n'est pas un nombre entier) ou (est hors des bornes " +
-           bornes + ").";
+    return "\"" + reponse + "\"<br><b>ERREUR:</b> (n'est pas un nombre entier) ou (est hors des bornes "
+           + bornes + ").";
 }
 
 QByteArray ErreurReel(const QByteArray &reponse, const QByteArray &bornes)
 {
-    return "\"" + reponse + "\"<br><b>ERREUR:</b> (n'est pas un nombre réel) ou (est hors des bornes " +
-           bornes + ").";
+    return "\"" + reponse + "\"<br><b>ERREUR:</b> (n'est pas un nombre réel) ou (est hors des bornes "
+           + bornes + ").";
 }
 
 // A row of the numeric tables: the answer posted for one field, and the cell the answer table then shows.
@@ -320,8 +320,8 @@ void QuestionnairePhpTest::scriptPassesLint()
 
 void QuestionnairePhpTest::formPostsTheNamesTheScriptReads()
 {
-    QVERIFY(pageHtml_.contains(
-        "<form method=\"post\" action=\"script.php\" enctype=\"multipart/form-data\">"));
+    QVERIFY(
+        pageHtml_.contains("<form method=\"post\" action=\"script.php\" enctype=\"multipart/form-data\">"));
     for (const Partie &p : BonnesReponses())
         QVERIFY2(pageHtml_.contains("name=\"" + p.nom + "\""), p.nom.constData());
     QVERIFY(pageHtml_.endsWith("</table></form>\r</body></html>"));
@@ -385,9 +385,9 @@ void QuestionnairePhpTest::answersComeBackAsText()
 {
     const QByteArray piege = "<script>alert(\"x\")</script> & 'q'";
     const QByteArray echappe = "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &#039;q&#039;";
-    Envoi envoi{{"nom", piege, {}},    {"age", "42", {}},   {"enfants", "3", {}}, {"taille", "1.75", {}},
-                {"coul[]", piege, {}}, {"civ", piege, {}},  {"pays", piege, {}},  {"rem", piege, {}},
-                {"photo", "abc", "a&b<i>.txt"}};
+    Envoi envoi{{"nom", piege, {}},     {"age", "42", {}},     {"enfants", "3", {}},
+                {"taille", "1.75", {}}, {"coul[]", piege, {}}, {"civ", piege, {}},
+                {"pays", piege, {}},    {"rem", piege, {}},    {"photo", "abc", "a&b<i>.txt"}};
     QList<QPair<QByteArray, QByteArray>> cellules{{"Nom", echappe},       {"Couleurs", echappe + "<br>"},
                                                   {"Civilité", echappe},  {"Pays", echappe},
                                                   {"Remarques", echappe}, {"Photo", "a&amp;b&lt;i&gt;.txt"}};

@@ -25,8 +25,8 @@ class RefusChamp : public testing::TestWithParam<Page> {};
 TEST_P(RefusChamp, EmptyNameGivesTheMessageAndNoItem)
 {
     const TItemsChamp r = GetParam().genere("");
-    EXPECT_EQ(r.Refus, std::string("Insérer > ") + GetParam().page +
-                           " > \"name\" ne peut pas être une chaîne vide. Entrer un nom de variable.");
+    EXPECT_EQ(r.Refus, std::string("Insérer > ") + GetParam().page
+                           + " > \"name\" ne peut pas être une chaîne vide. Entrer un nom de variable.");
     EXPECT_EQ(r.HTML, "");
     EXPECT_EQ(r.PHP, "");
 }
@@ -39,18 +39,33 @@ TEST_P(RefusChamp, BlankNameIsAccepted)
     EXPECT_NE(r.PHP, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RefusChamp, testing::Values(
-    Page{"3-text", [](const std::string &n) {
-        TValeursText v;
-        v.Nom = n;
-        v.Type = TTypeDonnee::Entier;
-        v.DeclarerEntierEntre = true;
-        return GenereText(v, Initiales);
-    }},
-    Page{"3-checkbox", [](const std::string &n) { return GenereCheckbox({"D", n, UnChoix}, "60"); }},
-    Page{"3-radio", [](const std::string &n) { return GenereRadio({"D", n, UnChoix}, "60"); }},
-    Page{"3-select", [](const std::string &n) { return GenereSelect({"D", n, UnChoix}, "60"); }},
-    Page{"3-textarea", [](const std::string &n) { return GenereTextarea({"D", "10", n, {"x"}}, Initiales); }},
-    Page{"3-upload", [](const std::string &n) { return GenereUpload({"D", n}, Initiales); }}));
+INSTANTIATE_TEST_SUITE_P(Pages, RefusChamp,
+                         testing::Values(Page{"3-text",
+                                              [](const std::string &n) {
+                                                  TValeursText v;
+                                                  v.Nom = n;
+                                                  v.Type = TTypeDonnee::Entier;
+                                                  v.DeclarerEntierEntre = true;
+                                                  return GenereText(v, Initiales);
+                                              }},
+                                         Page{"3-checkbox",
+                                              [](const std::string &n) {
+                                                  return GenereCheckbox({"D", n, UnChoix}, "60");
+                                              }},
+                                         Page{"3-radio",
+                                              [](const std::string &n) {
+                                                  return GenereRadio({"D", n, UnChoix}, "60");
+                                              }},
+                                         Page{"3-select",
+                                              [](const std::string &n) {
+                                                  return GenereSelect({"D", n, UnChoix}, "60");
+                                              }},
+                                         Page{"3-textarea",
+                                              [](const std::string &n) {
+                                                  return GenereTextarea({"D", "10", n, {"x"}}, Initiales);
+                                              }},
+                                         Page{"3-upload", [](const std::string &n) {
+                                                  return GenereUpload({"D", n}, Initiales);
+                                              }}));
 
 }  // namespace

@@ -74,9 +74,19 @@ bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &ra
         }
         // No php.ini, so that every machine runs the script alike; every warning and deprecation is
         // logged and none goes into the page, as on a production server.
-        const QStringList arguments{"-n", "-d", "error_reporting=E_ALL", "-d", "display_errors=0",
-                                    "-d", "log_errors=1", "-d", "upload_tmp_dir=" + dossier + "/envois",
-                                    "-S", QString("127.0.0.1:%1").arg(port_), "-t", dossier + "/site"};
+        const QStringList arguments{"-n",
+                                    "-d",
+                                    "error_reporting=E_ALL",
+                                    "-d",
+                                    "display_errors=0",
+                                    "-d",
+                                    "log_errors=1",
+                                    "-d",
+                                    "upload_tmp_dir=" + dossier + "/envois",
+                                    "-S",
+                                    QString("127.0.0.1:%1").arg(port_),
+                                    "-t",
+                                    dossier + "/site"};
 #ifdef Q_OS_LINUX
         // Should the test program die without running its destructors, php dies with it.
         process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });

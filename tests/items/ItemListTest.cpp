@@ -16,7 +16,10 @@ struct Cas {
     bool resultat;
 };
 
-void PrintTo(const Cas &c, std::ostream *os) { *os << c.nom; }
+void PrintTo(const Cas &c, std::ostream *os)
+{
+    *os << c.nom;
+}
 
 class Operations : public testing::TestWithParam<Cas> {};
 
@@ -32,7 +35,10 @@ TEST_P(Operations, KeepOrderBarAndBounds)
     EXPECT_LE(L.Pt, L.Taille + 1);
 }
 
-bool insereAB(TItemList &L) { return L.Insere("A") && L.Insere("B"); }
+bool insereAB(TItemList &L)
+{
+    return L.Insere("A") && L.Insere("B");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Liste, Operations,
@@ -54,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"DeleteOnlyItem", "A |", [](TItemList &L) { return L.SupprimeDessus(); }, "|", true},
         Cas{"ReplaceAbove", "A B | C", [](TItemList &L) { return L.RemplaceDessus("X"); }, "A X | C", true},
         Cas{"ReplaceAtTop", "| A", [](TItemList &L) { return L.RemplaceDessus("X"); }, "| A", false},
-        Cas{"Empty", "A | B", [](TItemList &L) { L.Vide(); return true; }, "|", true}),
+        Cas{"Empty", "A | B",
+            [](TItemList &L) {
+                L.Vide();
+                return true;
+            },
+            "|", true}),
     [](const testing::TestParamInfo<Cas> &info) { return std::string(info.param.nom); });
 
 TEST(Liste, ItemUnderEditIsTheItemAboveTheBar)
@@ -104,9 +115,8 @@ TEST(RetourChariot, BecomesLineFeedOnEveryWayIntoAList)
     struct {
         const char *entree, *item;
     } cas[] = {
-        {"a\r\nb", "a\nb"},     {"a\rb", "a\nb"},   {"a\r\rb", "a\n\nb"}, {"a\r\r\nb", "a\n\nb"},
-        {"\r", "\n"},           {"\r\n", "\n"},     {"a\n\rb", "a\n\nb"}, {"fin\r", "fin\n"},
-        {"sans", "sans"},       {"", ""},
+        {"a\r\nb", "a\nb"}, {"a\rb", "a\nb"},     {"a\r\rb", "a\n\nb"}, {"a\r\r\nb", "a\n\nb"}, {"\r", "\n"},
+        {"\r\n", "\n"},     {"a\n\rb", "a\n\nb"}, {"fin\r", "fin\n"},   {"sans", "sans"},       {"", ""},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.entree);

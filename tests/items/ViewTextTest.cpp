@@ -86,13 +86,17 @@ TEST(VueIncrementale, MatchesAFromScratchRenderingAfterEveryAction)
     for (int pas = 0; pas < 20000; ++pas) {
         std::string texte = textes[hasard() % std::size(textes)];
         switch (hasard() % 8) {
-        case 0: case 1: L.Insere(texte); break;
+        case 0:
+        case 1: L.Insere(texte); break;
         case 2: L.InsereBloc(texte, "fin"); break;
         case 3: L.Monte(); break;
         case 4: L.Descend(); break;
         case 5: L.SupprimeDessus(); break;
         case 6: L.RemplaceDessus(texte); break;
-        case 7: if (hasard() % 50 == 0) L.Vide(); break;
+        case 7:
+            if (hasard() % 50 == 0)
+                L.Vide();
+            break;
         }
         applique(lignes, vue.MetAJour(L));
         ASSERT_EQ(joint(lignes), TexteVue(L)) << "step " << pas;

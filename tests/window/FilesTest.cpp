@@ -84,8 +84,9 @@ private slots:
         QCOMPARE(contenu(chemin("y.php.copy")), contenu(chemin("y.php")));
         QVERIFY(!QFile::exists(chemin("x.html.previous")));
         QCOMPARE(QFileInfo(chemin("x.html.copy")).lastModified(), QFileInfo(chemin("x.html")).lastModified());
-        QCOMPARE(journal(), QStringList({"Fichier > Enregistré sous > Formulaire HTML > \"" + chemin("x.html") + "\"",
-                                         "Fichier > Enregistré sous > Script PHP > \"" + chemin("y.php") + "\""}));
+        QCOMPARE(journal(),
+                 QStringList({"Fichier > Enregistré sous > Formulaire HTML > \"" + chemin("x.html") + "\"",
+                              "Fichier > Enregistré sous > Script PHP > \"" + chemin("y.php") + "\""}));
         QCOMPARE(ongletGauche(), controle(f, "TSMessages"));
         QVERIFY(!enregistrerActif());
         QVERIFY(controle<TFileNameEdit>(f, "FichierHTML")->FileName().isEmpty());
@@ -109,8 +110,8 @@ private slots:
         documents("h |", "p |");
         enregistreSous(dossier->path(), QString(), QStringLiteral("y.php"));
         QCOMPARE(journal(),
-                 QStringList({"Fichier > Enregistré sous > Formulaire HTML > ECHEC (chemin incorrect): \"" +
-                                  dossier->path() + "/\"",
+                 QStringList({"Fichier > Enregistré sous > Formulaire HTML > ECHEC (chemin incorrect): \""
+                                  + dossier->path() + "/\"",
                               "Fichier > Enregistré sous > Script PHP > \"" + chemin("y.php") + "\""}));
         QCOMPARE(contenu(chemin("y.php")), QByteArray("p"));
     }
@@ -131,7 +132,8 @@ private slots:
         enregistreSous(QString(), QStringLiteral("x.html"), QStringLiteral("y.php"));
         QDir::setCurrent(avant);
         QCOMPARE(contenu(chemin("x.html")), QByteArray("h"));
-        QCOMPARE(journal().first(), QStringLiteral("Fichier > Enregistré sous > Formulaire HTML > \"x.html\""));
+        QCOMPARE(journal().first(),
+                 QStringLiteral("Fichier > Enregistré sous > Formulaire HTML > \"x.html\""));
     }
 
     void openingPutsTheBarAboveTheLastItem_data()
@@ -191,8 +193,9 @@ private slots:
         ouvre("FichierHTML", chemin("x.html"));
         controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSFichier"));
         clique(f, "ButtonEnregistrer");
-        QCOMPARE(journal(), QStringList({"Fichier > Enregistré > Formulaire HTML > \"" + chemin("x.html") + "\"",
-                                         "Fichier > Enregistré > Script PHP > ECHEC (chemin incorrect): \"\""}));
+        QCOMPARE(journal(),
+                 QStringList({"Fichier > Enregistré > Formulaire HTML > \"" + chemin("x.html") + "\"",
+                              "Fichier > Enregistré > Script PHP > ECHEC (chemin incorrect): \"\""}));
         QCOMPARE(contenu(chemin("x.html")), QByteArray("A\rB"));
         QCOMPARE(contenu(chemin("x.html.previous")), QByteArray("A\rB"));
         QVERIFY(QFile::exists(chemin("x.html.copy")));

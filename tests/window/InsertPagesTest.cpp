@@ -81,14 +81,16 @@ private slots:
         QCOMPARE(ItemHTML.Taille, 2);
         QCOMPARE(ItemHTML.Pt, 2);
         QCOMPARE(lignesItem(ItemHTML.Ln[1]).mid(3),
-                 QStringList({"<title>Enquête - Formulaire HTML</title></head>",
-                              "<body style=\"color: rgb(0, 0, 0); background-color: rgb(242, 242, 255); direction: "
-                              "ltr;\" alink=\"#000088\" link=\"#0000ff\" vlink=\"#ff0000\">",
-                              "<p><b><big>Enquête</big></b></p>", "<p>Bonjour <b>à tous</b></p>"}));
+                 QStringList(
+                     {"<title>Enquête - Formulaire HTML</title></head>",
+                      "<body style=\"color: rgb(0, 0, 0); background-color: rgb(242, 242, 255); direction: "
+                      "ltr;\" alink=\"#000088\" link=\"#0000ff\" vlink=\"#ff0000\">",
+                      "<p><b><big>Enquête</big></b></p>", "<p>Bonjour <b>à tous</b></p>"}));
         QCOMPARE(ItemHTML.Ln[2], std::string("</body></html>"));
         QCOMPARE(ItemPHP.Taille, 2);
         QCOMPARE(ItemPHP.Pt, 2);
-        QCOMPARE(lignesItem(ItemPHP.Ln[2]).first(), QStringLiteral("echo \"<title>Enquête - Dépouillement</title>\";"));
+        QCOMPARE(lignesItem(ItemPHP.Ln[2]).first(),
+                 QStringLiteral("echo \"<title>Enquête - Dépouillement</title>\";"));
         vuesFideles();
         QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSBrovanel"));
         QVERIFY(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText().isEmpty());
@@ -106,8 +108,9 @@ private slots:
         clique(f, "ButtonInsererHtml");
         page("PageForm");
         clique(f, "ButtonInsereForm");
-        QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoMessages")),
-                 QStringList({"Insérer > 2-form > \"action\" ne peut pas être une chaîne vide. Entrer un URL."}));
+        QCOMPARE(
+            lignes(controle<QPlainTextEdit>(f, "MemoMessages")),
+            QStringList({"Insérer > 2-form > \"action\" ne peut pas être une chaîne vide. Entrer un URL."}));
         QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSMessages"));
         QCOMPARE(ItemHTML.Taille, 2);
         QCOMPARE(ItemPHP.Taille, 2);
@@ -116,8 +119,9 @@ private slots:
         clique(f, "ButtonInsereForm");
         QCOMPARE(ItemHTML.Taille, 4);
         QCOMPARE(lignesItem(ItemHTML.Ln[2]),
-                 QStringList({"<form method=\"post\" action=\" \" enctype=\"multipart/form-data\">",
-                              "<table style =\"width: 800px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"}));
+                 QStringList(
+                     {"<form method=\"post\" action=\" \" enctype=\"multipart/form-data\">",
+                      "<table style =\"width: 800px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"}));
         QCOMPARE(lignesItem(ItemHTML.Ln[3]).last(),
                  QStringLiteral("<td><input type=\"submit\" value=\"Envoyer\"></td></tr></table></form>"));
         QCOMPARE(ItemHTML.Pt, 3);
@@ -132,15 +136,31 @@ private slots:
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("tag");
-        QTest::newRow("table width emptied") << "EdForm2" << "" << "900" << 900;
-        QTest::newRow("first column emptied") << "EdForm3" << "" << "35" << 35;
-        QTest::newRow("rows emptied") << "EdTextarea2" << "" << "10" << 10;
-        QTest::newRow("leading zero kept") << "EdForm2" << "0800" << "0800" << 800;
+        QTest::newRow("table width emptied") << "EdForm2"
+                                             << ""
+                                             << "900" << 900;
+        QTest::newRow("first column emptied") << "EdForm3"
+                                              << ""
+                                              << "35" << 35;
+        QTest::newRow("rows emptied") << "EdTextarea2"
+                                      << ""
+                                      << "10" << 10;
+        QTest::newRow("leading zero kept") << "EdForm2"
+                                           << "0800"
+                                           << "0800" << 800;
         // Typed key by key, "$" alone is not a number: the fallback comes first.
-        QTest::newRow("hexadecimal typed") << "EdForm2" << "$320" << "900320" << 900320;
-        QTest::newRow("a sign alone") << "EdForm3" << "-" << "35" << 35;
-        QTest::newRow("a letter") << "EdForm2" << "a" << "900" << 900;
-        QTest::newRow("out of range once the last key is typed") << "EdForm2" << "2147483648" << "900" << 900;
+        QTest::newRow("hexadecimal typed") << "EdForm2"
+                                           << "$320"
+                                           << "900320" << 900320;
+        QTest::newRow("a sign alone") << "EdForm3"
+                                      << "-"
+                                      << "35" << 35;
+        QTest::newRow("a letter") << "EdForm2"
+                                  << "a"
+                                  << "900" << 900;
+        QTest::newRow("out of range once the last key is typed") << "EdForm2"
+                                                                 << "2147483648"
+                                                                 << "900" << 900;
     }
 
     // A text pasted in one piece goes through the rule once.
@@ -149,11 +169,16 @@ private slots:
         QTest::addColumn<QString>("colle");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("tag");
-        QTest::newRow("hexadecimal") << "$320" << "$320" << 800;
-        QTest::newRow("binary with blanks and sign") << " \t-%11" << " \t-%11" << -3;
-        QTest::newRow("lowest integer") << "-2147483648" << "-2147483648" << -2147483647 - 1;
-        QTest::newRow("all 32 bits in hexadecimal") << "0xFFFFFFFF" << "0xFFFFFFFF" << -1;
-        QTest::newRow("trailing blank") << "800 " << "900" << 900;
+        QTest::newRow("hexadecimal") << "$320"
+                                     << "$320" << 800;
+        QTest::newRow("binary with blanks and sign") << " \t-%11"
+                                                     << " \t-%11" << -3;
+        QTest::newRow("lowest integer") << "-2147483648"
+                                        << "-2147483648" << -2147483647 - 1;
+        QTest::newRow("all 32 bits in hexadecimal") << "0xFFFFFFFF"
+                                                    << "0xFFFFFFFF" << -1;
+        QTest::newRow("trailing blank") << "800 "
+                                        << "900" << 900;
     }
     void pastedNumbersAreTakenWhole()
     {
@@ -202,7 +227,8 @@ private slots:
         tape(f, "EntierBorneDroite", QStringLiteral("99"));
         clique(f, "ButtonInsereText");
         QCOMPARE(lignesItem(ItemPHP.Ln[1]).size(), 26);
-        QCOMPARE(lignesItem(ItemPHP.Ln[1]).first(), QStringLiteral("// ------ Champ \"text\" de type \"nombre entier\" ------"));
+        QCOMPARE(lignesItem(ItemPHP.Ln[1]).first(),
+                 QStringLiteral("// ------ Champ \"text\" de type \"nombre entier\" ------"));
         QCOMPARE(lignesItem(ItemHTML.Ln[1]).last(),
                  QStringLiteral("<td><input type=\"text\" name=\"age\" size=\"44\" value=\"\"></td></tr>"));
         QVERIFY(!controle<QCheckBox>(f, "CBDeclarerEntierEntre")->isChecked());
@@ -236,8 +262,10 @@ private slots:
         tape(f, "EdForm3", QStringLiteral("60"));
         page("PageUpload");
         clique(f, "ButtonInsereUpload");
-        QCOMPARE(lignesItem(ItemHTML.Ln[2])[1], QStringLiteral("<td><input type=\"file\" name=\"photo\" size=\"44\"></td></tr>"));
-        QCOMPARE(lignesItem(ItemHTML.Ln[1])[1], QStringLiteral("<td><input type=\"file\" name=\"photo\" size=\"71\"></td></tr>"));
+        QCOMPARE(lignesItem(ItemHTML.Ln[2])[1],
+                 QStringLiteral("<td><input type=\"file\" name=\"photo\" size=\"44\"></td></tr>"));
+        QCOMPARE(lignesItem(ItemHTML.Ln[1])[1],
+                 QStringLiteral("<td><input type=\"file\" name=\"photo\" size=\"71\"></td></tr>"));
     }
 
     void choiceGridsGiveTheWorkedExample()
@@ -250,10 +278,12 @@ private slots:
         QCOMPARE(lignesItem(ItemHTML.Ln[1]),
                  QStringList({"<tr><td style=\"text-align: right; width: 60%;\">Couleurs</td><td>",
                               "<input type=\"checkbox\" name=\"coul[]\" value=\"r\">Rouge<br>",
-                              "<input type=\"checkbox\" name=\"coul[]\" value=\"v\" checked>Vert<br>", "</td></tr>"}));
+                              "<input type=\"checkbox\" name=\"coul[]\" value=\"v\" checked>Vert<br>",
+                              "</td></tr>"}));
         QCOMPARE(lignesItem(ItemPHP.Ln[1]).mid(0, 3),
                  QStringList({"$coul= $_POST['coul'];", "/*   \"r\"  \"v\" */",
-                              "$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 60%;\\\">Couleurs</td><td>\";"}));
+                              "$formData=$formData.\"<tr><td style=\\\"text-align: right; width: "
+                              "60%;\\\">Couleurs</td><td>\";"}));
 
         page("PageSelect");
         tape(f, "EdSelect1", QStringLiteral("Couleurs"));
@@ -273,7 +303,8 @@ private slots:
         clique(f, "ButtonInsereRadio");
         QCOMPARE(lignesItem(ItemHTML.Ln[3])[2],
                  QStringLiteral("<input type=\"radio\" name=\"coul\" value=\"v\" checked>Vert<br>"));
-        QCOMPARE(lignesItem(ItemHTML.Ln[3])[3], QStringLiteral("<input type=\"radio\" name=\"coul\" value=\"z\"><br>"));
+        QCOMPARE(lignesItem(ItemHTML.Ln[3])[3],
+                 QStringLiteral("<input type=\"radio\" name=\"coul\" value=\"z\"><br>"));
         // The page keeps its values: a second press inserts the same field again.
         clique(f, "ButtonInsereRadio");
         QCOMPARE(ItemHTML.Ln[4], ItemHTML.Ln[3]);
@@ -291,9 +322,11 @@ private slots:
         QTest::keyClick(m, Qt::Key_Return);
         tapeTouches(m, QStringLiteral("Madame"));
         clique(f, "ButtonInsereTextarea");
-        QCOMPARE(lignesItem(ItemHTML.Ln[1]),
-                 QStringList({"<tr><td style=\"text-align: right; width: 60%;\">Remarques</td>",
-                              "<td><textarea rows=\"10\" cols=\"36\" name=\"rem\">BonjourMadame</textarea></td></tr>"}));
+        QCOMPARE(
+            lignesItem(ItemHTML.Ln[1]),
+            QStringList(
+                {"<tr><td style=\"text-align: right; width: 60%;\">Remarques</td>",
+                 "<td><textarea rows=\"10\" cols=\"36\" name=\"rem\">BonjourMadame</textarea></td></tr>"}));
         QCOMPARE(lignesItem(ItemPHP.Ln[1])[0], QStringLiteral("$rem= $_POST['rem'];"));
     }
 
@@ -302,13 +335,26 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<QString>("message");
-        const QString fin = QStringLiteral(" > \"name\" ne peut pas être une chaîne vide. Entrer un nom de variable.");
-        QTest::newRow("3-text") << "PageText" << "ButtonInsereText" << "Insérer > 3-text" + fin;
-        QTest::newRow("3-checkbox") << "PageCheckbox" << "ButtonInsereCheckbox" << "Insérer > 3-checkbox" + fin;
-        QTest::newRow("3-radio") << "PageRadio" << "ButtonInsereRadio" << "Insérer > 3-radio" + fin;
-        QTest::newRow("3-select") << "PageSelect" << "ButtonInsereSelect" << "Insérer > 3-select" + fin;
-        QTest::newRow("3-textarea") << "PageTextarea" << "ButtonInsereTextarea" << "Insérer > 3-textarea" + fin;
-        QTest::newRow("3-upload") << "PageUpload" << "ButtonInsereUpload" << "Insérer > 3-upload" + fin;
+        const QString fin =
+            QStringLiteral(" > \"name\" ne peut pas être une chaîne vide. Entrer un nom de variable.");
+        QTest::newRow("3-text") << "PageText"
+                                << "ButtonInsereText"
+                                << "Insérer > 3-text" + fin;
+        QTest::newRow("3-checkbox") << "PageCheckbox"
+                                    << "ButtonInsereCheckbox"
+                                    << "Insérer > 3-checkbox" + fin;
+        QTest::newRow("3-radio") << "PageRadio"
+                                 << "ButtonInsereRadio"
+                                 << "Insérer > 3-radio" + fin;
+        QTest::newRow("3-select") << "PageSelect"
+                                  << "ButtonInsereSelect"
+                                  << "Insérer > 3-select" + fin;
+        QTest::newRow("3-textarea") << "PageTextarea"
+                                    << "ButtonInsereTextarea"
+                                    << "Insérer > 3-textarea" + fin;
+        QTest::newRow("3-upload") << "PageUpload"
+                                  << "ButtonInsereUpload"
+                                  << "Insérer > 3-upload" + fin;
     }
     void anEmptyNameIsRefusedAndNothingElseChanges()
     {

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QHash>
 #include <QFileDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,88 +24,96 @@ struct Controle {
 };
 
 const Controle inventaire[] = {
-        {"ButtonMonterHTML", "QPushButton", "Monter la barre d'insertion"},
-        {"MemoHTML", "QPlainTextEdit", nullptr},
-        {"ButtonDescendreHTML", "QPushButton", "Descendre la barre d'insertion"},
-        {"ButtonMonterPHP", "QPushButton", "Monter la barre d'insertion"},
-        {"MemoPHP", "QPlainTextEdit", nullptr},
-        {"ButtonDescendrePHP", "QPushButton", "Descendre la barre d'insertion"},
-        {"MemoMessages", "QPlainTextEdit", nullptr},
-        {"Label1", "QLabel", "Dossier de travail (à sélectionner via l'icône)"},
-        {"DirectoryEdit1", "TDirectoryEdit", nullptr},
-        {"EdNomFichierBrovanel", "TLabeledEdit", "Nom de fichier du formulaire HTML"},
-        {"LENomFichierScriptPHP", "TLabeledEdit", "Nom de fichier du script PHP (en relation avec \"action\" de \"form\")"},
-        {"ButtonEnregistrerSous", "QPushButton", "Enregistrer sous"},
-        {"Label4", "QLabel", "Sélectionner un formulaire HTML via l'icône"},
-        {"FichierHTML", "TFileNameEdit", nullptr},
-        {"Label5", "QLabel", "Sélectionner un script PHP via l'icône"},
-        {"FichierPHP", "TFileNameEdit", nullptr},
-        {"ButtonEnregistrer", "QPushButton", "Enregistrer"},
-        {"ComboBoxModifierInserer", "QComboBox", nullptr},
-        {"EditItemHTML", "TLabeledEdit", "Item en édition dans le formulaire HTML"},
-        {"EditItemPHP", "TLabeledEdit", "Item en édition dans le script PHP"},
-        {"ButtonEditerModifier", "QPushButton", "Modifier"},
-        {"ButtonSupprimerItem", "QPushButton", "Supprimer l'item dessus la barre d'insertion"},
-        {"ButtonSupprimerTout", "QPushButton", "Supprimer tous les items"},
-        {"EdHtml1", "TLabeledEdit", "\"title\" = titre de la page html"},
-        {"Label3", "QLabel", "Texte d'introduction au formulaire (pour formater le texte, utiliser les balises <b>, <big> et <small>)"},
-        {"MemoFormIntro", "QPlainTextEdit", nullptr},
-        {"ButtonInsererHtml", "QPushButton", "Insère \"html\""},
-        {"EdForm1", "TLabeledEdit", "URL \"action\" de \"form\" (en relation avec le nom du script PHP)"},
-        {"EdForm2", "TLabeledEdit", "Largeur du tableau en pixels (par défaut: 800)"},
-        {"EdForm3", "TLabeledEdit", "Largeur de la première colonne du tableau en pourcents (par défaut: 60)"},
-        {"EdForm4", "TLabeledEdit", "Texte du bouton \"submit\" (par défaut: Envoyer)"},
-        {"ButtonInsereForm", "QPushButton", "Insère \"form\""},
-        {"EdText1", "TLabeledEdit", "Désignation du champ \"text\" (<br> pour un saut à la ligne)"},
-        {"EdText2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"text\""},
-        {"LEValeurPreselectionnee", "TLabeledEdit", "Valeur présélectionnée (facultative)"},
-        {"RGTypeDonnee", "QGroupBox", "Type de données"},
-        {"RBString", "QRadioButton", "Chaîne de caractères"},
-        {"RBInteger", "QRadioButton", "Entier de l'intervalle suivant:"},
-        {"RBFloat", "QRadioButton", "Réel de l'intervalle suivant:"},
-        {"GBInteger", "QGroupBox", nullptr},
-        {"EntierBorneGauche", "TLabeledEdit", "entier inférieur"},
-        {"EntierBorneDroite", "TLabeledEdit", "entier supérieur"},
-        {"CBDeclarerEntierEntre", "QCheckBox", "Insérer aussi la déclaration de la fonction \"entier_entre\" (la première fois seulement)."},
-        {"GBFloat", "QGroupBox", nullptr},
-        {"ReelBorneGauche", "TLabeledEdit", "réel minimal"},
-        {"ReelBorneDroite", "TLabeledEdit", "réel maximal"},
-        {"CBDeclarerReelEntre", "QCheckBox", "Insérer aussi la déclaration de la fonction \"reel_entre\" (la première fois seulement)."},
-        {"ButtonInsereText", "QPushButton", "Insère \"text\""},
-        {"EdCheckbox1", "TLabeledEdit", "Désignation du champ de cases à cocher \"checkbox\" (<br> pour un saut à la ligne)"},
-        {"EdCheckbox2", "TLabeledEdit", "\"name\" = nom du tableau qui représente le champ \"checkbox\""},
-        {"Label6", "QLabel", "Plusieurs présélections possibles"},
-        {"SGCheckbox", "QTableWidget", nullptr},
-        {"ButtonInsereCheckbox", "QPushButton", "Insère \"checkbox\""},
-        {"EdRadio1", "TLabeledEdit", "Désignation du champ de boutons \"radio\" (<br> pour un saut à la ligne)"},
-        {"EdRadio2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"radio\""},
-        {"Label7", "QLabel", "Au maximum une présélection"},
-        {"SGRadio", "QTableWidget", nullptr},
-        {"ButtonInsereRadio", "QPushButton", "Insère \"radio\""},
-        {"EdSelect1", "TLabeledEdit", "Désignation du champ \"select\" (<br> pour un saut à la ligne)"},
-        {"EdSelect2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"select\""},
-        {"Label8", "QLabel", "Au maximum une présélection"},
-        {"SGSelect", "QTableWidget", nullptr},
-        {"ButtonInsereSelect", "QPushButton", "Insère \"select\""},
-        {"EdTextarea1", "TLabeledEdit", "Désignation du champ \"textarea\" (<br> pour un saut à la ligne)"},
-        {"EdTextarea2", "TLabeledEdit", "\"rows\" = nombre maximal de lignes  (par défaut: 10)"},
-        {"EdTextarea3", "TLabeledEdit", "\"name\" = nom de la variable du champ \"textarea\""},
-        {"Label2", "QLabel", "Contenu du champ \"textarea\""},
-        {"MemoTextarea", "QPlainTextEdit", nullptr},
-        {"ButtonInsereTextarea", "QPushButton", "Insère \"textarea\""},
-        {"EdUpload1", "TLabeledEdit", "Désignation du champ \"joindre un fichier\", c'est-à-dire \"upload a file\" (<br> pour un saut à la ligne)"},
-        {"EdUpload2", "TLabeledEdit", "\"name\" = nom de la variable \"nom de fichier\""},
-        {"ButtonInsereUpload", "QPushButton", "Insère \"joindre un fichier\""},
-        {"MemoAide", "QPlainTextEdit", nullptr},
-        {"Notebook2", "QTabWidget", nullptr},
-        {"GroupBoxEnregistrerSous", "QGroupBox", "Enregistrer sous"},
-        {"GroupBox1", "QGroupBox", "Ouvrir / Enregistrer"},
-        {"PageControl1", "QTabWidget", nullptr},
-        {"PageControl2", "QTabWidget", nullptr},
-        {"Notebook1", "QTabWidget", nullptr},
-        {"MemoAideCreer", "QPlainTextEdit", nullptr},
-        {"MemoAideModifier", "QPlainTextEdit", nullptr},
-        {"MemoAPropos", "QPlainTextEdit", nullptr},
+    {"ButtonMonterHTML", "QPushButton", "Monter la barre d'insertion"},
+    {"MemoHTML", "QPlainTextEdit", nullptr},
+    {"ButtonDescendreHTML", "QPushButton", "Descendre la barre d'insertion"},
+    {"ButtonMonterPHP", "QPushButton", "Monter la barre d'insertion"},
+    {"MemoPHP", "QPlainTextEdit", nullptr},
+    {"ButtonDescendrePHP", "QPushButton", "Descendre la barre d'insertion"},
+    {"MemoMessages", "QPlainTextEdit", nullptr},
+    {"Label1", "QLabel", "Dossier de travail (à sélectionner via l'icône)"},
+    {"DirectoryEdit1", "TDirectoryEdit", nullptr},
+    {"EdNomFichierBrovanel", "TLabeledEdit", "Nom de fichier du formulaire HTML"},
+    {"LENomFichierScriptPHP", "TLabeledEdit",
+     "Nom de fichier du script PHP (en relation avec \"action\" de \"form\")"},
+    {"ButtonEnregistrerSous", "QPushButton", "Enregistrer sous"},
+    {"Label4", "QLabel", "Sélectionner un formulaire HTML via l'icône"},
+    {"FichierHTML", "TFileNameEdit", nullptr},
+    {"Label5", "QLabel", "Sélectionner un script PHP via l'icône"},
+    {"FichierPHP", "TFileNameEdit", nullptr},
+    {"ButtonEnregistrer", "QPushButton", "Enregistrer"},
+    {"ComboBoxModifierInserer", "QComboBox", nullptr},
+    {"EditItemHTML", "TLabeledEdit", "Item en édition dans le formulaire HTML"},
+    {"EditItemPHP", "TLabeledEdit", "Item en édition dans le script PHP"},
+    {"ButtonEditerModifier", "QPushButton", "Modifier"},
+    {"ButtonSupprimerItem", "QPushButton", "Supprimer l'item dessus la barre d'insertion"},
+    {"ButtonSupprimerTout", "QPushButton", "Supprimer tous les items"},
+    {"EdHtml1", "TLabeledEdit", "\"title\" = titre de la page html"},
+    {"Label3", "QLabel",
+     "Texte d'introduction au formulaire (pour formater le texte, utiliser les balises <b>, <big> et "
+     "<small>)"},
+    {"MemoFormIntro", "QPlainTextEdit", nullptr},
+    {"ButtonInsererHtml", "QPushButton", "Insère \"html\""},
+    {"EdForm1", "TLabeledEdit", "URL \"action\" de \"form\" (en relation avec le nom du script PHP)"},
+    {"EdForm2", "TLabeledEdit", "Largeur du tableau en pixels (par défaut: 800)"},
+    {"EdForm3", "TLabeledEdit", "Largeur de la première colonne du tableau en pourcents (par défaut: 60)"},
+    {"EdForm4", "TLabeledEdit", "Texte du bouton \"submit\" (par défaut: Envoyer)"},
+    {"ButtonInsereForm", "QPushButton", "Insère \"form\""},
+    {"EdText1", "TLabeledEdit", "Désignation du champ \"text\" (<br> pour un saut à la ligne)"},
+    {"EdText2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"text\""},
+    {"LEValeurPreselectionnee", "TLabeledEdit", "Valeur présélectionnée (facultative)"},
+    {"RGTypeDonnee", "QGroupBox", "Type de données"},
+    {"RBString", "QRadioButton", "Chaîne de caractères"},
+    {"RBInteger", "QRadioButton", "Entier de l'intervalle suivant:"},
+    {"RBFloat", "QRadioButton", "Réel de l'intervalle suivant:"},
+    {"GBInteger", "QGroupBox", nullptr},
+    {"EntierBorneGauche", "TLabeledEdit", "entier inférieur"},
+    {"EntierBorneDroite", "TLabeledEdit", "entier supérieur"},
+    {"CBDeclarerEntierEntre", "QCheckBox",
+     "Insérer aussi la déclaration de la fonction \"entier_entre\" (la première fois seulement)."},
+    {"GBFloat", "QGroupBox", nullptr},
+    {"ReelBorneGauche", "TLabeledEdit", "réel minimal"},
+    {"ReelBorneDroite", "TLabeledEdit", "réel maximal"},
+    {"CBDeclarerReelEntre", "QCheckBox",
+     "Insérer aussi la déclaration de la fonction \"reel_entre\" (la première fois seulement)."},
+    {"ButtonInsereText", "QPushButton", "Insère \"text\""},
+    {"EdCheckbox1", "TLabeledEdit",
+     "Désignation du champ de cases à cocher \"checkbox\" (<br> pour un saut à la ligne)"},
+    {"EdCheckbox2", "TLabeledEdit", "\"name\" = nom du tableau qui représente le champ \"checkbox\""},
+    {"Label6", "QLabel", "Plusieurs présélections possibles"},
+    {"SGCheckbox", "QTableWidget", nullptr},
+    {"ButtonInsereCheckbox", "QPushButton", "Insère \"checkbox\""},
+    {"EdRadio1", "TLabeledEdit", "Désignation du champ de boutons \"radio\" (<br> pour un saut à la ligne)"},
+    {"EdRadio2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"radio\""},
+    {"Label7", "QLabel", "Au maximum une présélection"},
+    {"SGRadio", "QTableWidget", nullptr},
+    {"ButtonInsereRadio", "QPushButton", "Insère \"radio\""},
+    {"EdSelect1", "TLabeledEdit", "Désignation du champ \"select\" (<br> pour un saut à la ligne)"},
+    {"EdSelect2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"select\""},
+    {"Label8", "QLabel", "Au maximum une présélection"},
+    {"SGSelect", "QTableWidget", nullptr},
+    {"ButtonInsereSelect", "QPushButton", "Insère \"select\""},
+    {"EdTextarea1", "TLabeledEdit", "Désignation du champ \"textarea\" (<br> pour un saut à la ligne)"},
+    {"EdTextarea2", "TLabeledEdit", "\"rows\" = nombre maximal de lignes  (par défaut: 10)"},
+    {"EdTextarea3", "TLabeledEdit", "\"name\" = nom de la variable du champ \"textarea\""},
+    {"Label2", "QLabel", "Contenu du champ \"textarea\""},
+    {"MemoTextarea", "QPlainTextEdit", nullptr},
+    {"ButtonInsereTextarea", "QPushButton", "Insère \"textarea\""},
+    {"EdUpload1", "TLabeledEdit",
+     "Désignation du champ \"joindre un fichier\", c'est-à-dire \"upload a file\" (<br> pour un saut à la "
+     "ligne)"},
+    {"EdUpload2", "TLabeledEdit", "\"name\" = nom de la variable \"nom de fichier\""},
+    {"ButtonInsereUpload", "QPushButton", "Insère \"joindre un fichier\""},
+    {"MemoAide", "QPlainTextEdit", nullptr},
+    {"Notebook2", "QTabWidget", nullptr},
+    {"GroupBoxEnregistrerSous", "QGroupBox", "Enregistrer sous"},
+    {"GroupBox1", "QGroupBox", "Ouvrir / Enregistrer"},
+    {"PageControl1", "QTabWidget", nullptr},
+    {"PageControl2", "QTabWidget", nullptr},
+    {"Notebook1", "QTabWidget", nullptr},
+    {"MemoAideCreer", "QPlainTextEdit", nullptr},
+    {"MemoAideModifier", "QPlainTextEdit", nullptr},
+    {"MemoAPropos", "QPlainTextEdit", nullptr},
 };
 
 // Tabs of the panes and pages of the notebooks: container, page, caption.
@@ -179,9 +187,11 @@ private slots:
 
     void firstStateAfterStart()
     {
-        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl1")->currentWidget(), controle(fenetre, "TSInserer"));
+        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl1")->currentWidget(),
+                 controle(fenetre, "TSInserer"));
         QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->currentWidget(), controle(fenetre, "PageHtml"));
-        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl2")->currentWidget(), controle(fenetre, "TSBrovanel"));
+        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl2")->currentWidget(),
+                 controle(fenetre, "TSBrovanel"));
         QCOMPARE(controle<QTabWidget>(fenetre, "Notebook2")->currentWidget(), controle(fenetre, "Page1"));
 
         for (const char *vue : {"MemoHTML", "MemoPHP"}) {
@@ -203,14 +213,16 @@ private slots:
         auto *combo = controle<QComboBox>(fenetre, "ComboBoxModifierInserer");
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->currentIndex(), 0);
-        QCOMPARE(combo->itemText(0), QStringLiteral("Modifier l'item en édition (au-dessus de la barre d'insertion)"));
-        QCOMPARE(combo->itemText(1), QStringLiteral("Insérer un nouvel item au-dessus de la barre d'insertion"));
+        QCOMPARE(combo->itemText(0),
+                 QStringLiteral("Modifier l'item en édition (au-dessus de la barre d'insertion)"));
+        QCOMPARE(combo->itemText(1),
+                 QStringLiteral("Insérer un nouvel item au-dessus de la barre d'insertion"));
 
         const struct {
             const char *nom;
             const char *texte;
             int tag;
-        } champs[] = {{"EdHtml1", "Titre", -1}, {"EdForm2", "800", 800}, {"EdForm3", "60", 60},
+        } champs[] = {{"EdHtml1", "Titre", -1},   {"EdForm2", "800", 800},   {"EdForm3", "60", 60},
                       {"EdForm4", "Envoyer", -1}, {"EdTextarea2", "10", 10}, {"EdForm1", "", -1}};
         for (const auto &c : champs) {
             auto *e = controle<TLabeledEdit>(fenetre, c.nom);
@@ -220,8 +232,8 @@ private slots:
         }
 
         QVERIFY(controle<QRadioButton>(fenetre, "RBString")->isChecked());
-        for (const char *nom : {"EntierBorneGauche", "EntierBorneDroite", "CBDeclarerEntierEntre", "ReelBorneGauche",
-                                "ReelBorneDroite", "CBDeclarerReelEntre"})
+        for (const char *nom : {"EntierBorneGauche", "EntierBorneDroite", "CBDeclarerEntierEntre",
+                                "ReelBorneGauche", "ReelBorneDroite", "CBDeclarerReelEntre"})
             QVERIFY2(!controle(fenetre, nom)->isEnabled(), nom);
         QVERIFY(controle<QCheckBox>(fenetre, "CBDeclarerEntierEntre")->isChecked());
         QVERIFY(controle<QCheckBox>(fenetre, "CBDeclarerReelEntre")->isChecked());
@@ -234,12 +246,18 @@ private slots:
             int largeur;
             const char *entetes[3];
         } grilles[] = {
-            {"SGSelect", 235, {"Désignation de la valeur", "\"value\" = constante associée à la sélection",
-                               "état \"selected\" si non vide"}},
-            {"SGRadio", 235, {"Désignation du bouton", "\"value\" = constante associée au bouton",
-                              "état \"checked\" si non vide"}},
-            {"SGCheckbox", 222, {"Désignation de la case à cocher", "\"value\" = constante associée à la case",
-                                 "état \"checked\" si non vide"}},
+            {"SGSelect",
+             235,
+             {"Désignation de la valeur", "\"value\" = constante associée à la sélection",
+              "état \"selected\" si non vide"}},
+            {"SGRadio",
+             235,
+             {"Désignation du bouton", "\"value\" = constante associée au bouton",
+              "état \"checked\" si non vide"}},
+            {"SGCheckbox",
+             222,
+             {"Désignation de la case à cocher", "\"value\" = constante associée à la case",
+              "état \"checked\" si non vide"}},
         };
         for (const auto &g : grilles) {
             auto *sg = controle<QTableWidget>(fenetre, g.nom);
@@ -310,15 +328,23 @@ private slots:
         QCOMPARE(creer[6], QStringLiteral("Etape 3: Onglets Insérer > "));
         QCOMPARE(creer[10], QStringLiteral("Etape 4:  Onglet Fichier > Enregistrer sous > ...;"));
         QCOMPARE(creer[16], QString(82, QLatin1Char('-')));
-        QCOMPARE(creer[18], QStringLiteral("     Si la borne inférieure est omise non valide, une valeur par défaut est utilisée."));
-        QCOMPARE(creer[23], QStringLiteral("     Il est conseillé de ne pas modifier le contenu des fichiers \"x.html.copy\" et "
-                                           "\"y.html.copy\". "));
+        QCOMPARE(
+            creer[18],
+            QStringLiteral(
+                "     Si la borne inférieure est omise non valide, une valeur par défaut est utilisée."));
+        QCOMPARE(creer[23],
+                 QStringLiteral(
+                     "     Il est conseillé de ne pas modifier le contenu des fichiers \"x.html.copy\" et "
+                     "\"y.html.copy\". "));
         QCOMPARE(creer[29], QString());
 
         const QStringList modifier = lignes(controle<QPlainTextEdit>(fenetre, "MemoAideModifier"));
         QCOMPARE(modifier.size(), 31);
         QCOMPARE(modifier[0], QStringLiteral("MODIFIER UN FORMULAIRE"));
-        QCOMPARE(modifier[5], QStringLiteral("     Les deux fichiers doivent rester synchronisés pour être modifiés en même temps. "));
+        QCOMPARE(
+            modifier[5],
+            QStringLiteral(
+                "     Les deux fichiers doivent rester synchronisés pour être modifiés en même temps. "));
         QCOMPARE(modifier[9], QStringLiteral("      \"y.php.copy\" --> \"y.php\""));
         QCOMPARE(modifier[17], QStringLiteral("              \"Modifier l'item en édition\" ou"));
         QCOMPARE(modifier[24], QStringLiteral("Etape 4:  Onglet Fichier > \"Enregistrer\""));

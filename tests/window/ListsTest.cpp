@@ -77,12 +77,36 @@ private slots:
         QTest::addColumn<QString>("php");
         QTest::addColumn<QString>("htmlApres");
         QTest::addColumn<QString>("phpApres");
-        QTest::newRow("up from the HTML view") << "ButtonMonterHTML" << "| A B" << "A B | C" << "| A B" << "A | B C";
-        QTest::newRow("up from the PHP view") << "ButtonMonterPHP" << "| A B" << "A B | C" << "| A B" << "A | B C";
-        QTest::newRow("down from the HTML view") << "ButtonDescendreHTML" << "A B |" << "| C" << "A B |" << "C |";
-        QTest::newRow("down from the PHP view") << "ButtonDescendrePHP" << "A | B" << "| C" << "A B |" << "C |";
-        QTest::newRow("delete above the bars") << "ButtonSupprimerItem" << "| A" << "A B | C" << "| A" << "A | C";
-        QTest::newRow("delete the only item") << "ButtonSupprimerItem" << "A |" << "B |" << "|" << "|";
+        QTest::newRow("up from the HTML view") << "ButtonMonterHTML"
+                                               << "| A B"
+                                               << "A B | C"
+                                               << "| A B"
+                                               << "A | B C";
+        QTest::newRow("up from the PHP view") << "ButtonMonterPHP"
+                                              << "| A B"
+                                              << "A B | C"
+                                              << "| A B"
+                                              << "A | B C";
+        QTest::newRow("down from the HTML view") << "ButtonDescendreHTML"
+                                                 << "A B |"
+                                                 << "| C"
+                                                 << "A B |"
+                                                 << "C |";
+        QTest::newRow("down from the PHP view") << "ButtonDescendrePHP"
+                                                << "A | B"
+                                                << "| C"
+                                                << "A B |"
+                                                << "C |";
+        QTest::newRow("delete above the bars") << "ButtonSupprimerItem"
+                                               << "| A"
+                                               << "A B | C"
+                                               << "| A"
+                                               << "A | C";
+        QTest::newRow("delete the only item") << "ButtonSupprimerItem"
+                                              << "A |"
+                                              << "B |"
+                                              << "|"
+                                              << "|";
     }
     void barButtonsMoveBothBarsAndStopAtTheirBounds()
     {
@@ -103,9 +127,12 @@ private slots:
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("php");
-        QTest::newRow("bars in the middle") << "A B | C" << "D | E";
-        QTest::newRow("bars at the top") << "| A B" << "| C";
-        QTest::newRow("bars at the bottom") << "A B |" << "C |";
+        QTest::newRow("bars in the middle") << "A B | C"
+                                            << "D | E";
+        QTest::newRow("bars at the top") << "| A B"
+                                         << "| C";
+        QTest::newRow("bars at the bottom") << "A B |"
+                                            << "C |";
     }
     void deleteEverythingEmptiesBothListsAndTheLog()
     {
@@ -210,10 +237,14 @@ private slots:
         QTest::addColumn<int>("modeIndex");
         QTest::addColumn<QString>("colle");
         QTest::addColumn<QString>("item");
-        QTest::newRow("modify, CR LF") << 0 << "a\r\nb" << "a\nb";
-        QTest::newRow("modify, lone CR") << 0 << "a\rb\r" << "a\nb\n";
-        QTest::newRow("insert, CR LF") << 1 << "a\r\n\r\nb" << "a\n\nb";
-        QTest::newRow("insert, lone CR") << 1 << "\ra" << "\na";
+        QTest::newRow("modify, CR LF") << 0 << "a\r\nb"
+                                       << "a\nb";
+        QTest::newRow("modify, lone CR") << 0 << "a\rb\r"
+                                         << "a\nb\n";
+        QTest::newRow("insert, CR LF") << 1 << "a\r\n\r\nb"
+                                       << "a\n\nb";
+        QTest::newRow("insert, lone CR") << 1 << "\ra"
+                                         << "\na";
     }
     void carriageReturnsBecomeLineFeeds()
     {
@@ -280,9 +311,9 @@ private slots:
     void viewsFollowAnySequenceOfActions()
     {
         QRandomGenerator hasard(1249);
-        const QString textes[] = {QString(), QStringLiteral("a"), QStringLiteral("b\nc"), QStringLiteral("\n"),
-                                  QStringLiteral("é\n\nè")};
-        const char *boutons[] = {"ButtonMonterHTML", "ButtonDescendrePHP", "ButtonSupprimerItem",
+        const QString textes[] = {QString(), QStringLiteral("a"), QStringLiteral("b\nc"),
+                                  QStringLiteral("\n"), QStringLiteral("é\n\nè")};
+        const char *boutons[] = {"ButtonMonterHTML",     "ButtonDescendrePHP",   "ButtonSupprimerItem",
                                  "ButtonEditerModifier", "ButtonEditerModifier", "ButtonEditerModifier"};
         for (int pas = 0; pas < 600; ++pas) {
             const int choix = hasard.bounded(8);
