@@ -271,16 +271,17 @@ std::optional<QJsonValue> Navigateur::script(const QString &corps, const QJsonAr
 
 bool Navigateur::attend(const QString &corps, int ms)
 {
+    // While a page replaces another, the script may find no page to run in: that is asked again too.
     const QDeadlineTimer delai(ms);
+    QString derniere;
     do {
         const auto vrai = script(corps);
-        if (!vrai)
-            return false;
-        if (vrai->toBool())
+        if (vrai && vrai->toBool())
             return true;
+        derniere = vrai ? QStringLiteral("false") : erreur_;
         pause(100);
     } while (!delai.hasExpired());
-    erreur_ = QStringLiteral("still false after %1 ms: %2").arg(ms).arg(corps);
+    erreur_ = QStringLiteral("not true within %1 ms (last answer: %2): %3").arg(ms).arg(derniere, corps);
     return false;
 }
 
