@@ -11,52 +11,29 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 class InsertPagesTest : public QObject {
     Q_OBJECT
 
     TForm1 *f = nullptr;
 
-    void page(const char *nom)
-    {
-        controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSInserer"));
-        controle<QTabWidget>(f, "Notebook1")->setCurrentWidget(controle(f, nom));
-    }
+    void page(const char *nom) { pageInserer(f, nom); }
     static QStringList lignesItem(const std::string &item) { return Q(item).split(QLatin1Char('\n')); }
     void vuesFideles()
     {
         QCOMPARE(controle<QPlainTextEdit>(f, "MemoHTML")->toPlainText(), Q(TexteVue(ItemHTML)));
         QCOMPARE(controle<QPlainTextEdit>(f, "MemoPHP")->toPlainText(), Q(TexteVue(ItemPHP)));
     }
-    // Types into a cell of a grid, as the author does: a click on the cell, F2, the text, Enter.
-    // Row 1 is the first row below the header.
-    void cellule(const char *grille, int ligne, int colonne, const QString &texte)
-    {
-        auto *sg = controle<QTableWidget>(f, grille);
-        sg->scrollTo(sg->model()->index(ligne - 1, colonne));
-        const QPoint centre = sg->visualRect(sg->model()->index(ligne - 1, colonne)).center();
-        QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, centre);
-        QTest::keyClick(sg, Qt::Key_F2);
-        QLineEdit *editeur = nullptr;
-        for (QLineEdit *e : sg->viewport()->findChildren<QLineEdit *>())
-            if (e->isVisible())
-                editeur = e;
-        QVERIFY(editeur);
-        tapeTouches(editeur, texte);
-        QTest::keyClick(editeur, Qt::Key_Return);
-        QTRY_VERIFY(sg->item(ligne - 1, colonne) && sg->item(ligne - 1, colonne)->text() == texte);
-    }
     // The grid of the worked example: ("Rouge", "r", -), (-, -, -), ("Vert", "v", "oui"), ("Bleu", -, "oui").
     void grilleExemple(const char *grille)
     {
-        cellule(grille, 1, 0, "Rouge");
-        cellule(grille, 1, 1, "r");
-        cellule(grille, 3, 0, "Vert");
-        cellule(grille, 3, 1, "v");
-        cellule(grille, 3, 2, "oui");
-        cellule(grille, 4, 0, "Bleu");
-        cellule(grille, 4, 2, "oui");
+        cellule(f, grille, 1, 0, "Rouge");
+        cellule(f, grille, 1, 1, "r");
+        cellule(f, grille, 3, 0, "Vert");
+        cellule(f, grille, 3, 1, "v");
+        cellule(f, grille, 3, 2, "oui");
+        cellule(f, grille, 4, 0, "Bleu");
+        cellule(f, grille, 4, 2, "oui");
     }
 
 private slots:
@@ -299,7 +276,7 @@ private slots:
         tape(f, "EdRadio1", QStringLiteral("Couleurs"));
         tape(f, "EdRadio2", QStringLiteral("coul"));
         grilleExemple("SGRadio");
-        cellule("SGRadio", 24, 1, "z");  // the last row counts too
+        cellule(f, "SGRadio", 24, 1, "z");  // the last row counts too
         clique(f, "ButtonInsereRadio");
         QCOMPARE(lignesItem(ItemHTML.Ln[3])[2],
                  QStringLiteral("<input type=\"radio\" name=\"coul\" value=\"v\" checked>Vert<br>"));

@@ -1,30 +1,11 @@
 #include "ServeurPhp.h"
+#include "Processus.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
-#include <QTcpServer>
 #include <QTcpSocket>
-
-#ifdef Q_OS_LINUX
-#include <csignal>
-#include <sys/prctl.h>
-#endif
-
-namespace {
-
-// A port that was free a moment ago. Another program may take it before php binds it: the caller
-// tries again with another one.
-quint16 portLibre()
-{
-    QTcpServer essai;
-    if (!essai.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return essai.serverPort();
-}
-
-}  // namespace
 
 ServeurPhp::~ServeurPhp()
 {
@@ -67,7 +48,7 @@ bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &ra
         return false;
     }
     for (int essai = 0; essai < 5; ++essai) {
-        port_ = portLibre();
+        port_ = PortLibre();
         if (port_ == 0) {
             raison = "no free port on 127.0.0.1";
             return false;
@@ -87,10 +68,8 @@ bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &ra
                                     QString("127.0.0.1:%1").arg(port_),
                                     "-t",
                                     dossier + "/site"};
-#ifdef Q_OS_LINUX
         // Should the test program die without running its destructors, php dies with it.
-        process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-#endif
+        process_.setChildProcessModifier(MeurtAvecLeParent);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(dossier + "/php.log", QIODevice::Append);
         process_.start(php, arguments);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -65,6 +67,32 @@ inline void tape(QLineEdit *e, const QString &texte)
 inline void tape(QWidget *fenetre, const char *name, const QString &texte)
 {
     tape(controle<TLabeledEdit>(fenetre, name)->edit(), texte);
+}
+
+// Brings forward the page `nom` of the tab "Insérer", as the author does with two clicks on tabs.
+inline void pageInserer(QWidget *fenetre, const char *nom)
+{
+    controle<QTabWidget>(fenetre, "PageControl1")->setCurrentWidget(controle(fenetre, "TSInserer"));
+    controle<QTabWidget>(fenetre, "Notebook1")->setCurrentWidget(controle(fenetre, nom));
+}
+
+// Types into a cell of a grid, as the author does: a click on the cell, F2, the text, Enter.
+// Row 1 is the first row below the header.
+inline void cellule(QWidget *fenetre, const char *grille, int ligne, int colonne, const QString &texte)
+{
+    auto *sg = controle<QTableWidget>(fenetre, grille);
+    sg->scrollTo(sg->model()->index(ligne - 1, colonne));
+    const QPoint centre = sg->visualRect(sg->model()->index(ligne - 1, colonne)).center();
+    QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, centre);
+    QTest::keyClick(sg, Qt::Key_F2);
+    QLineEdit *editeur = nullptr;
+    for (QLineEdit *e : sg->viewport()->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            editeur = e;
+    QVERIFY(editeur);
+    tapeTouches(editeur, texte);
+    QTest::keyClick(editeur, Qt::Key_Return);
+    QTRY_VERIFY(sg->item(ligne - 1, colonne) && sg->item(ligne - 1, colonne)->text() == texte);
 }
 
 inline QStringList lignes(QPlainTextEdit *m)

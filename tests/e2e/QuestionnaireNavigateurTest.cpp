@@ -1,0 +1,494 @@
+// The whole road of a questionnaire, as its author and then its respondents walk it: built in the main
+// window, saved with "Enregistrer sous", served by php -S on loopback, filled in and sent from a
+// headless Chromium, and the answer page of the script read through its DOM.
+//
+// With the environment variable BROVANEL_SCREENSHOTS naming a folder, the test also writes there the
+// pictures of the README: the main window after the build (window.png), the filled form
+// (formulaire.png) and the answer page (reponses.png).
+#include "Navigateur.h"
+#include "ServeurPhp.h"
+#include "WindowTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// What the author types into the window.
+const QString Titre = QStringLiteral("Enquête de satisfaction");
+// The author's own processing, typed at the marked place of the script: it shows on the answer page
+// only when the script goes past its early end.
+const QString Remerciement = QStringLiteral("Merci, vos réponses sont bien arrivées.");
+
+struct Choix {
+    QString designation;
+    QString valeur;
+    bool preselection;
+};
+
+const QList<Choix> Sections{{"Romans", "romans", false},
+                            {"Bandes dessinées", "bd", true},
+                            {"Documentaires", "docs", false},
+                            {"Presse", "presse", false}};
+const QList<Choix> Frequences{{"Chaque semaine", "semaine", false},
+                              {"Chaque mois", "mois", false},
+                              {"Plus rarement", "rarement", false}};
+const QList<Choix> Horaires{
+    {"Le matin", "matin", false}, {"L'après-midi", "apres-midi", true}, {"Le soir", "soir", false}};
+
+// The answers of one respondent, field by field.
+struct Reponses {
+    QString nom;
+    QString age;
+    QString note;
+    QStringList sections;  // the boxes left ticked
+    QString frequence;
+    QString horaire;
+    QString remarques;
+    QString fichier;  // the name of the file joined to the answers
+};
+
+const Reponses Bonnes{.nom = "Dupont",
+                      .age = "42",
+                      .note = "7.5",
+                      .sections = {"romans", "bd"},
+                      .frequence = "mois",
+                      .horaire = "soir",
+                      .remarques = "Plus de places assises, s'il vous plaît.",
+                      .fichier = "carte.txt"};
+
+// The rows of the answer table for the good answers, as "designation | mark-up of the answer cell".
+QStringList TableauBon()
+{
+    return {"Nom | Dupont",
+            "Âge | 42",
+            "Note de 0 à 10 | 7.5",
+            "Sections visitées | romans<br>bd<br>",
+            "Fréquence des visites | mois",
+            "Horaire préféré | soir",
+            "Remarques | Plus de places assises, s'il vous plaît.",
+            "Une photo (facultatif) | carte.txt"};
+}
+
+// The note that follows a rejected number in its answer cell.
+QString NoteErreur(const QString &type, const QString &bornes)
+{
+    return " (n'est pas un nombre " + type + ") ou (est hors des bornes " + bornes + ").";
+}
+
+// The children of the page body, as "tag text" for paragraphs and the tag alone for the rest.
+const QString ScriptCorps = QStringLiteral(
+    "return Array.from(document.body.children, e => e.tagName == 'P' ? 'P ' + e.textContent : e.tagName);");
+
+// Each row of the answer table as [designation, text of the answer cell, mark-up of the answer cell].
+const QString ScriptTableau = QStringLiteral(
+    "return Array.from(document.querySelectorAll('table tr'), r => [r.cells[0].textContent,"
+    " r.cells.length > 1 ? r.cells[1].textContent : '', r.cells.length > 1 ? r.cells[1].innerHTML : '']);");
+
+QStringList Textes(const QJsonValue &v)
+{
+    QStringList l;
+    for (const QJsonValue &e : v.toArray())
+        l.append(e.toString());
+    return l;
+}
+
+void choisitType(QWidget *f, const char *bouton)
+{
+    QTest::mouseClick(controle<QRadioButton>(f, bouton), Qt::LeftButton, {}, QPoint(8, 8));
+}
+
+void remplitGrille(QWidget *f, const char *grille, const QList<Choix> &choix)
+{
+    for (int i = 0; i < choix.size(); ++i) {
+        cellule(f, grille, i + 1, 0, choix[i].designation);
+        cellule(f, grille, i + 1, 1, choix[i].valeur);
+        if (choix[i].preselection)
+            cellule(f, grille, i + 1, 2, QStringLiteral("oui"));
+    }
+}
+
+void ecrit(const QString &fichier, const QByteArray &octets)
+{
+    QFile f(fichier);
+    QVERIFY2(f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size(), qPrintable(fichier));
+}
+
+}  // namespace
+
+// A command to the browser that must succeed, or the test fails with the reason.
+#define NAVIGUE(commande) QVERIFY2(commande, qPrintable(navigateur_.erreur()))
+
+class QuestionnaireNavigateurTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void goodAnswersComeBackInTheirRows();
+    void rejectedNumbersEndThePageEarly();
+    void markupInAnswersComesBackAsText();
+
+private:
+    void construit(TForm1 *f);
+    void ajouteTraitement(TForm1 *f);
+    void enregistre(TForm1 *f, const QString &dossier);
+    void photographieFenetre(TForm1 *f);
+
+    void ouvreFormulaire();
+    bool saisit(const QString &selecteur, const QString &texte);
+    bool cliqueSur(const QString &selecteur);
+    bool coche(const QString &valeur, bool oui);
+    void repond(const Reponses &r, const QString &image = {});
+    std::optional<QJsonValue> lit(const QString &script);
+    QStringList tableau(int colonne);
+    void photographie(const QString &nom);
+
+    QTemporaryDir dossier_;  // declared first, removed last: once the browser and the server have stopped
+    ServeurPhp serveur_;
+    Navigateur navigateur_;
+    QString images_;  // where the pictures go, or empty
+    qsizetype journalVu_ = 0;
+};
+
+void QuestionnaireNavigateurTest::initTestCase()
+{
+    const QString php = QStandardPaths::findExecutable("php");
+    const QString chromium = QStandardPaths::findExecutable("chromium");
+    const QString chromedriver = QStandardPaths::findExecutable("chromedriver");
+    if (php.isEmpty() || chromium.isEmpty() || chromedriver.isEmpty())
+        QSKIP("php, chromium or chromedriver is not installed (Debian packages php-cli, chromium and "
+              "chromium-driver): the questionnaire is not tried in a browser");
+    QVERIFY(dossier_.isValid());
+    images_ = qEnvironmentVariable("BROVANEL_SCREENSHOTS");
+    if (!images_.isEmpty())
+        QVERIFY2(QDir().mkpath(images_), qPrintable(images_));
+
+    // The author's work, in the window.
+    {
+        TForm1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        construit(&f);
+        if (QTest::currentTestFailed())
+            return;
+        ajouteTraitement(&f);
+        if (QTest::currentTestFailed())
+            return;
+        enregistre(&f, dossier_.filePath("site"));
+        if (QTest::currentTestFailed())
+            return;
+        photographieFenetre(&f);
+    }
+
+    // The files the respondents join to their answers.
+    QVERIFY(QDir(dossier_.path()).mkpath("pieces"));
+    ecrit(dossier_.filePath("pieces/carte.txt"), "Plan du quartier\n");
+    ecrit(dossier_.filePath("pieces/plan <i>& 'b'.txt"), "Plan\n");
+    if (QTest::currentTestFailed())
+        return;
+
+    QString raison;
+    QVERIFY2(serveur_.demarre(php, dossier_.path(), raison), qPrintable(raison));
+    NAVIGUE(
+        navigateur_.demarre(chromedriver, chromium, dossier_.filePath("navigateur"), QSize(840, 560), "fr"));
+}
+
+// Whatever PHP logged during a failed test, shown with it.
+void QuestionnaireNavigateurTest::cleanup()
+{
+    const QString journal = serveur_.journal();
+    if (QTest::currentTestFailed())
+        qInfo("php -S logged:\n%s", qPrintable(journal.mid(journalVu_)));
+    journalVu_ = journal.size();
+}
+
+// Every kind of field, each typed into its page and inserted as the author does it.
+void QuestionnaireNavigateurTest::construit(TForm1 *f)
+{
+    pageInserer(f, "PageHtml");
+    tape(f, "EdHtml1", Titre);
+    auto *intro = controle<QPlainTextEdit>(f, "MemoFormIntro");
+    intro->setFocus();
+    tapeTouches(intro, QStringLiteral("Merci de prendre <b>cinq minutes</b> pour nous dire "));
+    QTest::keyClick(intro, Qt::Key_Return);
+    tapeTouches(intro, QStringLiteral("ce que vous pensez de la bibliothèque."));
+    clique(f, "ButtonInsererHtml");
+
+    pageInserer(f, "PageForm");
+    tape(f, "EdForm1", QStringLiteral("traitement.php"));
+    clique(f, "ButtonInsereForm");
+
+    pageInserer(f, "PageText");
+    tape(f, "EdText1", QStringLiteral("Nom"));
+    tape(f, "EdText2", QStringLiteral("nom"));
+    tape(f, "LEValeurPreselectionnee", QStringLiteral("Anonyme"));
+    clique(f, "ButtonInsereText");
+
+    choisitType(f, "RBInteger");
+    tape(f, "EdText1", QStringLiteral("Âge"));
+    tape(f, "EdText2", QStringLiteral("age"));
+    tape(f, "LEValeurPreselectionnee", QString());
+    tape(f, "EntierBorneGauche", QStringLiteral("18"));
+    tape(f, "EntierBorneDroite", QStringLiteral("120"));
+    clique(f, "ButtonInsereText");
+
+    choisitType(f, "RBFloat");
+    tape(f, "EdText1", QStringLiteral("Note de 0 à 10"));
+    tape(f, "EdText2", QStringLiteral("note"));
+    tape(f, "ReelBorneGauche", QStringLiteral("0"));
+    tape(f, "ReelBorneDroite", QStringLiteral("10"));
+    clique(f, "ButtonInsereText");
+
+    pageInserer(f, "PageCheckbox");
+    tape(f, "EdCheckbox1", QStringLiteral("Sections visitées"));
+    tape(f, "EdCheckbox2", QStringLiteral("sections"));
+    remplitGrille(f, "SGCheckbox", Sections);
+    clique(f, "ButtonInsereCheckbox");
+
+    pageInserer(f, "PageRadio");
+    tape(f, "EdRadio1", QStringLiteral("Fréquence des visites"));
+    tape(f, "EdRadio2", QStringLiteral("frequence"));
+    remplitGrille(f, "SGRadio", Frequences);
+    clique(f, "ButtonInsereRadio");
+
+    pageInserer(f, "PageSelect");
+    tape(f, "EdSelect1", QStringLiteral("Horaire préféré"));
+    tape(f, "EdSelect2", QStringLiteral("horaire"));
+    remplitGrille(f, "SGSelect", Horaires);
+    clique(f, "ButtonInsereSelect");
+
+    pageInserer(f, "PageTextarea");
+    tape(f, "EdTextarea1", QStringLiteral("Remarques"));
+    tape(f, "EdTextarea2", QStringLiteral("4"));
+    tape(f, "EdTextarea3", QStringLiteral("remarques"));
+    auto *contenu = controle<QPlainTextEdit>(f, "MemoTextarea");
+    contenu->setFocus();
+    tapeTouches(contenu, QStringLiteral("Aucune remarque."));
+    clique(f, "ButtonInsereTextarea");
+
+    pageInserer(f, "PageUpload");
+    tape(f, "EdUpload1", QStringLiteral("Une photo (facultatif)"));
+    tape(f, "EdUpload2", QStringLiteral("photo"));
+    clique(f, "ButtonInsereUpload");
+
+    // Not one press was refused.
+    QCOMPARE(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText(), QString());
+}
+
+// On the tab "Editer", the author brings the bars below the tails and types a line of their own in
+// front of the mark of the script's processing.
+void QuestionnaireNavigateurTest::ajouteTraitement(TForm1 *f)
+{
+    controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSEditer"));
+    clique(f, "ButtonDescendrePHP");
+    clique(f, "ButtonDescendrePHP");
+    QLineEdit *item = controle<TLabeledEdit>(f, "EditItemPHP")->edit();
+    const qsizetype marque = item->text().indexOf(QStringLiteral("// ---- Traitement des données ----"));
+    QVERIFY2(marque >= 0, qPrintable(item->text()));
+    item->setFocus();
+    item->setCursorPosition(static_cast<int>(marque));
+    tapeTouches(item, "echo \"<p>" + Remerciement + "</p>\"; ");
+    clique(f, "ButtonEditerModifier");
+    QVERIFY(controle<TLabeledEdit>(f, "EditItemPHP")->text().contains("\"; // ---- Traitement"));
+}
+
+void QuestionnaireNavigateurTest::enregistre(TForm1 *f, const QString &dossier)
+{
+    QVERIFY(QDir().mkpath(dossier));
+    controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSFichier"));
+    tape(controle<TDirectoryEdit>(f, "DirectoryEdit1")->edit(), dossier);
+    tape(f, "EdNomFichierBrovanel", QStringLiteral("questionnaire.html"));
+    tape(f, "LENomFichierScriptPHP", QStringLiteral("traitement.php"));
+    clique(f, "ButtonEnregistrerSous");
+    const QDir d(dossier);
+    QCOMPARE(
+        lignes(controle<QPlainTextEdit>(f, "MemoMessages")),
+        QStringList(
+            {"Fichier > Enregistré sous > Formulaire HTML > \"" + d.filePath("questionnaire.html") + "\"",
+             "Fichier > Enregistré sous > Script PHP > \"" + d.filePath("traitement.php") + "\""}));
+}
+
+// The window as the author sees it once the questionnaire is built: the HTML page on the left, a page
+// of choices on the right.
+void QuestionnaireNavigateurTest::photographieFenetre(TForm1 *f)
+{
+    if (images_.isEmpty())
+        return;
+    controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSBrovanel"));
+    pageInserer(f, "PageCheckbox");
+    QVERIFY(f->grab().save(QDir(images_).filePath("window.png")));
+}
+
+void QuestionnaireNavigateurTest::photographie(const QString &nom)
+{
+    if (images_.isEmpty())
+        return;
+    const QByteArray png = navigateur_.capture();
+    QVERIFY2(!png.isEmpty(), qPrintable(navigateur_.erreur()));
+    ecrit(QDir(images_).filePath(nom), png);
+}
+
+std::optional<QJsonValue> QuestionnaireNavigateurTest::lit(const QString &script)
+{
+    const auto valeur = navigateur_.script(script);
+    if (!valeur)
+        qWarning("%s", qPrintable(navigateur_.erreur()));
+    return valeur;
+}
+
+void QuestionnaireNavigateurTest::ouvreFormulaire()
+{
+    NAVIGUE(
+        navigateur_.va(QUrl(QStringLiteral("http://127.0.0.1:%1/questionnaire.html").arg(serveur_.port()))));
+    NAVIGUE(
+        navigateur_.attend("return document.readyState == 'complete' && document.forms.length == 1", 10000));
+}
+
+// Types into a field after emptying it, as a respondent does.
+bool QuestionnaireNavigateurTest::saisit(const QString &selecteur, const QString &texte)
+{
+    const QString e = navigateur_.element(selecteur);
+    return !e.isEmpty() && navigateur_.efface(e) && navigateur_.tape(e, texte);
+}
+
+bool QuestionnaireNavigateurTest::cliqueSur(const QString &selecteur)
+{
+    const QString e = navigateur_.element(selecteur);
+    return !e.isEmpty() && navigateur_.clique(e);
+}
+
+// Ticks or unticks the box of a section, with a click when it is not as wanted.
+bool QuestionnaireNavigateurTest::coche(const QString &valeur, bool oui)
+{
+    const QString e = navigateur_.element("input[name='sections[]'][value='" + valeur + "']");
+    if (e.isEmpty())
+        return false;
+    const auto cochee = navigateur_.selectionne(e);
+    return cochee && (*cochee == oui || navigateur_.clique(e));
+}
+
+// Fills in every field as a respondent does, then sends the form and waits for the answer page. With
+// an image name, the filled form is photographed before it is sent.
+void QuestionnaireNavigateurTest::repond(const Reponses &r, const QString &image)
+{
+    NAVIGUE(saisit("input[name='nom']", r.nom));
+    NAVIGUE(saisit("input[name='age']", r.age));
+    NAVIGUE(saisit("input[name='note']", r.note));
+    for (const Choix &c : Sections)
+        NAVIGUE(coche(c.valeur, r.sections.contains(c.valeur)));
+    NAVIGUE(cliqueSur("input[name='frequence'][value='" + r.frequence + "']"));
+    NAVIGUE(cliqueSur("select[name='horaire'] option[value='" + r.horaire + "']"));
+    NAVIGUE(saisit("textarea[name='remarques']", r.remarques));
+    // A file input takes the path of the file to send.
+    const QString piece = navigateur_.element("input[name='photo']");
+    NAVIGUE(!piece.isEmpty() && navigateur_.tape(piece, dossier_.filePath("pieces/" + r.fichier)));
+    if (!image.isEmpty())
+        photographie(image);
+    if (QTest::currentTestFailed())
+        return;
+
+    NAVIGUE(cliqueSur("input[type='submit']"));
+    NAVIGUE(navigateur_.attend(
+        "return location.pathname == '/traitement.php' && document.readyState == 'complete'", 20000));
+}
+
+// The rows of the answer table, as "designation | answer cell", the cell as text (colonne 1) or as
+// mark-up (colonne 2).
+QStringList QuestionnaireNavigateurTest::tableau(int colonne)
+{
+    QStringList lignes;
+    if (const auto t = lit(ScriptTableau))
+        for (const QJsonValue &ligne : t->toArray())
+            lignes.append(ligne[0].toString() + " | " + ligne[colonne].toString());
+    return lignes;
+}
+
+void QuestionnaireNavigateurTest::goodAnswersComeBackInTheirRows()
+{
+    ouvreFormulaire();
+    if (QTest::currentTestFailed())
+        return;
+    // The form as the respondent meets it: the preset value, the preselected box and option, the
+    // content of the text area.
+    const auto avant =
+        lit("const f = document.forms[0]; return [document.title, f.nom.value,"
+            " Array.from(f.querySelectorAll('input[type=checkbox]:checked'), e => e.value).join(),"
+            " f.frequence.value, f.horaire.value, f.remarques.value, f.getAttribute('action')];");
+    QVERIFY(avant);
+    QCOMPARE(Textes(*avant), QStringList({Titre + " - Formulaire HTML", "Anonyme", "bd", "", "apres-midi",
+                                          "Aucune remarque.", "traitement.php"}));
+
+    repond(Bonnes, "formulaire.png");
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(tableau(2), TableauBon());
+    const auto corps = lit(ScriptCorps);
+    QVERIFY(corps);
+    QCOMPARE(Textes(*corps), QStringList({"P " + Titre, "P " + Remerciement, "P Données", "TABLE"}));
+    const auto titre = lit("return document.title;");
+    QVERIFY(titre);
+    QCOMPARE(titre->toString(), Titre + " - Dépouillement");
+    photographie("reponses.png");
+}
+
+void QuestionnaireNavigateurTest::rejectedNumbersEndThePageEarly()
+{
+    ouvreFormulaire();
+    if (QTest::currentTestFailed())
+        return;
+    Reponses r = Bonnes;
+    r.age = "150";
+    r.note = "beaucoup";
+    repond(r);
+    if (QTest::currentTestFailed())
+        return;
+
+    QStringList attendu = TableauBon();
+    attendu[1] = "Âge | \"150\"<br><b>ERREUR:</b>" + NoteErreur("entier", "18..120");
+    attendu[2] = "Note de 0 à 10 | \"beaucoup\"<br><b>ERREUR:</b>" + NoteErreur("réel", "0..10");
+    QCOMPARE(tableau(2), attendu);
+    // The script echoed the answers and stopped before the author's processing.
+    const auto corps = lit(ScriptCorps);
+    QVERIFY(corps);
+    QCOMPARE(Textes(*corps), QStringList({"P " + Titre, "P Données", "TABLE"}));
+}
+
+void QuestionnaireNavigateurTest::markupInAnswersComesBackAsText()
+{
+    ouvreFormulaire();
+    if (QTest::currentTestFailed())
+        return;
+    const QString piege = QStringLiteral("<script>document.title='pris'</script><i>penché</i> & \"cité\"");
+    Reponses r = Bonnes;
+    r.nom = piege;
+    r.age = piege;
+    r.remarques = piege;
+    r.fichier = "plan <i>& 'b'.txt";
+    repond(r);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QStringList lignes = tableau(1);
+    QCOMPARE(lignes.size(), 8);
+    QCOMPARE(lignes[0], "Nom | " + piege);
+    QCOMPARE(lignes[1], "Âge | \"" + piege + "\"ERREUR:" + NoteErreur("entier", "18..120"));
+    QCOMPARE(lignes[6], "Remarques | " + piege);
+    QCOMPARE(lignes[7], "Une photo (facultatif) | " + r.fichier);
+    // Nothing of it became an element of the page, and its script did not run.
+    const auto injecte = lit("return [document.querySelectorAll('script, i').length, document.title];");
+    QVERIFY(injecte);
+    QCOMPARE(injecte->toArray()[0].toInt(), 0);
+    QCOMPARE(injecte->toArray()[1].toString(), Titre + " - Dépouillement");
+}
+
+QTEST_MAIN(QuestionnaireNavigateurTest)
+#include "QuestionnaireNavigateurTest.moc"
