@@ -75,5 +75,6 @@ std::optional<int> PortAnnonce(std::string_view ligne)
 
 bool LigneJournalUtile(std::string_view ligne)
 {
-    return !ligne.empty() && !ligne.ends_with(" Accepted") && !ligne.ends_with(" Closing");
+    return !ligne.empty() && !ligne.ends_with(" Accepted") && !ligne.ends_with(" Closing")
+           && ligne.find(" Closed without sending a request") == std::string_view::npos;
 }

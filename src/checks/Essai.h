@@ -33,5 +33,5 @@ bool PublieEssai(const std::string &dossier, const TItemList &page, const TItemL
 std::optional<int> PortAnnonce(std::string_view ligne);
 
 // Whether a line of the server's log tells the author something: not the "Accepted" and "Closing" that
-// it writes for every connection.
+// it writes for every connection, nor the note on a connection that a browser opened ahead and left.
 bool LigneJournalUtile(std::string_view ligne);

@@ -232,6 +232,14 @@ TTexte FonctionRedeclaree(sv fonction, int itemPremiere)
                 + " » à son « } »)."};
 }
 
+std::string ResumeConstats(size_t nombre)
+{
+    if (nombre == 0)
+        return "Aucun constat: rien dans les deux documents ne casse ni ne change le questionnaire.";
+    return std::to_string(nombre) + (nombre == 1 ? " constat" : " constats")
+           + ". Un double clic sur un constat place la barre d'insertion sous son item.";
+}
+
 TTexte EssaiSansFormulaire()
 {
     return {"La page n'a pas de formulaire: il n'y a rien à essayer.",
@@ -277,6 +285,24 @@ std::string EssaiEchecServeur(sv raison)
 std::string EssaiEchecEcriture()
 {
     return "Les documents n'ont pas pu être écrits dans le dossier de l'essai.";
+}
+
+std::string EssaiSansDossier()
+{
+    return "le dossier temporaire de l'essai n'a pas pu être créé.";
+}
+
+std::string EssaiPhpNeDemarrePas(sv detail)
+{
+    return "php ne s'est pas lancé (" + std::string(detail) + ").";
+}
+
+std::string EssaiSansAdresse(sv journal)
+{
+    std::string s = "php n'a pas annoncé son adresse à temps.";
+    if (!journal.empty())
+        s += " Sa dernière ligne: " + std::string(journal);
+    return s;
 }
 
 }  // namespace Textes

@@ -61,6 +61,9 @@ TTexte ActionAutreScript(std::string_view action, std::string_view nomScript, bo
 TTexte FonctionNonDeclaree(std::string_view fonction);
 TTexte FonctionRedeclaree(std::string_view fonction, int itemPremiere);
 
+// The line above the table of findings after a check.
+std::string ResumeConstats(size_t nombre);
+
 // The trial in the browser.
 TTexte EssaiSansFormulaire();
 TTexte EssaiActionPasSimple(std::string_view action);
@@ -70,5 +73,8 @@ std::string EssaiArrete();
 std::string EssaiArreteSeul();
 std::string EssaiEchecServeur(std::string_view raison);
 std::string EssaiEchecEcriture();
+std::string EssaiSansDossier();
+std::string EssaiPhpNeDemarrePas(std::string_view detail);
+std::string EssaiSansAdresse(std::string_view journal);
 
 }  // namespace Textes
