@@ -267,6 +267,12 @@ std::string EssaiAdresse(sv url)
     return "Questionnaire servi à l'adresse " + std::string(url);
 }
 
+std::string EssaiSansNavigateur(sv url)
+{
+    return "Questionnaire servi à l'adresse " + std::string(url)
+           + " (aucun navigateur ne s'est ouvert: ouvrir cette adresse à la main).";
+}
+
 std::string EssaiArrete()
 {
     return "Serveur arrêté.";

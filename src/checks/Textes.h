@@ -69,6 +69,7 @@ TTexte EssaiSansFormulaire();
 TTexte EssaiActionPasSimple(std::string_view action);
 std::string EssaiPhpAbsent();
 std::string EssaiAdresse(std::string_view url);
+std::string EssaiSansNavigateur(std::string_view url);
 std::string EssaiArrete();
 std::string EssaiArreteSeul();
 std::string EssaiEchecServeur(std::string_view raison);

@@ -131,7 +131,8 @@ void TForm1::ButtonEssayerClick()
     url.setPort(ServeurEssai->Port());
     url.setPath(QLatin1Char('/') + Q(NomPageEssai));
     LabelAdresseServeur->setText(Q(Textes::EssaiAdresse(U8(url.toString()))));
-    OuvreNavigateur(url);
+    if (!OuvreNavigateur(url))
+        LabelAdresseServeur->setText(Q(Textes::EssaiSansNavigateur(U8(url.toString()))));
 }
 
 void TForm1::ButtonArreterServeurClick()

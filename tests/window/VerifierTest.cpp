@@ -354,6 +354,11 @@ private slots:
         QVERIFY(processusExiste(f->ServeurEssai->Pid()));
         QVERIFY(f->ServeurEssai->Dossier() != dossier);
         QVERIFY(demande(ouvertes[1]));
+
+        // No browser could be opened: the address stays there to be opened by hand.
+        f->OuvreNavigateur = [](const QUrl &) { return false; };
+        clique(f, "ButtonEssayer");
+        QVERIFY(adresse()->text().contains(ouvertes[1].toString() + " (aucun navigateur ne s'est ouvert"));
     }
 
     // A server that ends by itself is reported, and the next press starts a new one.
