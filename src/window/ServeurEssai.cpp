@@ -112,6 +112,7 @@ void TServeurEssai::Arrete()
     }
     dossier_.reset();
     debutLigne_.clear();
+    derniereLigne_.clear();
     port_ = 0;
 }
 
