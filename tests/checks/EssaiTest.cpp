@@ -84,8 +84,7 @@ TEST(JournalServeur, PortAnnouncedAndLinesWorthShowing)
     EXPECT_FALSE(LigneJournalUtile("[Tue Dec 15 15:26:18 2026] 127.0.0.1:37626 Accepted"));
     EXPECT_FALSE(LigneJournalUtile("[Tue Dec 15 15:26:18 2026] 127.0.0.1:37626 Closing"));
     EXPECT_FALSE(
-        LigneJournalUtile("[Tue Dec 15 15:52:05 2026] 127.0.0.1:44558 Closed without sending a request; "
-                          "it was probably just an unused speculative preconnection"));
+        LigneJournalUtile("[Tue Dec 15 15:52:05 2026] 127.0.0.1:44558 Closed without sending a request"));
     EXPECT_FALSE(LigneJournalUtile(""));
     EXPECT_TRUE(LigneJournalUtile("[Tue Dec 15 15:26:18 2026] 127.0.0.1:37626 [200]: POST /script.php"));
     EXPECT_TRUE(LigneJournalUtile("[Tue Dec 15 15:26:18 2026] PHP Warning:  Undefined array key \"civ\" in "
