@@ -20,6 +20,7 @@ inline constexpr const char *TSFichier = "Fichier";
 inline constexpr const char *TSEditer = "Editer";
 inline constexpr const char *TSInserer = "Insérer";
 inline constexpr const char *TSAide = "Aide";
+inline constexpr const char *TSVerifier = "Vérifier";
 
 // "Fichier".
 inline constexpr const char *GroupBoxEnregistrerSous = "Enregistrer sous";
@@ -142,6 +143,16 @@ inline constexpr const char *SGCheckbox[] = {
     "\"value\" = constante associée à la case",
     "état \"checked\" si non vide",
 };
+
+// "Vérifier". The column "Document" names a finding's document as the tab of its view does.
+inline constexpr const char *ButtonVerifier = "Vérifier les documents";
+inline constexpr const char *LabelConstats =
+    "Vérifie la page et le script tels qu'ils sont; les constats signalent, ils ne changent rien.";
+inline constexpr const char *SGConstats[] = {"Document", "Item", "Ligne", "Défaut", "Que faire"};
+inline constexpr const char *GBEssai = "Essayer le questionnaire sur cet ordinateur (serveur PHP local)";
+inline constexpr const char *ButtonEssayer = "Essayer dans le navigateur";
+inline constexpr const char *ButtonArreterServeur = "Arrêter le serveur";
+inline constexpr const char *MemoServeur = "Journal du serveur PHP";
 
 // "Aide": the pages of Notebook2.
 inline constexpr const char *Page1 = "Créer";

@@ -3,10 +3,13 @@
 #include "items/Documents.h"
 #include "window/Captions.h"
 #include "window/DocumentView.h"
+#include "window/ServeurEssai.h"
 #include "window/Utf8.h"
 #include "window/Widgets.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,11 +33,24 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     CreeOngletEditer();
     CreeOngletInserer();
     CreeOngletAide();
+    CreeOngletVerifier();
+    ServeurEssai = new TServeurEssai(this);
+    OuvreNavigateur = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     Connecte();
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The server goes first, while the controls that show its log still stand.
+TForm1::~TForm1()
+{
+    ServeurEssai->Arrete();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    ServeurEssai->Arrete();
+    QWidget::closeEvent(event);
+}
 
 void TForm1::Connecte()
 {
@@ -70,6 +86,15 @@ void TForm1::Connecte()
     connect(ButtonInsereUpload, &QPushButton::clicked, this, &TForm1::ButtonInsereUploadClick);
 
     connect(MemoAPropos, &QPlainTextEdit::textChanged, this, &TForm1::MemoAProposChange);
+
+    connect(ButtonVerifier, &QPushButton::clicked, this, &TForm1::ButtonVerifierClick);
+    connect(SGConstats, &QTableWidget::cellDoubleClicked, this, &TForm1::SGConstatsDblClick);
+    connect(ButtonEssayer, &QPushButton::clicked, this, &TForm1::ButtonEssayerClick);
+    connect(ButtonArreterServeur, &QPushButton::clicked, this, &TForm1::ButtonArreterServeurClick);
+    connect(ServeurEssai, &TServeurEssai::Journal, MemoServeur, &QPlainTextEdit::appendPlainText);
+    // Queued: the server is cleaned up once php's own signal has returned.
+    connect(ServeurEssai, &TServeurEssai::ArreteSeul, this, &TForm1::ServeurEssaiArreteSeul,
+            Qt::QueuedConnection);
 }
 
 void TForm1::FormCreate()

@@ -1,14 +1,19 @@
 // The main window of Brovanel. Every control is a field under its own name (also its objectName), and
 // every event handler a method named after its control and event. The left pane shows the two
 // documents and the message log; the right pane holds the work pages: "Fichier" (save and open),
-// "Editer" (the items above the bars), "Insérer" (one page per generator) and "Aide".
+// "Editer" (the items above the bars), "Insérer" (one page per generator), "Aide" and "Vérifier" (the
+// findings on both documents, and a trial of the questionnaire in the browser).
 #pragma once
 
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 struct TItemsBloc;
 struct TItemsChamp;
 struct TLargeurs;
+struct TConstat;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -22,6 +27,8 @@ class TDirectoryEdit;
 class TDocumentView;
 class TFileNameEdit;
 class TLabeledEdit;
+class TServeurEssai;
+class QUrl;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -151,6 +158,21 @@ public:
     QWidget *Page3;
     QPlainTextEdit *MemoAPropos;
 
+    QWidget *TSVerifier;
+    QPushButton *ButtonVerifier;
+    QLabel *LabelConstats;
+    QTableWidget *SGConstats;
+    QGroupBox *GBEssai;
+    QPushButton *ButtonEssayer;
+    QPushButton *ButtonArreterServeur;
+    QLabel *LabelAdresseServeur;
+    QPlainTextEdit *MemoServeur;
+
+    // Opens a page in the user's browser (QDesktopServices); tests put a function of their own here.
+    std::function<bool(const QUrl &)> OuvreNavigateur;
+    // The PHP server of "Essayer dans le navigateur", stopped when the window closes.
+    TServeurEssai *ServeurEssai;
+
     // The user's profile folder, read from USERPROFILE at start.
     QString DossierUser;
 
@@ -192,6 +214,16 @@ public slots:
     // Help.
     void MemoAProposChange();
 
+    // Checking and trying the questionnaire.
+    void ButtonVerifierClick();
+    void SGConstatsDblClick(int ligne);
+    void ButtonEssayerClick();
+    void ButtonArreterServeurClick();
+    void ServeurEssaiArreteSeul();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void FormCreate();
 
@@ -207,6 +239,7 @@ private:
     void CreePageTextarea();
     void CreePageUpload();
     void CreeOngletAide();
+    void CreeOngletVerifier();
     void Connecte();
 
     // The steps every insert page shares: a refusal to the log, or the HTML items inserted and shown,
@@ -218,4 +251,8 @@ private:
     bool ModeModifier() const;
     void MonteLesBarres();
     void DescendLesBarres();
+
+    // The findings on the documents as they stand, php -l included when php is installed.
+    std::vector<TConstat> ConstatsDocuments(const QString &php);
+    void AfficheConstats(const std::vector<TConstat> &constats);
 };

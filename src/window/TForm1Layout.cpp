@@ -7,6 +7,7 @@
 #include "window/Widgets.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -361,4 +362,43 @@ void TForm1::CreeOngletAide()
     Page1 = pageAide(NOM_ET_TEXTE(Page1), QStringLiteral("MemoAideCreer"), AideCreer, MemoAideCreer);
     Page2 = pageAide(NOM_ET_TEXTE(Page2), QStringLiteral("MemoAideModifier"), AideModifier, MemoAideModifier);
     Page3 = pageAide(NOM_ET_TEXTE(Page3), QStringLiteral("MemoAPropos"), APropos, MemoAPropos);
+}
+
+void TForm1::CreeOngletVerifier()
+{
+    TSVerifier = onglet(PageControl1, NOM_ET_TEXTE(TSVerifier));
+    ButtonVerifier = bouton(TSVerifier, NOM_ET_TEXTE(ButtonVerifier), {MargePage, 8, 220, HauteurBouton});
+    LabelConstats =
+        etiquette(TSVerifier, NOM_ET_TEXTE(LabelConstats), {MargePage + 232, 4, LargeurPleine - 232, 38});
+
+    // The findings: read-only, one per row, whole rows selected; the long texts wrap.
+    SGConstats = new QTableWidget(0, 5, TSVerifier);
+    SGConstats->setObjectName(QStringLiteral("SGConstats"));
+    SGConstats->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGConstats->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SGConstats->setSelectionMode(QAbstractItemView::SingleSelection);
+    SGConstats->setWordWrap(true);
+    SGConstats->verticalHeader()->hide();
+    SGConstats->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QStringList entetes;
+    for (const char *e : Libelle::SGConstats)
+        entetes << Q(e);
+    SGConstats->setHorizontalHeaderLabels(entetes);
+    const int largeurs[] = {104, 40, 160, 220};
+    for (int c = 0; c < 4; ++c)
+        SGConstats->setColumnWidth(c, largeurs[c]);
+    SGConstats->horizontalHeader()->setStretchLastSection(true);
+    SGConstats->setGeometry(MargePage, 48, LargeurPleine, 532);
+
+    GBEssai = cadre(TSVerifier, NOM_ET_TEXTE(GBEssai), {MargePage, 592, LargeurPleine, 232});
+    const int l = LargeurPleine - 32;
+    ButtonEssayer = bouton(GBEssai, NOM_ET_TEXTE(ButtonEssayer), {16, 30, 240, HauteurBouton});
+    ButtonArreterServeur = bouton(GBEssai, NOM_ET_TEXTE(ButtonArreterServeur), {268, 30, 200, HauteurBouton});
+    ButtonArreterServeur->setEnabled(false);
+    LabelAdresseServeur = etiquette(GBEssai, QStringLiteral("LabelAdresseServeur"), {}, {16, 66, l, 36});
+    LabelAdresseServeur->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the address can be copied
+    MemoServeur = memo(GBEssai, QStringLiteral("MemoServeur"), {16, 106, l, 114}, true);
+    MemoServeur->setPlaceholderText(Q(Libelle::MemoServeur));
+    MemoServeur->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoServeur->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }

@@ -114,6 +114,15 @@ const Controle inventaire[] = {
     {"MemoAideCreer", "QPlainTextEdit", nullptr},
     {"MemoAideModifier", "QPlainTextEdit", nullptr},
     {"MemoAPropos", "QPlainTextEdit", nullptr},
+    {"ButtonVerifier", "QPushButton", "Vérifier les documents"},
+    {"LabelConstats", "QLabel",
+     "Vérifie la page et le script tels qu'ils sont; les constats signalent, ils ne changent rien."},
+    {"SGConstats", "QTableWidget", nullptr},
+    {"GBEssai", "QGroupBox", "Essayer le questionnaire sur cet ordinateur (serveur PHP local)"},
+    {"ButtonEssayer", "QPushButton", "Essayer dans le navigateur"},
+    {"ButtonArreterServeur", "QPushButton", "Arrêter le serveur"},
+    {"LabelAdresseServeur", "QLabel", ""},
+    {"MemoServeur", "QPlainTextEdit", nullptr},
 };
 
 // Tabs of the panes and pages of the notebooks: container, page, caption.
@@ -125,6 +134,7 @@ const char *const onglets[][3] = {
     {"PageControl1", "TSEditer", "Editer"},
     {"PageControl1", "TSInserer", "Insérer"},
     {"PageControl1", "TSAide", "Aide"},
+    {"PageControl1", "TSVerifier", "Vérifier"},
     {"Notebook1", "PageHtml", "1-html"},
     {"Notebook1", "PageForm", "2-form"},
     {"Notebook1", "PageText", "3-text"},
@@ -178,7 +188,7 @@ private slots:
             QCOMPARE(tabs->indexOf(controle(fenetre, o[1])), rang[QString::fromLatin1(o[0])]++);
             QCOMPARE(tabs->tabText(tabs->indexOf(controle(fenetre, o[1]))), QString::fromUtf8(o[2]));
         }
-        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl1")->count(), 4);
+        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl1")->count(), 5);
         QCOMPARE(controle<QTabWidget>(fenetre, "PageControl2")->count(), 3);
         QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->count(), 8);
         QCOMPARE(controle<QTabWidget>(fenetre, "Notebook2")->count(), 3);
@@ -237,6 +247,18 @@ private slots:
             QVERIFY2(!controle(fenetre, nom)->isEnabled(), nom);
         QVERIFY(controle<QCheckBox>(fenetre, "CBDeclarerEntierEntre")->isChecked());
         QVERIFY(controle<QCheckBox>(fenetre, "CBDeclarerReelEntre")->isChecked());
+
+        // "Vérifier": no finding yet, no server to stop, the log empty; neither can be typed into.
+        auto *constats = controle<QTableWidget>(fenetre, "SGConstats");
+        QCOMPARE(constats->rowCount(), 0);
+        QCOMPARE(constats->columnCount(), 5);
+        const QStringList entetes{"Document", "Item", "Ligne", "Défaut", "Que faire"};
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(constats->horizontalHeaderItem(c)->text(), entetes[c]);
+        QCOMPARE(constats->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!controle(fenetre, "ButtonArreterServeur")->isEnabled());
+        QVERIFY(controle<QPlainTextEdit>(fenetre, "MemoServeur")->toPlainText().isEmpty());
+        QVERIFY(controle<QPlainTextEdit>(fenetre, "MemoServeur")->isReadOnly());
     }
 
     void gridsShowTheirHeadersAndTwentyFourEmptyRows()

@@ -1,0 +1,37 @@
+// "Essayer dans le navigateur" without its window: the name the script is served under, the folder the
+// two documents are written into, and the log of PHP's built-in server.
+#pragma once
+
+#include "checks/Constat.h"
+#include "items/ItemList.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The page's file name in the trial's folder.
+inline constexpr std::string_view NomPageEssai = "formulaire.html";
+
+// The form's action when it is a plain file name of a PHP script, which the trial serves the script
+// under; otherwise the finding that says why the trial cannot.
+struct TScriptEssai {
+    std::string Nom;
+    std::optional<TConstat> Refus;
+};
+TScriptEssai ScriptEssai(const TItemList &page);
+
+// A name that stays a file name wherever it goes: letters, digits (every byte from 0x80 counts, as in
+// a UTF-8 name), ".", "_", "-", "+" and "~", not starting with "." or "-", ending in ".php".
+bool NomScriptSimple(std::string_view nom);
+
+// Empties `dossier` and writes into it the page under NomPageEssai and the script under nomScript, with
+// the bytes a save writes. False when a file cannot be removed or written.
+bool PublieEssai(const std::string &dossier, const TItemList &page, const TItemList &script,
+                 const std::string &nomScript);
+
+// The port that php -S announces, in its line "Development Server (http://127.0.0.1:<port>) started".
+std::optional<int> PortAnnonce(std::string_view ligne);
+
+// Whether a line of the server's log tells the author something: not the "Accepted" and "Closing" that
+// it writes for every connection, nor the note on a connection that a browser opened ahead and left.
+bool LigneJournalUtile(std::string_view ligne);

@@ -1,0 +1,348 @@
+#include "checks/LectureDocuments.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <tuple>
+
+namespace {
+
+using sv = std::string_view;
+
+// The tags of the fields that a form sends.
+constexpr std::array<sv, 3> BalisesChamp{"input", "select", "textarea"};
+
+// The text between a fixed start and a fixed end of a line, when the line has both.
+std::optional<sv> entre(sv ligne, sv debut, sv fin)
+{
+    if (ligne.size() < debut.size() + fin.size() || !ligne.starts_with(debut) || !ligne.ends_with(fin))
+        return std::nullopt;
+    return ligne.substr(debut.size(), ligne.size() - debut.size() - fin.size());
+}
+
+sv sansTabulations(sv ligne)
+{
+    return ligne.substr(std::min(ligne.find_first_not_of('\t'), ligne.size()));
+}
+
+char minuscule(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string enMinuscules(sv s)
+{
+    std::string m(s);
+    std::transform(m.begin(), m.end(), m.begin(), minuscule);
+    return m;
+}
+
+bool blanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// The value of the attribute `nom` inside the text of a tag (lower-cased copy `m` for the search), up
+// to the next double quote.
+std::optional<std::string> attribut(sv tag, const std::string &m, sv nom)
+{
+    const std::string cle = std::string(nom) + "=\"";
+    for (auto p = m.find(cle); p != std::string::npos; p = m.find(cle, p + 1)) {
+        if (p == 0 || !blanc(m[p - 1]))
+            continue;
+        const auto debut = p + cle.size();
+        const auto fin = tag.find('"', debut);
+        if (fin == sv::npos)
+            return std::nullopt;
+        return std::string(tag.substr(debut, fin - debut));
+    }
+    return std::nullopt;
+}
+
+TValeurLigne valeur(const TLigneDoc &l, sv v, char suivant)
+{
+    return {l.Item, std::string(l.Texte), std::string(v), suivant};
+}
+
+// Keeps the first value of each item.
+void ajouteUneParItem(std::vector<TValeurLigne> &v, TValeurLigne &&x)
+{
+    if (v.empty() || v.back().Item != x.Item)
+        v.push_back(std::move(x));
+}
+
+// A read line, "$nom= $_POST['nom'];", or a range check, "$nom=entier_entre($_POST['nom'], ...": the
+// name when both of its places in the line hold the same text.
+std::optional<std::string> variableLue(sv ligne)
+{
+    if (!ligne.starts_with('$'))
+        return std::nullopt;
+    if (ligne.ends_with("'];")) {
+        constexpr sv milieu = "= $_POST['";
+        const auto p = ligne.find(milieu);
+        if (p != sv::npos) {
+            const sv x = ligne.substr(1, p - 1);
+            const sv y = ligne.substr(p + milieu.size(), ligne.size() - p - milieu.size() - 3);
+            if (x == y)
+                return std::string(x);
+        }
+    }
+    for (sv milieu : {sv("=entier_entre($_POST['"), sv("=reel_entre($_POST['")}) {
+        const auto p = ligne.find(milieu);
+        if (p == sv::npos)
+            continue;
+        const auto q = ligne.find("'], \"", p + milieu.size());
+        if (q == sv::npos)
+            continue;
+        const sv x = ligne.substr(1, p - 1);
+        if (x == ligne.substr(p + milieu.size(), q - p - milieu.size()))
+            return std::string(x);
+    }
+    return std::nullopt;
+}
+
+// Every $_POST['nom'] and $_FILES['nom'] of a line, with either kind of quote.
+void lecturesLibres(sv ligne, std::vector<std::pair<std::string, bool>> &noms)
+{
+    for (auto [tableau, fichier] : {std::pair{sv("$_POST["), false}, std::pair{sv("$_FILES["), true}}) {
+        for (auto p = ligne.find(tableau); p != sv::npos; p = ligne.find(tableau, p + 1)) {
+            const auto q = p + tableau.size();
+            if (q >= ligne.size() || (ligne[q] != '\'' && ligne[q] != '"'))
+                continue;
+            const auto fin = ligne.find(ligne[q], q + 1);
+            if (fin == sv::npos || fin + 1 >= ligne.size() || ligne[fin + 1] != ']')
+                continue;
+            noms.emplace_back(std::string(ligne.substr(q + 1, fin - q - 1)), fichier);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<TLigneDoc> LignesDocument(const TItemList &L)
+{
+    std::vector<TLigneDoc> lignes;
+    for (int i = 1; i <= L.Taille; ++i) {
+        const sv item = L.Ln[i];
+        sv::size_type debut = 0;
+        for (;;) {
+            const auto lf = item.find('\n', debut);
+            lignes.push_back({i, item.substr(debut, lf == sv::npos ? sv::npos : lf - debut)});
+            if (lf == sv::npos)
+                break;
+            debut = lf + 1;
+        }
+    }
+    return lignes;
+}
+
+std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
+{
+    std::vector<TChampEnvoye> champs;
+    std::set<std::tuple<int, std::string, bool>> vus;
+    for (const TLigneDoc &l : LignesDocument(page)) {
+        const std::string m = enMinuscules(l.Texte);
+        for (auto p = m.find('<'); p != std::string::npos; p = m.find('<', p + 1)) {
+            const sv reste = sv(m).substr(p + 1);
+            const bool champ = std::any_of(BalisesChamp.begin(), BalisesChamp.end(), [&](sv t) {
+                return reste.starts_with(t) && reste.size() > t.size()
+                       && (blanc(reste[t.size()]) || reste[t.size()] == '>');
+            });
+            if (!champ)
+                continue;
+            const auto fin = std::min(m.find('>', p), m.size());
+            const sv tag = l.Texte.substr(p, fin - p);
+            const std::string mt = m.substr(p, fin - p);
+            const auto type = attribut(mt, mt, "type");
+            if (type == "submit" || type == "reset" || type == "button" || type == "image")
+                continue;
+            auto nom = attribut(tag, mt, "name");
+            if (!nom || nom->empty())
+                continue;
+            if (nom->ends_with("[]"))
+                nom->resize(nom->size() - 2);
+            const bool fichier = type == "file";
+            if (vus.emplace(l.Item, *nom, fichier).second)
+                champs.push_back({l.Item, std::string(l.Texte), *nom, fichier});
+        }
+    }
+    return champs;
+}
+
+std::vector<TNomLu> NomsLus(const TItemList &script)
+{
+    std::vector<TNomLu> noms;
+    std::set<std::tuple<int, std::string, bool>> vus;
+    std::set<std::pair<int, bool>> reconnus;  // items whose reads were found in a template line
+    std::vector<std::tuple<TLigneDoc, std::string, bool>> libres;
+    auto ajoute = [&](const TLigneDoc &l, const std::string &nom, bool fichier, bool variable) {
+        if (vus.emplace(l.Item, nom, fichier).second)
+            noms.push_back({l.Item, std::string(l.Texte), nom, fichier, variable});
+    };
+    for (const TLigneDoc &l : LignesDocument(script)) {
+        if (auto nom = variableLue(l.Texte)) {
+            ajoute(l, *nom, false, true);
+            reconnus.emplace(l.Item, false);
+        } else if (auto f = entre(l.Texte, "$nomori= basename($_FILES['",
+                                  "']['name']); // nom originel du fichier")) {
+            ajoute(l, std::string(*f), true, false);
+            reconnus.emplace(l.Item, true);
+        } else {
+            std::vector<std::pair<std::string, bool>> lus;
+            lecturesLibres(l.Texte, lus);
+            for (auto &[nom, fichier] : lus)
+                libres.emplace_back(l, std::move(nom), fichier);
+        }
+    }
+    // The other lines of a generated item read the same name again; when the name holds a quote, they
+    // would only give a piece of it.
+    for (const auto &[l, nom, fichier] : libres)
+        if (!reconnus.contains({l.Item, fichier}))
+            ajoute(l, nom, fichier, false);
+    std::stable_sort(noms.begin(), noms.end(),
+                     [](const TNomLu &a, const TNomLu &b) { return a.Item < b.Item; });
+    return noms;
+}
+
+std::vector<TValeurLigne> TitresScript(const TItemList &script)
+{
+    std::vector<TValeurLigne> titres;
+    for (const TLigneDoc &l : LignesDocument(script))
+        if (auto t = entre(l.Texte, "echo \"<title>", " - Dépouillement</title>\";"))
+            ajouteUneParItem(titres, valeur(l, *t, ' '));
+    return titres;
+}
+
+std::vector<TValeurLigne> DesignationsScript(const TItemList &script)
+{
+    constexpr sv debut = R"($formData=$formData."<tr><td style=\"text-align: right; width: )";
+    constexpr sv apresLargeur = R"(%;\">)";
+    std::vector<TValeurLigne> designations;
+    for (const TLigneDoc &l : LignesDocument(script)) {
+        const sv ligne = sansTabulations(l.Texte);
+        if (!ligne.starts_with(debut))
+            continue;
+        const auto p = ligne.find(apresLargeur, debut.size());
+        if (p == sv::npos)
+            continue;
+        const auto d = p + apresLargeur.size();
+        const auto fin = ligne.find("</td><td>", d);
+        if (fin != sv::npos)
+            ajouteUneParItem(designations, valeur(l, ligne.substr(d, fin - d), '<'));
+    }
+    return designations;
+}
+
+std::vector<TBornesLues> Bornes(const TItemList &script)
+{
+    std::vector<TBornesLues> bornes;
+    for (const TLigneDoc &l : LignesDocument(script)) {
+        const sv ligne = l.Texte;
+        const auto nom = variableLue(ligne);
+        if (!nom || !ligne.ends_with("\");"))
+            continue;
+        const bool reel = ligne.starts_with("$" + *nom + "=reel_entre(");
+        if (!reel && !ligne.starts_with("$" + *nom + "=entier_entre("))
+            continue;
+        const auto q = ligne.find("'], \"") + 5;
+        const sv milieu = ligne.substr(q, ligne.size() - q - 3);
+        const auto sep = milieu.find("\", \"");
+        if (sep == sv::npos)
+            continue;
+        bornes.push_back({l.Item, std::string(ligne), *nom, reel, std::string(milieu.substr(0, sep)),
+                          std::string(milieu.substr(sep + 4))});
+    }
+    return bornes;
+}
+
+std::optional<TValeurLigne> ActionPage(const TItemList &page)
+{
+    for (const TLigneDoc &l : LignesDocument(page)) {
+        if (auto a = entre(l.Texte, R"(<form method="post" action=")", R"(" enctype="multipart/form-data">)"))
+            return valeur(l, *a, '"');
+        // A form written by hand: the action up to the next double quote.
+        const std::string m = enMinuscules(l.Texte);
+        const auto p = m.find("<form");
+        if (p == std::string::npos)
+            continue;
+        const auto fin = std::min(m.find('>', p), m.size());
+        const std::string tag = m.substr(p, fin - p);
+        if (auto a = attribut(l.Texte.substr(p, fin - p), tag, "action"))
+            return valeur(l, *a, '"');
+    }
+    return std::nullopt;
+}
+
+std::vector<TValeurLigne> ActionsScript(const TItemList &script)
+{
+    std::vector<TValeurLigne> actions;
+    for (const TLigneDoc &l : LignesDocument(script))
+        if (auto a = entre(l.Texte, "// ------ URL du script PHP = \"", "\""))
+            ajouteUneParItem(actions, valeur(l, *a, '"'));
+    return actions;
+}
+
+std::vector<TAttributPage> AttributsPage(const TItemList &page)
+{
+    std::vector<TAttributPage> attributs;
+    constexpr sv valeurChoix = "la valeur d'un choix";
+    for (const TLigneDoc &l : LignesDocument(page)) {
+        const sv ligne = l.Texte;
+        auto ajoute = [&](sv quoi, bool entier) {
+            attributs.push_back({l.Item, std::string(ligne), std::string(quoi), entier});
+        };
+        // A choice: the first double quote after value=" is followed by the end of the tag, unless the
+        // value holds one.
+        auto choix = [&](bool coche) {
+            const auto v = ligne.find("value=\"");
+            const auto q = v == sv::npos ? sv::npos : ligne.find('"', v + 7);
+            if (q == sv::npos)
+                return;
+            const sv reste = ligne.substr(q + 1);
+            ajoute(valeurChoix, reste.starts_with('>') || (coche && reste.starts_with(" checked>")));
+        };
+        if (ligne.starts_with(R"(<input type="checkbox" name=")")
+            || ligne.starts_with(R"(<input type="radio" name=")"))
+            choix(true);
+        else if (ligne.starts_with("  <option "))
+            choix(false);
+        else if (ligne.starts_with(R"(<td><input type="text" name=")")
+                 && ligne.ends_with(R"("></td></tr>)")) {
+            const auto v = ligne.find(R"(" value=")");
+            if (v != sv::npos) {
+                const sv texte = ligne.substr(v + 9, ligne.size() - v - 9 - 12);
+                ajoute("la valeur présélectionnée", texte.find('"') == sv::npos);
+            }
+        } else if (auto b =
+                       entre(ligne, R"(<td><input type="submit" value=")", R"("></td></tr></table></form>)"))
+            ajoute("le texte du bouton « submit »", b->find('"') == sv::npos);
+    }
+    return attributs;
+}
+
+std::vector<TValeurLigne> CommentairesCoupes(const TItemList &script)
+{
+    std::vector<TValeurLigne> coupes;
+    for (const TLigneDoc &l : LignesDocument(script)) {
+        const sv ligne = l.Texte;
+        if (ligne.size() >= 4 && ligne.starts_with("/*") && ligne.ends_with("*/")
+            && ligne.find("*/", 2) != ligne.size() - 2)
+            coupes.push_back(valeur(l, ligne.substr(2, ligne.size() - 4), '*'));
+    }
+    return coupes;
+}
+
+std::vector<TFonctionControle> FonctionsControle(const TItemList &script)
+{
+    std::vector<TFonctionControle> fonctions{{"entier_entre", {}, {}}, {"reel_entre", {}, {}}};
+    for (const TLigneDoc &l : LignesDocument(script))
+        for (TFonctionControle &f : fonctions)
+            if (l.Texte.starts_with("function " + f.Nom + "("))
+                f.Declarations.push_back(valeur(l, f.Nom, '('));
+    for (const TBornesLues &b : Bornes(script)) {
+        TFonctionControle &f = fonctions[b.Reel ? 1 : 0];
+        if (!f.Appel)
+            f.Appel = TValeurLigne{b.Item, b.Ligne, f.Nom, '('};
+    }
+    return fonctions;
+}

@@ -1,0 +1,98 @@
+// Reading the two documents back the way the insert pages write them: the form's fields and action,
+// the names the script reads, the title, designations and bounds the script holds in its strings.
+// Every reader looks for the lines of the generators' templates and passes over anything else, since
+// a document may have been reopened or edited by hand.
+#pragma once
+
+#include "items/ItemList.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One line of a document: the item it belongs to and its text, without LF (a view into the item).
+struct TLigneDoc {
+    int Item = 0;
+    std::string_view Texte;
+};
+
+// Every line of every item of L, first to last.
+std::vector<TLigneDoc> LignesDocument(const TItemList &L);
+
+// A value typed by the author, found in a line of a document, and the character that the template
+// writes right after it: PHP reads a trailing backslash together with that character.
+struct TValeurLigne {
+    int Item = 0;
+    std::string Ligne;
+    std::string Valeur;
+    char Suivant = 0;
+};
+
+// A field of the form: the inputs, select list or text area of one name in one item (a radio group
+// or a check-box group is one field).
+struct TChampEnvoye {
+    int Item = 0;
+    std::string Ligne;
+    std::string Nom;       // the name the script sees: the "[]" of a check-box group taken off
+    bool Fichier = false;  // a file input, which the script finds in $_FILES
+};
+std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page);
+
+// A name that the script reads from what the form posted, $_POST['nom'] or $_FILES['nom']; one per
+// item, name and kind.
+struct TNomLu {
+    int Item = 0;
+    std::string Ligne;
+    std::string Nom;
+    bool Fichier = false;
+    bool Variable = false;  // a read line or a range check: the script also names a variable $nom
+};
+std::vector<TNomLu> NomsLus(const TItemList &script);
+
+// The page title in the script tail, "echo "<title>" title " - Dépouillement</title>";"; one per item.
+std::vector<TValeurLigne> TitresScript(const TItemList &script);
+
+// The designation in the lines that add an answer row to $formData; one per item.
+std::vector<TValeurLigne> DesignationsScript(const TItemList &script);
+
+// The range check of a number field, "$nom=entier_entre($_POST['nom'], "lower", "upper");".
+struct TBornesLues {
+    int Item = 0;
+    std::string Ligne;
+    std::string Nom;
+    bool Reel = false;  // reel_entre rather than entier_entre
+    std::string Gauche;
+    std::string Droite;
+};
+std::vector<TBornesLues> Bornes(const TItemList &script);
+
+// The action of the first form of the page, as it stands between the quotes of its attribute.
+std::optional<TValeurLigne> ActionPage(const TItemList &page);
+
+// The action written into the comment at the head of the answer table, "// ------ URL du script PHP =
+// "action""; one per item.
+std::vector<TValeurLigne> ActionsScript(const TItemList &script);
+
+// A value that the page writes between the double quotes of an attribute: a choice's value, a text
+// field's preset value, the submit button's caption. Only its start is known for sure: what follows
+// it in the line is the template's end when the value holds no double quote.
+struct TAttributPage {
+    int Item = 0;
+    std::string Ligne;
+    std::string Quoi;    // what the value is, in the words of the findings
+    bool Entier = true;  // false: a double quote inside the value ends the attribute early
+};
+std::vector<TAttributPage> AttributsPage(const TItemList &page);
+
+// The comment line that lists the values of a choice field, "/* "a"  "b" */", when a "*/" inside it
+// ends the comment before the end of the line.
+std::vector<TValeurLigne> CommentairesCoupes(const TItemList &script);
+
+// The lines that declare the range-check functions, and the first line that calls each.
+struct TFonctionControle {
+    std::string Nom;  // entier_entre or reel_entre
+    std::vector<TValeurLigne> Declarations;
+    std::optional<TValeurLigne> Appel;  // the first range check that calls it
+};
+std::vector<TFonctionControle> FonctionsControle(const TItemList &script);

@@ -1,0 +1,81 @@
+// Every sentence of the "Vérifier" tab, in one place: what is wrong and what to do for each finding,
+// and the state lines of the trial in the browser. The texts quote the author's values between « ».
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Textes {
+
+struct TTexte {
+    std::string Defaut;
+    std::string Remede;
+};
+
+// What a value is, in the words of the findings: "la désignation", "la borne inférieure", ...
+inline constexpr std::string_view Titre = "le titre de la page";
+inline constexpr std::string_view Designation = "la désignation";
+inline constexpr std::string_view BorneInferieure = "la borne inférieure";
+inline constexpr std::string_view BorneSuperieure = "la borne supérieure";
+inline constexpr std::string_view ValeurChoix = "la valeur d'un choix";
+inline constexpr std::string_view ValeurPreselectionnee = "la valeur présélectionnée";
+inline constexpr std::string_view TexteBouton = "le texte du bouton « submit »";
+
+// php -l.
+TTexte PhpAbsent();
+TTexte LintSansReponse();
+TTexte LintRefus(std::string_view messagePhp);
+
+// A value inside a double-quoted PHP string. estBorne: the value must be a number.
+TTexte GuillemetChaine(std::string_view quoi, std::string_view valeur, bool estBorne);
+TTexte BarreFinale(std::string_view quoi, std::string_view valeur, bool estBorne);
+TTexte Echappement(std::string_view quoi, std::string_view sequence);
+TTexte EchappementCasse(std::string_view quoi, std::string_view sequence);
+TTexte Variable(std::string_view quoi, std::string_view sequence);
+
+// Values of the page's attributes and of the script's comments.
+TTexte GuillemetAttribut(std::string_view quoi);
+TTexte FinCommentaire(std::string_view liste);
+
+// Names of the fields.
+TTexte NomInvalide(std::string_view nom);
+TTexte NomDuScript(std::string_view nom);
+TTexte NomReservePhp(std::string_view nom);
+TTexte NomEnDouble(std::string_view nom, int itemPrecedent);
+TTexte ChampNonLu(std::string_view nom, bool fichier);
+TTexte NomLuSansChamp(std::string_view nom, bool fichier);
+
+// Bounds of the number fields.
+TTexte BornePasNombre(std::string_view quoi, std::string_view borne, bool reel, std::string_view corrigee);
+TTexte BorneIgnoreAussiDroite(std::string_view gauche, std::string_view droite, bool reel,
+                              std::string_view corrigee);
+TTexte BornesInversees(std::string_view gauche, std::string_view droite);
+
+// The form's action.
+TTexte ActionGuillemet(std::string_view action);
+TTexte ActionBarreInverse(std::string_view action);
+TTexte ActionFinPhp(std::string_view action);
+TTexte ActionAutreScript(std::string_view action, std::string_view nomScript, bool enregistrerSous);
+
+// The range-check functions.
+TTexte FonctionNonDeclaree(std::string_view fonction);
+TTexte FonctionRedeclaree(std::string_view fonction, int itemPremiere);
+
+// The line above the table of findings after a check.
+std::string ResumeConstats(size_t nombre);
+
+// The trial in the browser.
+TTexte EssaiSansFormulaire();
+TTexte EssaiActionPasSimple(std::string_view action);
+std::string EssaiPhpAbsent();
+std::string EssaiAdresse(std::string_view url);
+std::string EssaiSansNavigateur(std::string_view url);
+std::string EssaiArrete();
+std::string EssaiArreteSeul();
+std::string EssaiEchecServeur(std::string_view raison);
+std::string EssaiEchecEcriture();
+std::string EssaiSansDossier();
+std::string EssaiPhpNeDemarrePas(std::string_view detail);
+std::string EssaiSansAdresse(std::string_view journal);
+
+}  // namespace Textes

@@ -1,0 +1,29 @@
+#include "checks/Verification.h"
+
+#include "files/TamponEcriture.h"
+
+#include <algorithm>
+
+TConstats Verifie(const TItemList &page, const TItemList &script, const std::optional<TSortieLint> &lint,
+                  const TNomsScript &noms)
+{
+    TConstats tous;
+    for (TConstats c : {RegleLint(script, lint), RegleChainesPhp(script), RegleAttributsPage(page),
+                        RegleCommentairesChoix(script), RegleNomsVariables(page, script),
+                        RegleNomsEnDouble(page), RegleNomsEnvoyesLus(page, script), RegleBornes(script),
+                        RegleAction(page, script, noms), RegleFonctionsControle(script)})
+        tous.insert(tous.end(), std::make_move_iterator(c.begin()), std::make_move_iterator(c.end()));
+    std::stable_sort(tous.begin(), tous.end(), [](const TConstat &a, const TConstat &b) {
+        return std::pair(a.Document, a.Item) < std::pair(b.Document, b.Item);
+    });
+    return tous;
+}
+
+std::string ContenuEnregistre(const TItemList &L)
+{
+    esd::TamponEcriture tampon;
+    tampon.Ouvre();
+    for (int i = 1; i <= L.Taille; ++i)
+        tampon.Ecris(L.Ln[i]);
+    return tampon.Contenu();
+}

@@ -1,0 +1,15 @@
+// "Vérifier les documents": every rule over the two documents, the findings in the order of the
+// documents (the page first, then the script, item by item).
+#pragma once
+
+#include "checks/Regles.h"
+
+#include <optional>
+#include <string>
+
+// lint: what php -l answered for ContenuEnregistre(script); nullopt when php is not installed.
+TConstats Verifie(const TItemList &page, const TItemList &script, const std::optional<TSortieLint> &lint,
+                  const TNomsScript &noms);
+
+// The bytes of L's document file, exactly as a save writes them.
+std::string ContenuEnregistre(const TItemList &L);

@@ -1,0 +1,152 @@
+// The tab "Vérifier": the findings on both documents, and the trial of the questionnaire in the
+// browser. Findings are warnings: nothing here changes a document or writes to the message log; a
+// double click on a finding only moves that document's bar.
+#include "checks/Essai.h"
+#include "checks/Textes.h"
+#include "checks/Verification.h"
+#include "items/Documents.h"
+#include "window/Captions.h"
+#include "window/LintPhp.h"
+#include "window/ServeurEssai.h"
+#include "window/TForm1.h"
+#include "window/Utf8.h"
+#include "window/Widgets.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QUrl>
+
+namespace {
+
+// Where the document and the item of a finding are kept in its row.
+constexpr int RoleDocument = Qt::UserRole;
+constexpr int RoleItem = Qt::UserRole + 1;
+
+QString cheminPhp()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("php"));
+}
+
+QTableWidgetItem *cellule(const QString &texte)
+{
+    auto *c = new QTableWidgetItem(texte);
+    c->setToolTip(texte);
+    c->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return c;
+}
+
+}  // namespace
+
+std::vector<TConstat> TForm1::ConstatsDocuments(const QString &php)
+{
+    std::optional<TSortieLint> lint;
+    if (!php.isEmpty())
+        lint = LintPhp(php, ContenuEnregistre(ItemPHP));
+    return Verifie(ItemHTML, ItemPHP, lint, {U8(FichierPHP->FileName()), U8(LENomFichierScriptPHP->text())});
+}
+
+void TForm1::AfficheConstats(const std::vector<TConstat> &constats)
+{
+    SGConstats->setRowCount(0);
+    SGConstats->setRowCount(static_cast<int>(constats.size()));
+    for (int r = 0; r < SGConstats->rowCount(); ++r) {
+        const TConstat &c = constats[static_cast<size_t>(r)];
+        const bool html = c.Document == TDocument::PageHTML;
+        auto *document = cellule(Q(html ? Libelle::TSBrovanel : Libelle::TSScriptPHP));
+        document->setData(RoleDocument, html);
+        document->setData(RoleItem, c.Item);
+        SGConstats->setItem(r, 0, document);
+        SGConstats->setItem(r, 1, cellule(c.Item > 0 ? QString::number(c.Item) : QString()));
+        SGConstats->setItem(r, 2, cellule(Q(c.Ligne).trimmed()));
+        SGConstats->setItem(r, 3, cellule(Q(c.Defaut)));
+        SGConstats->setItem(r, 4, cellule(Q(c.Remede)));
+    }
+    LabelConstats->setText(Q(Textes::ResumeConstats(constats.size())));
+}
+
+void TForm1::ButtonVerifierClick()
+{
+    AfficheConstats(ConstatsDocuments(cheminPhp()));
+}
+
+// The item of the finding becomes the item under edit of its document: the bar goes just below it.
+void TForm1::SGConstatsDblClick(int ligne)
+{
+    const QTableWidgetItem *c = SGConstats->item(ligne, 0);
+    if (!c)
+        return;
+    const bool html = c->data(RoleDocument).toBool();
+    const int item = c->data(RoleItem).toInt();
+    TItemList &L = html ? ItemHTML : ItemPHP;
+    if (item < 1 || item > L.Taille)
+        return;  // a finding on the whole document, or on an item that has gone since
+    L.Pt = item + 1;
+    if (html)
+        AfficheBrovanel();
+    else
+        AfficheScriptPHP();
+    PageControl2->setCurrentWidget(html ? TSBrovanel : TSScriptPHP);
+    PageControl1->setCurrentWidget(TSEditer);
+}
+
+// Serves the two documents, as a save writes them, from a private folder through php -S on 127.0.0.1,
+// and opens the page in the browser. The server runs on between presses; each press writes the files
+// afresh.
+void TForm1::ButtonEssayerClick()
+{
+    const QString php = cheminPhp();
+    if (php.isEmpty()) {
+        LabelAdresseServeur->setText(Q(Textes::EssaiPhpAbsent()));
+        return;
+    }
+    std::vector<TConstat> constats = ConstatsDocuments(php);
+    const TScriptEssai script = ScriptEssai(ItemHTML);
+    if (script.Refus) {
+        constats.insert(constats.begin(), *script.Refus);
+        AfficheConstats(constats);
+        return;
+    }
+    AfficheConstats(constats);
+
+    if (!ServeurEssai->EnMarche()) {
+        QString raison;
+        if (!ServeurEssai->Demarre(php, raison)) {
+            LabelAdresseServeur->setText(Q(Textes::EssaiEchecServeur(U8(raison))));
+            ButtonArreterServeur->setEnabled(false);
+            return;
+        }
+    }
+    ButtonArreterServeur->setEnabled(true);
+    if (!PublieEssai(U8(ServeurEssai->Dossier()), ItemHTML, ItemPHP, script.Nom)) {
+        LabelAdresseServeur->setText(Q(Textes::EssaiEchecEcriture()));
+        return;
+    }
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(ServeurEssai->Port());
+    url.setPath(QLatin1Char('/') + Q(NomPageEssai));
+    LabelAdresseServeur->setText(Q(Textes::EssaiAdresse(U8(url.toString()))));
+    if (!OuvreNavigateur(url))
+        LabelAdresseServeur->setText(Q(Textes::EssaiSansNavigateur(U8(url.toString()))));
+}
+
+void TForm1::ButtonArreterServeurClick()
+{
+    ServeurEssai->Arrete();
+    ButtonArreterServeur->setEnabled(false);
+    LabelAdresseServeur->setText(Q(Textes::EssaiArrete()));
+}
+
+void TForm1::ServeurEssaiArreteSeul()
+{
+    if (ServeurEssai->EnMarche())
+        return;  // a new server has started since
+    ServeurEssai->Arrete();
+    ButtonArreterServeur->setEnabled(false);
+    LabelAdresseServeur->setText(Q(Textes::EssaiArreteSeul()));
+}

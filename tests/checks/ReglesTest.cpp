@@ -1,0 +1,308 @@
+// Each rule of "Vérifier les documents" on the smallest pair of documents that shows its fault, built
+// through the generators from the values an author types, or typed item by item where the fault comes
+// from an edit by hand. And the clean questionnaire, which gives no finding at all.
+#include "DocumentsDeTest.h"
+#include "checks/Verification.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using D = TDocument;
+
+// A finding as the tests look at it: where it stands, and a piece of what it says is wrong.
+struct Attendu {
+    D document;
+    int item;
+    std::string extrait;
+};
+
+std::string decrit(const TConstats &c)
+{
+    std::string s;
+    for (const TConstat &x : c)
+        s += std::string(x.Document == D::PageHTML ? "page" : "script") + " item " + std::to_string(x.Item)
+             + ": " + x.Defaut + " / " + x.Remede + "\n";
+    return s;
+}
+
+void verifie(const TConstats &c, const std::vector<Attendu> &attendus)
+{
+    ASSERT_EQ(c.size(), attendus.size()) << decrit(c);
+    for (size_t i = 0; i < c.size(); ++i) {
+        EXPECT_EQ(c[i].Document, attendus[i].document) << decrit(c);
+        EXPECT_EQ(c[i].Item, attendus[i].item) << decrit(c);
+        EXPECT_NE(c[i].Defaut.find(attendus[i].extrait), std::string::npos) << decrit(c);
+        EXPECT_FALSE(c[i].Remede.empty());
+    }
+}
+
+// The line of an item, from 1.
+std::string ligne(const std::string &item, int n)
+{
+    size_t debut = 0;
+    for (int i = 1; i < n; ++i)
+        debut = item.find('\n', debut) + 1;
+    return item.substr(debut, item.find('\n', debut) - debut);
+}
+
+const TSortieLint LintPropre{true, 0, "No syntax errors detected in Standard input code\n"};
+
+TEST(Verifie, CleanQuestionnaireGivesNoFinding)
+{
+    Documents d;
+    QuestionnairePropre(d);
+    EXPECT_EQ(decrit(Verifie(*d.page, *d.script, LintPropre, {"/home/a/enquete/script.php", "script.php"})),
+              "");
+    // Nor does a questionnaire not saved yet, or a pair of empty documents.
+    EXPECT_EQ(decrit(Verifie(*d.page, *d.script, LintPropre, {})), "");
+    Documents vides;
+    EXPECT_EQ(decrit(Verifie(*vides.page, *vides.script, LintPropre, {})), "");
+}
+
+TEST(RegleLint, PhpMissingOrSilentIsOneFindingOnTheWholeScript)
+{
+    Documents d;
+    QuestionnairePropre(d);
+    verifie(RegleLint(*d.script, std::nullopt), {{D::ScriptPHP, 0, "PHP n'est pas installé"}});
+    EXPECT_NE(RegleLint(*d.script, std::nullopt)[0].Remede.find("php-cli"), std::string::npos);
+    verifie(RegleLint(*d.script, TSortieLint{false, 0, ""}), {{D::ScriptPHP, 0, "n'a pas répondu"}});
+    EXPECT_TRUE(RegleLint(*d.script, LintPropre).empty());
+}
+
+TEST(RegleLint, RefusalNamesTheItemAndLineOfTheFileLine)
+{
+    // Lines of the file: 1 "<?php", 2 "$a=1;" (item 1); 3 "$b=;" (item 2); the LF that opens item 3
+    // ends line 3 together with the CR before it, so line 4 is "echo 1;".
+    Documents d;
+    d.script->Insere("<?php\n$a=1;");
+    d.script->Insere("$b=;");
+    d.script->Insere("\necho 1;");
+    const TSortieLint refus{
+        true, 255,
+        "\nParse error: syntax error, unexpected token \";\" in Standard input code on line 3\n"
+        "Errors parsing Standard input code\n"};
+    const TConstats c = RegleLint(*d.script, refus);
+    verifie(c,
+            {{D::ScriptPHP, 2, "PHP refuse le script: Parse error: syntax error, unexpected token \";\""}});
+    EXPECT_EQ(c[0].Ligne, "$b=;");
+    EXPECT_EQ(c[0].Defaut.find("Standard input code"), std::string::npos);
+
+    for (auto [n, item, texte] :
+         {std::tuple{1, 1, "<?php"}, std::tuple{2, 1, "$a=1;"}, std::tuple{4, 3, "echo 1;"}}) {
+        const auto p = PositionDansFichier(*d.script, n);
+        ASSERT_TRUE(p) << n;
+        EXPECT_EQ(p->Item, item) << n;
+        EXPECT_EQ(p->Ligne, texte) << n;
+    }
+    EXPECT_FALSE(PositionDansFichier(*d.script, 5));
+    // A line that php names beyond the file, or no line at all: the finding is on the whole script.
+    verifie(RegleLint(*d.script, TSortieLint{true, 255, "Parse error: x in Standard input code on line 9"}),
+            {{D::ScriptPHP, 0, "x"}});
+    verifie(RegleLint(*d.script, TSortieLint{true, 1, "Could not open input file"}),
+            {{D::ScriptPHP, 0, "Could not open input file"}});
+}
+
+TEST(RegleChainesPhp, TypedValuesThatBreakOrChangeTheScriptStrings)
+{
+    Documents d;
+    d << GenereHtml({"Mon \"questionnaire\"", {}}) << GenereForm({"script.php", "800", "60", "Envoyer"})
+      << GenereText(Chaine("Prix en $US", "prix"), Largeurs)
+      << GenereText(Chaine("Dossier C:\\temp\\", "dossier"), Largeurs)
+      << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18\\", "120", true), Largeurs);
+    // The script: head 1, data-table head 2, prix 3, dossier 4, age 5, data-table tail 6, tail 7.
+    verifie(RegleChainesPhp(*d.script), {{D::ScriptPHP, 7, "Le guillemet \" dans le titre de la page"},
+                                         {D::ScriptPHP, 3, "PHP remplace « $US » dans la désignation"},
+                                         {D::ScriptPHP, 4, "PHP lit « \\t » dans la désignation"},
+                                         {D::ScriptPHP, 5, "à la fin de la borne inférieure « 18\\ »"}});
+    const TConstats c = RegleChainesPhp(*d.script);
+    EXPECT_EQ(c[0].Ligne, "echo \"<title>Mon \"questionnaire\" - Dépouillement</title>\";");
+    EXPECT_NE(c[1].Remede.find("&#36;"), std::string::npos);
+}
+
+TEST(RegleAttributsPage, DoubleQuoteInsideAnAttributeValue)
+{
+    Documents d;
+    TValeursText preselection = Chaine("Nom", "nom");
+    preselection.Preselection = "\"Dupont\"";
+    d << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", "x"}, {"Autre", "a\"b", ""}}}, "60")
+      << GenereCheckbox({"Couleurs", "coul", {{"Rouge \"vif\"", "r", "x"}}},
+                        "60")  // a quote in the text is fine
+      << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}, {"Autre", "x\"", "x"}}}, "60")
+      << GenereText(preselection, Largeurs) << GenereForm({"script.php", "800", "60", "Dire \"OK\""});
+    verifie(RegleAttributsPage(*d.page), {{D::PageHTML, 1, "la valeur d'un choix"},
+                                          {D::PageHTML, 3, "la valeur d'un choix"},
+                                          {D::PageHTML, 4, "la valeur présélectionnée"},
+                                          {D::PageHTML, 6, "le texte du bouton « submit »"}});
+    EXPECT_EQ(RegleAttributsPage(*d.page)[0].Ligne,
+              "<input type=\"radio\" name=\"civ\" value=\"a\"b\">Autre<br>");
+}
+
+TEST(RegleCommentairesChoix, ChoiceValueEndingTheCommentEarly)
+{
+    Documents d;
+    d << GenereCheckbox({"Couleurs", "coul", {{"Rouge", "r", ""}, {"Fin", "a*/b", ""}}}, "60")
+      << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}}}, "60");
+    verifie(RegleCommentairesChoix(*d.script), {{D::ScriptPHP, 1, "« */ »"}});
+    EXPECT_EQ(RegleCommentairesChoix(*d.script)[0].Ligne, "/*   \"r\"  \"a*/b\" */");
+}
+
+TEST(RegleNomsVariables, NamesThatMakeNoVariableOfTheirOwn)
+{
+    struct Cas {
+        std::string nom;
+        std::string extrait;  // empty: a good name
+    };
+    for (const Cas &c : {Cas{"mon nom", "n'est pas un nom de variable PHP"}, Cas{"2e", "n'est pas un nom"},
+                         Cas{"a-b", "n'est pas un nom"}, Cas{"l'âge", "n'est pas un nom"},
+                         Cas{"formData", "variable du script généré"}, Cas{"nbErr", "variable du script"},
+                         Cas{"_POST", "réservée de PHP"}, Cas{"this", "réservée de PHP"}, Cas{"été", ""},
+                         Cas{"_x2", ""}, Cas{"FormData", ""}}) {
+        Documents d;
+        d << GenereText(Chaine("Champ", c.nom), Largeurs);
+        SCOPED_TRACE(c.nom);
+        if (c.extrait.empty())
+            verifie(RegleNomsVariables(*d.page, *d.script), {});
+        else
+            verifie(RegleNomsVariables(*d.page, *d.script), {{D::PageHTML, 1, c.extrait}});
+    }
+    // A file field makes no variable of its name; a name read into a variable only by the script is
+    // found there.
+    Documents d;
+    d << GenereUpload({"Photo", "formData"}, Largeurs);
+    d.script->Insere("$mon age= $_POST['mon age'];");
+    verifie(RegleNomsVariables(*d.page, *d.script), {{D::ScriptPHP, 2, "« mon age » n'est pas un nom"}});
+}
+
+TEST(RegleNomsEnDouble, TwoFieldsUnderOneName)
+{
+    Documents d;
+    d << GenereText(Chaine("Âge", "age"), Largeurs)
+      << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", ""}, {"Monsieur", "M", ""}}}, "60")
+      << GenereText(Nombre("Âge encore", "age", TTypeDonnee::Entier, "", "", true), Largeurs);
+    verifie(RegleNomsEnDouble(*d.page), {{D::PageHTML, 3, "« age » est déjà celui du champ de l'item 1"}});
+}
+
+TEST(RegleNomsEnvoyesLus, NamesSentAndNamesReadCompared)
+{
+    // The pair as generated, then edited by hand: the read line renamed, an upload read through $_POST.
+    Documents d;
+    d << GenereText(Chaine("Nom", "nom"), Largeurs) << GenereUpload({"Photo", "photo"}, Largeurs)
+      << GenereCheckbox({"Couleurs", "coul", {{"Rouge", "r", ""}}}, "60");
+    d.script->Ln[1] = "$name= $_POST['name'];";
+    d.script->Ln[2] = "$photo= $_POST['photo'];";
+    verifie(RegleNomsEnvoyesLus(*d.page, *d.script), {{D::PageHTML, 1, "ne lit jamais « $_POST['nom'] »"},
+                                                      {D::PageHTML, 2, "ne lit jamais « $_FILES['photo'] »"},
+                                                      {D::ScriptPHP, 1, "lit « $_POST['name'] »"},
+                                                      {D::ScriptPHP, 2, "lit « $_POST['photo'] »"}});
+}
+
+TEST(RegleBornes, BoundsTheRangeCheckIgnores)
+{
+    struct Cas {
+        TTypeDonnee type;
+        std::string gauche, droite;
+        std::vector<std::string> extraits;  // one per finding, in order
+    };
+    const auto E = TTypeDonnee::Entier, R = TTypeDonnee::Reel;
+    for (const Cas &c : {
+             Cas{E, "18", "120", {}}, Cas{E, "", "", {}}, Cas{E, " 18 ", "+120", {}},
+             Cas{E, "18ans", "120", {"ignore aussi la borne supérieure « 120 »"}},
+             Cas{E,
+                 "1.5",
+                 "",
+                 {"« 1.5 » n'est pas un nombre entier: le contrôle du script l'ignore (pas de minimum)"}},
+             Cas{E,
+                 "abc",
+                 "120",
+                 {"« abc » n'est pas un nombre entier: le contrôle du script l'ignore (pas de min"}},
+             Cas{E, "18", "12O", {"borne supérieure « 12O » n'est pas un nombre entier"}},
+             Cas{E, "18ans", "x", {"inférieure « 18ans »", "supérieure « x »"}},
+             Cas{E, "120", "18", {"« 120 » est plus grande que la borne supérieure « 18 »"}},
+             Cas{R, "0.5", "2.5", {}},
+             Cas{R,
+                 "0,5",
+                 "2",
+                 {"« 0,5 » n'est pas un nombre réel: le contrôle du script l'ignore, et ignore aussi"}},
+             Cas{R, "1e3", "2", {"plus grande"}},
+             Cas{E, "18\"", "120", {}},  // a quote breaks the string: told by the rule of the strings
+         }) {
+        Documents d;
+        d << GenereText(Nombre("N", "n", c.type, c.gauche, c.droite, true), Largeurs);
+        SCOPED_TRACE(c.gauche + " .. " + c.droite);
+        std::vector<Attendu> attendus;
+        for (const std::string &e : c.extraits)
+            attendus.push_back({D::ScriptPHP, 1, e});
+        verifie(RegleBornes(*d.script), attendus);
+        if (!attendus.empty()) {
+            EXPECT_EQ(RegleBornes(*d.script)[0].Ligne, ligne(d.script->Ln[1], 19));
+        }
+    }
+    Documents d;
+    d << GenereText(Nombre("N", "n", TTypeDonnee::Reel, "0,5", "", true), Largeurs);
+    EXPECT_NE(RegleBornes(*d.script)[0].Remede.find("« 0.5 »"), std::string::npos);
+}
+
+TEST(RegleAction, ActionAgainstTheScriptsName)
+{
+    Documents d;
+    d << GenereForm({"script.php", "800", "60", "Envoyer"});
+    verifie(RegleAction(*d.page, *d.script, {"/home/a/script.php", "script.php"}), {});
+    verifie(RegleAction(*d.page, *d.script, {"", "questionnaire/script.php"}), {});
+    verifie(RegleAction(*d.page, *d.script, {"/home/a/traitement.php", "reponses.php"}),
+            {{D::PageHTML, 1, "est enregistré sous le nom « traitement.php »"},
+             {D::PageHTML, 1, "va être enregistré sous le nom « reponses.php »"}});
+
+    Documents url;
+    url << GenereForm({"https://exemple.org/q/script.php?v=2", "800", "60", "Envoyer"});
+    verifie(RegleAction(*url.page, *url.script, {"", "script.php"}), {});
+
+    for (auto [action, document, extrait] :
+         {std::tuple{"script\".php", D::PageHTML, "Le guillemet"},
+          std::tuple{"q\\script.php", D::PageHTML, "barre oblique inverse"},
+          std::tuple{"a?>b.php", D::ScriptPHP, "« ?> »"}}) {
+        Documents f;
+        f << GenereForm({action, "800", "60", "Envoyer"});
+        SCOPED_TRACE(action);
+        verifie(RegleAction(*f.page, *f.script, {}), {{document, 1, extrait}});
+    }
+}
+
+TEST(RegleFonctionsControle, RangeCheckWithoutItsDeclarationOrWithTwo)
+{
+    Documents sans;
+    sans << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "", "", false), Largeurs);
+    verifie(RegleFonctionsControle(*sans.script),
+            {{D::ScriptPHP, 1, "appelle entier_entre sans la déclarer"}});
+
+    Documents deux;
+    deux << GenereText(Nombre("Taille", "t", TTypeDonnee::Reel, "", "", true), Largeurs)
+         << GenereText(Nombre("Poids", "p", TTypeDonnee::Reel, "", "", true), Largeurs);
+    verifie(RegleFonctionsControle(*deux.script), {{D::ScriptPHP, 2,
+                                                    "reel_entre est déclarée une deuxième fois "
+                                                    "(déjà à l'item 1)"}});
+}
+
+TEST(Verifie, FindingsStandInTheOrderOfTheDocuments)
+{
+    Documents d;
+    d << GenereText(Chaine("Prix en $US", "prix"), Largeurs) << GenereText(Chaine("Nom", "nom"), Largeurs);
+    d.script->Ln[2] = "$name= $_POST['name'];";
+    const TConstats c = Verifie(*d.page, *d.script, std::nullopt, {});
+    verifie(c, {{D::PageHTML, 2, "nom"},
+                {D::ScriptPHP, 0, "PHP n'est pas installé"},
+                {D::ScriptPHP, 1, "$US"},
+                {D::ScriptPHP, 2, "name"}});
+}
+
+TEST(ContenuEnregistre, TheBytesOfTheSavedFile)
+{
+    Documents d;
+    d.script->Insere("<?php\n$a=1;");
+    d.script->Insere("");
+    d.script->Insere("?>");
+    EXPECT_EQ(ContenuEnregistre(*d.script), "<?php\n$a=1;\r\r?>");
+    EXPECT_EQ(ContenuEnregistre(*Documents().script), "");
+}
+
+}  // namespace

@@ -1,0 +1,435 @@
+// The tab "Vérifier" driven as an author uses it: the findings listed and a double click that brings
+// the author to the item, nothing changed and nothing logged; then the trial in the browser, with the
+// browser replaced by the test, which fetches the page and posts answers to the served script.
+#include "WindowTestSupport.h"
+#include "checks/DocumentsDeTest.h"
+#include "checks/Verification.h"
+#include "items/Documents.h"
+#include "items/ViewText.h"
+#include "window/ServeurEssai.h"
+#include "window/Utf8.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Puts the documents into the window's lists and shows them, as after a series of insertions.
+void metDocuments(TForm1 *f, Documents &d)
+{
+    ItemHTML = *d.page;
+    ItemPHP = *d.script;
+    f->AfficheBrovanel();
+    f->AfficheScriptPHP();
+}
+
+QByteArray octets(const std::string &s)
+{
+    return QByteArray::fromStdString(s);
+}
+
+// One answer of the form; a file when nomFichier is set.
+struct Partie {
+    QByteArray nom;
+    QByteArray valeur;
+    QByteArray nomFichier;
+};
+
+// A request to the trial's server and its answer, or nullopt after 10 s or on a network error.
+std::optional<QByteArray> demande(const QUrl &url, const QList<Partie> *envoi = nullptr)
+{
+    QNetworkAccessManager reseau;
+    reseau.setProxy(QNetworkProxy::NoProxy);
+    std::unique_ptr<QNetworkReply> reponse;
+    if (envoi) {
+        auto *formulaire = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const Partie &p : *envoi) {
+            QHttpPart partie;
+            QByteArray disposition = "form-data; name=\"" + p.nom + "\"";
+            if (!p.nomFichier.isEmpty())
+                disposition += "; filename=\"" + p.nomFichier + "\"";
+            partie.setRawHeader("Content-Disposition", disposition);
+            partie.setBody(p.valeur);
+            formulaire->append(partie);
+        }
+        reponse.reset(reseau.post(QNetworkRequest(url), formulaire));
+        formulaire->setParent(reponse.get());
+    } else {
+        reponse.reset(reseau.get(QNetworkRequest(url)));
+    }
+    QEventLoop boucle;
+    QObject::connect(reponse.get(), &QNetworkReply::finished, &boucle, &QEventLoop::quit);
+    QTimer::singleShot(10000, &boucle, &QEventLoop::quit);
+    if (!reponse->isFinished())
+        boucle.exec();
+    if (!reponse->isFinished() || reponse->error() != QNetworkReply::NoError) {
+        qWarning("%s: %s", qPrintable(url.toString()), qPrintable(reponse->errorString()));
+        reponse->abort();
+        return std::nullopt;
+    }
+    return reponse->readAll();
+}
+
+const QList<Partie> BonnesReponses{
+    {"nom", "Dupont", {}},  {"age", "42", {}},      {"enfants", "3", {}},
+    {"taille", "1.75", {}}, {"coul[]", "r", {}},    {"civ", "Mme", {}},
+    {"pays", "fr", {}},     {"rem", "Bonjour", {}}, {"photo", "abc", "photo.txt"}};
+
+bool processusExiste(qint64 pid)
+{
+    return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+}  // namespace
+
+class VerifierTest : public QObject {
+    Q_OBJECT
+
+    TForm1 *f = nullptr;
+    QList<QUrl> ouvertes;  // the pages the window asked the browser to open
+    QByteArray path;
+    QString php;
+
+    QTableWidget *constats() const { return controle<QTableWidget>(f, "SGConstats"); }
+    QString cellule(int ligne, int colonne) const
+    {
+        const QTableWidgetItem *c = constats()->item(ligne, colonne);
+        return c ? c->text() : QString();
+    }
+    // The row of the first finding whose "what is wrong" holds the text.
+    int ligneDe(const QString &extrait) const
+    {
+        for (int r = 0; r < constats()->rowCount(); ++r)
+            if (cellule(r, 3).contains(extrait))
+                return r;
+        return -1;
+    }
+    void doubleClic(int ligne)
+    {
+        const QRect rect = constats()->visualItemRect(constats()->item(ligne, 3));
+        // A double click as the system delivers it: a click, then the second press as a double click.
+        QTest::mouseClick(constats()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(constats()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    QLabel *adresse() const { return controle<QLabel>(f, "LabelAdresseServeur"); }
+    QPlainTextEdit *journalServeur() const { return controle<QPlainTextEdit>(f, "MemoServeur"); }
+
+private slots:
+    void initTestCase()
+    {
+        path = qgetenv("PATH");
+        php = QStandardPaths::findExecutable("php");
+    }
+    void init()
+    {
+        qputenv("PATH", path);
+        f = new TForm1;
+        f->OuvreNavigateur = [this](const QUrl &url) {
+            ouvertes << url;
+            return true;
+        };
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSVerifier"));
+        ouvertes.clear();
+    }
+    // Deleting the window stops its server, also after a failed test.
+    void cleanup()
+    {
+        delete f;
+        f = nullptr;
+        qputenv("PATH", path);
+    }
+
+    void findingsAreListedAndADoubleClickBringsTheAuthorToTheItem()
+    {
+        Documents d;
+        d << GenereHtml({"Enquête", {}}) << GenereForm({"script.php", "800", "60", "Envoyer"})
+          << GenereText(Chaine("Prix en $US", "prix"), Largeurs)
+          << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18ans", "120", true), Largeurs);
+        d.page->Insere(R"(<tr><td>Ajouté</td><td><input type="text" name="ajoute"></td></tr>)");
+        metDocuments(f, d);
+        controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSBrovanel"));
+        const QString messages = controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText();
+        const std::string pageAvant = TexteVue(ItemHTML), scriptAvant = TexteVue(ItemPHP);
+
+        clique(f, "ButtonVerifier");
+        // The page: the field added by hand that the script never reads; the script: the dollar in the
+        // designation, the lower bound that makes the check ignore the upper one.
+        QCOMPARE(constats()->rowCount(), 3);
+        QCOMPARE(cellule(0, 0), QStringLiteral("Formulaire HTML"));
+        QCOMPARE(cellule(0, 1), QStringLiteral("5"));
+        QCOMPARE(cellule(0, 2),
+                 QStringLiteral(R"(<tr><td>Ajouté</td><td><input type="text" name="ajoute"></td></tr>)"));
+        QVERIFY(cellule(0, 3).contains("$_POST['ajoute']"));
+        QCOMPARE(cellule(1, 0), QStringLiteral("Script PHP"));
+        QCOMPARE(cellule(1, 1), QStringLiteral("3"));
+        QVERIFY(cellule(1, 3).contains("« $US »"));
+        QVERIFY(!cellule(1, 4).isEmpty());
+        QCOMPARE(cellule(2, 1), QStringLiteral("4"));
+        QVERIFY(cellule(2, 3).contains("ignore aussi la borne supérieure « 120 »"));
+        QVERIFY(controle<QLabel>(f, "LabelConstats")->text().startsWith("3 constats."));
+
+        // Warnings only: the documents, their views and the message log are as they were.
+        QCOMPARE(TexteVue(ItemHTML), pageAvant);
+        QCOMPARE(TexteVue(ItemPHP), scriptAvant);
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText(), messages);
+        QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSBrovanel"));
+
+        // The bound's finding: the script's bar goes below item 4, the page's stays.
+        ItemHTML.Pt = 1;
+        ItemPHP.Pt = 1;
+        f->AfficheBrovanel();
+        f->AfficheScriptPHP();
+        doubleClic(2);
+        QCOMPARE(ItemPHP.Pt, 5);
+        QCOMPARE(ItemHTML.Pt, 1);
+        QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSScriptPHP"));
+        QCOMPARE(controle<QTabWidget>(f, "PageControl1")->currentWidget(), controle(f, "TSEditer"));
+        QCOMPARE(controle<TLabeledEdit>(f, "EditItemPHP")->text(), Q(ItemPHP.Ln[4]));
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoPHP")->toPlainText(), Q(TexteVue(ItemPHP)));
+
+        // The page's finding, from the top of the list: item 5 was the last, the bar goes below it.
+        controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSVerifier"));
+        doubleClic(0);
+        QCOMPARE(ItemHTML.Pt, 6);
+        QCOMPARE(ItemPHP.Pt, 5);
+        QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSBrovanel"));
+        QCOMPARE(controle<TLabeledEdit>(f, "EditItemHTML")->text(), Q(ItemHTML.Ln[5]));
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText(), messages);
+
+        // An item gone since the check: the double click leaves the document as it is.
+        while (ItemPHP.Taille >= 4)
+            ItemPHP.SupprimeDessus();
+        f->AfficheScriptPHP();
+        const std::string apres = TexteVue(ItemPHP);
+        const int pt = ItemPHP.Pt;
+        controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSVerifier"));
+        doubleClic(2);
+        QCOMPARE(TexteVue(ItemPHP), apres);
+        QCOMPARE(ItemPHP.Pt, pt);
+    }
+
+    // php -l on the script as saved: the title's double quote breaks the script tail, item 2.
+    void phpNamesTheItemThatBreaksTheScript()
+    {
+        if (php.isEmpty())
+            QSKIP("php is not installed");
+        Documents d;
+        d << GenereHtml({"Mon \"questionnaire\"", {}});
+        metDocuments(f, d);
+        clique(f, "ButtonVerifier");
+        const int r = ligneDe("PHP refuse le script: Parse error: syntax error");
+        QVERIFY2(r >= 0, qPrintable(cellule(0, 3)));
+        QCOMPARE(cellule(r, 0), QStringLiteral("Script PHP"));
+        QCOMPARE(cellule(r, 1), QStringLiteral("2"));
+        QCOMPARE(cellule(r, 2),
+                 QStringLiteral(R"(echo "<title>Mon "questionnaire" - Dépouillement</title>";)"));
+        QVERIFY(ligneDe("Le guillemet \" dans le titre de la page") >= 0);
+    }
+
+    void withoutPhpTheCheckSaysSoAndTheTrialNamesThePackage()
+    {
+        QTemporaryDir vide;
+        qputenv("PATH", QFile::encodeName(vide.path()));
+        Documents d;
+        QuestionnairePropre(d);
+        metDocuments(f, d);
+
+        clique(f, "ButtonVerifier");
+        QCOMPARE(constats()->rowCount(), 1);
+        QCOMPARE(cellule(0, 0), QStringLiteral("Script PHP"));
+        QCOMPARE(cellule(0, 1), QString());
+        QVERIFY(cellule(0, 3).startsWith("PHP n'est pas installé"));
+
+        clique(f, "ButtonEssayer");
+        QVERIFY(adresse()->text().contains("installer le paquet php-cli"));
+        QVERIFY(ouvertes.isEmpty());
+        QCOMPARE(f->ServeurEssai->Pid(), 0);
+        QVERIFY(f->ServeurEssai->Dossier().isEmpty());
+        QVERIFY(journalServeur()->toPlainText().isEmpty());
+        QVERIFY(!controle(f, "ButtonArreterServeur")->isEnabled());
+        QCOMPARE(constats()->rowCount(), 1);
+    }
+
+    void theTrialServesTheQuestionnaireUntilTheWindowCloses()
+    {
+        if (php.isEmpty())
+            QSKIP("php is not installed");
+        Documents d;
+        QuestionnairePropre(d);
+        metDocuments(f, d);
+        clique(f, "ButtonEssayer");
+        QCOMPARE(ouvertes.size(), 1);
+        const QUrl page = ouvertes[0];
+        QCOMPARE(page.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(page.path(), QStringLiteral("/formulaire.html"));
+        QVERIFY(adresse()->text().endsWith(page.toString()));
+        QVERIFY(controle(f, "ButtonArreterServeur")->isEnabled());
+        QCOMPARE(constats()->rowCount(), 0);
+
+        // A private folder that holds the two documents, as a save writes them, and nothing else.
+        const QString dossier = f->ServeurEssai->Dossier();
+        const qint64 pid = f->ServeurEssai->Pid();
+        QVERIFY(processusExiste(pid));
+        struct stat etat {};
+        QCOMPARE(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
+        QCOMPARE(etat.st_mode & 0777, 0700u);
+        QCOMPARE(QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"formulaire.html", "script.php"}));
+
+        auto html = demande(page);
+        QVERIFY(html);
+        QCOMPARE(*html, octets(ContenuEnregistre(ItemHTML)));
+        const QUrl script = page.resolved(QUrl("script.php"));
+        auto reponse = demande(script, &BonnesReponses);
+        QVERIFY(reponse);
+        QVERIFY(reponse->contains(
+            R"(<tr><td style="text-align: right; width: 60%;">Nom</td><td>Dupont</td></tr>)"));
+        QVERIFY(reponse->contains(R"(<td>r<br></td>)"));
+        QVERIFY(reponse->contains(R"(Photo</td><td>photo.txt</td></tr></table></body>)"));
+
+        // The log shows the requests and PHP's warnings: no answer for the radio group.
+        QList<Partie> sansRadio = BonnesReponses;
+        sansRadio.removeIf([](const Partie &p) { return p.nom == "civ"; });
+        QVERIFY(demande(script, &sansRadio));
+        QTRY_VERIFY_WITH_TIMEOUT(journalServeur()->toPlainText().contains("Undefined array key \"civ\""),
+                                 10000);
+        QVERIFY(journalServeur()->toPlainText().contains("POST /script.php"));
+        QVERIFY(!journalServeur()->toPlainText().contains(" Accepted"));
+
+        // A second press serves the documents as they are now, from the same server.
+        ItemHTML.Ln[1].replace(ItemHTML.Ln[1].find("Enquête"), 8, "Sondage");
+        clique(f, "ButtonEssayer");
+        QCOMPARE(ouvertes.size(), 2);
+        QCOMPARE(ouvertes[1], page);
+        QCOMPARE(f->ServeurEssai->Pid(), pid);
+        html = demande(page);
+        QVERIFY(html);
+        QVERIFY(html->contains("<title>Sondage - Formulaire HTML</title>"));
+
+        f->close();
+        delete f;
+        f = nullptr;
+        QVERIFY(!processusExiste(pid));
+        QVERIFY(!QFileInfo::exists(dossier));
+    }
+
+    void stopTheServerAndStartAnotherOne()
+    {
+        if (php.isEmpty())
+            QSKIP("php is not installed");
+        Documents d;
+        QuestionnairePropre(d);
+        metDocuments(f, d);
+        clique(f, "ButtonEssayer");
+        const qint64 pid = f->ServeurEssai->Pid();
+        const QString dossier = f->ServeurEssai->Dossier();
+        QVERIFY(processusExiste(pid));
+
+        clique(f, "ButtonArreterServeur");
+        QVERIFY(!processusExiste(pid));
+        QVERIFY(!QFileInfo::exists(dossier));
+        QCOMPARE(adresse()->text(), QStringLiteral("Serveur arrêté."));
+        QVERIFY(!controle(f, "ButtonArreterServeur")->isEnabled());
+        QVERIFY(!demande(ouvertes[0]));
+
+        clique(f, "ButtonEssayer");
+        QVERIFY(processusExiste(f->ServeurEssai->Pid()));
+        QVERIFY(f->ServeurEssai->Dossier() != dossier);
+        QVERIFY(demande(ouvertes[1]));
+
+        // No browser could be opened: the address stays there to be opened by hand.
+        f->OuvreNavigateur = [](const QUrl &) { return false; };
+        clique(f, "ButtonEssayer");
+        QVERIFY(adresse()->text().contains(ouvertes[1].toString() + " (aucun navigateur ne s'est ouvert"));
+    }
+
+    // A server that ends by itself is reported, and the next press starts a new one.
+    void aServerThatEndsByItselfIsReported()
+    {
+        if (php.isEmpty())
+            QSKIP("php is not installed");
+        Documents d;
+        QuestionnairePropre(d);
+        metDocuments(f, d);
+        clique(f, "ButtonEssayer");
+        QCOMPARE(::kill(static_cast<pid_t>(f->ServeurEssai->Pid()), SIGTERM), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(adresse()->text(), QStringLiteral("Le serveur PHP s'est arrêté."), 10000);
+        QVERIFY(!controle(f, "ButtonArreterServeur")->isEnabled());
+        QVERIFY(f->ServeurEssai->Dossier().isEmpty());
+        clique(f, "ButtonEssayer");
+        QVERIFY(demande(ouvertes.last()));
+    }
+
+    void anActionThatIsNoPlainFileNameIsNotServed()
+    {
+        if (php.isEmpty())
+            QSKIP("php is not installed");
+        Documents d;
+        d << GenereHtml({"Enquête", {}}) << GenereForm({"https://exemple.org/script.php", "800", "60", "OK"});
+        metDocuments(f, d);
+        clique(f, "ButtonEssayer");
+        QVERIFY(ouvertes.isEmpty());
+        QCOMPARE(f->ServeurEssai->Pid(), 0);
+        QVERIFY(cellule(0, 3).contains("n'est pas un simple nom de fichier"));
+        QCOMPARE(cellule(0, 1), QStringLiteral("2"));
+    }
+
+    // The picture of the tab in the README, taken when BROVANEL_CAPTURES names a folder:
+    //   BROVANEL_CAPTURES=docs/images QT_QPA_PLATFORM=offscreen
+    //       build/check/tests/window/VerifierTest screenshotForTheReadme
+    void screenshotForTheReadme()
+    {
+        const QString dossier = qEnvironmentVariable("BROVANEL_CAPTURES");
+        if (dossier.isEmpty())
+            QSKIP("BROVANEL_CAPTURES names no folder");
+        Documents d;
+        d << GenereHtml({"Enquête", {"Merci de <b>répondre</b> avant lundi."}})
+          << GenereForm({"enquete.php", "800", "60", "Envoyer"}) << GenereText(Chaine("Nom", "nom"), Largeurs)
+          << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18ans", "120", true), Largeurs)
+          << GenereText(Nombre("Taille (m)", "taille", TTypeDonnee::Reel, "0,5", "2.5", true), Largeurs)
+          << GenereText(Chaine("Budget en $US", "budget"), Largeurs)
+          << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", ""}, {"Monsieur", "M", ""}}}, "60")
+          << GenereTextarea({"Remarques", "5", "date naissance", {}}, Largeurs);
+        metDocuments(f, d);
+        controle<TLabeledEdit>(f, "LENomFichierScriptPHP")->setText("script.php");
+        clique(f, "ButtonEssayer");
+        if (!ouvertes.isEmpty()) {
+            const QUrl page = ouvertes[0];
+            QVERIFY(demande(page));
+            QList<Partie> envoi{
+                {"nom", "Dupont", {}}, {"age", "42", {}}, {"taille", "1.75", {}}, {"budget", "300", {}}};
+            demande(page.resolved(QUrl("enquete.php")), &envoi);  // PHP refuses the name "date naissance"
+            QTRY_VERIFY_WITH_TIMEOUT(journalServeur()->toPlainText().contains("POST /enquete.php"), 10000);
+        }
+        // As after a double click on the finding of the bounds, script item 4, with the tab kept in sight.
+        const int r = ligneDe("« 18ans »");
+        QVERIFY(r >= 0);
+        constats()->selectRow(r);
+        ItemPHP.Pt = 5;
+        f->AfficheScriptPHP();
+        controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSScriptPHP"));
+        QVERIFY(QDir().mkpath(dossier));
+        QVERIFY(f->grab().save(QDir(dossier).filePath("verifier.png")));
+    }
+};
+
+QTEST_MAIN(VerifierTest)
+#include "VerifierTest.moc"
