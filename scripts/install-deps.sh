@@ -2,17 +2,20 @@
 # Installs, from Debian's packages, whatever of the given package groups is missing on this machine.
 #   scripts/install-deps.sh build        what it takes to build and run Brovanel
 #   scripts/install-deps.sh build test   ... and to run every test
+#   scripts/install-deps.sh build bench  ... and to run the benchmarks
 set -euo pipefail
 
 build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts-dejavu-core)
 test=(libgtest-dev libgmock-dev libbenchmark-dev php-cli util-linux clang clang-format clang-tidy
     dpkg-dev desktop-file-utils appstream)
+bench=(libbenchmark-dev)
 
 want=()
 for group in "$@"; do
     case "$group" in
         build) want+=("${build[@]}") ;;
         test) want+=("${test[@]}") ;;
+        bench) want+=("${bench[@]}") ;;
         *) echo "unknown package group: $group" >&2; exit 2 ;;
     esac
 done

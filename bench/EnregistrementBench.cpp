@@ -1,0 +1,74 @@
+// "Enregistrer" of both documents at full size through the button of the tab "Fichier", after they
+// were opened from their files: for each document the ".previous" copy of the old file, the file
+// written whole and flushed before it takes the old one's place, and the ".copy" of the new file. The
+// folder is under TMPDIR: the figures are those of the disk under it.
+#include "Bancs.h"
+#include "Donnees.h"
+#include "Fenetre.h"
+#include "Tableau.h"
+#include "items/Documents.h"
+#include "window/Widgets.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string lis(const std::string &chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void MesureEnregistrement(benchmark::State &etat)
+{
+    DossierBench dossier;
+    const std::string html = dossier / "questionnaire.html", php = dossier / "questionnaire.php";
+    TItemList L;
+    RemplitListe(L, TailleMax, false, 1);
+    const std::string contenuHTML = ContenuFichier(L);
+    EcritOctets(html, contenuHTML);
+    RemplitListe(L, TailleMax, true, 1);
+    const std::string contenuPHP = ContenuFichier(L);
+    EcritOctets(php, contenuPHP);
+
+    TForm1 &f = Fenetre();
+    f.FichierHTML->acceptFileName(QString::fromStdString(html));
+    f.FichierPHP->acceptFileName(QString::fromStdString(php));
+    if (!f.ButtonEnregistrer->isEnabled() || ItemHTML.Taille != TailleMax || ItemPHP.Taille != TailleMax) {
+        etat.SkipWithError("the documents did not open");
+        return;
+    }
+
+    Rangee &rangee = LeTableau().Ligne("\"Enregistrer\" of two 2048 × 26-line documents (6 files flushed)",
+                                       But::MedianeAuPlus, 0.100);
+    for (auto _ : etat) {
+        const auto debut = std::chrono::steady_clock::now();
+        f.ButtonEnregistrer->click();
+        Peint(*f.MemoMessages);
+        const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+        etat.SetIterationTime(duree.count());
+        rangee.nous.push_back(duree.count());
+    }
+    for (const auto &[chemin, contenu] : {std::pair{html, contenuHTML}, std::pair{php, contenuPHP}})
+        for (const char *suffixe : {"", ".previous", ".copy"})
+            if (lis(chemin + suffixe) != contenu)
+                etat.SkipWithError("a file does not hold its document");
+    f.MemoMessages->clear();
+}
+
+}  // namespace
+
+void EnregistreEnregistrement()
+{
+    benchmark::RegisterBenchmark("Enregistrer of two 2048 x 26-line documents", MesureEnregistrement)
+        ->UseManualTime()
+        ->Iterations(15)
+        ->Unit(benchmark::kMillisecond);
+}
