@@ -70,7 +70,7 @@ bool LecteurDocument::Ouvre(const std::string &nom)
     fd_ = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
         return false;
-    niveau_ = lecture_(fd_, tampon_.get(), TailleBloc);
+    blocLu(lecture_(fd_, tampon_.get(), TailleBloc));
     if (niveau_ < 0) {
         fermeFichier();
         return false;
@@ -79,9 +79,17 @@ bool LecteurDocument::Ouvre(const std::string &nom)
     return true;
 }
 
+// A block without byte 26, by far the most common, is then cut at its bytes 13 alone: one search
+// over the whole block costs less than one per item.
+void LecteurDocument::blocLu(long niveau)
+{
+    niveau_ = niveau;
+    marques_ = niveau > 0 && std::memchr(tampon_.get(), Fin, static_cast<size_t>(niveau)) != nullptr;
+}
+
 bool LecteurDocument::blocSuivant()
 {
-    niveau_ = lecture_(fd_, tampon_.get(), TailleBloc);
+    blocLu(lecture_(fd_, tampon_.get(), TailleBloc));
     position_ = 0;
     if (niveau_ >= 0)
         return true;
@@ -109,7 +117,10 @@ bool LecteurDocument::Lis(std::string &S)
         const char *fin = tampon_.get() + niveau_;
         auto *cr = static_cast<const char *>(std::memchr(debut, CR, static_cast<size_t>(fin - debut)));
         const char *arret = cr ? cr : fin;
-        ajouteSansFin(S, debut, arret);
+        if (marques_)
+            ajouteSansFin(S, debut, arret);
+        else
+            S.append(debut, arret);
         position_ = arret - tampon_.get();
         if (cr) {
             ++position_;  // the separator belongs to no item
