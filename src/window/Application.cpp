@@ -3,7 +3,6 @@
 #include "window/TForm1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -27,12 +26,13 @@ int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &a
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brovanel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brovanel.ico")));
     // Desktop shells match the window with its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("brovanel"));
     InstalleTraductionsQt(app);
 
     TForm1 Form1;
+    // The icon of the other windows (the dialogs) is the main window's: its six images are read once.
+    QApplication::setWindowIcon(Form1.windowIcon());
     Form1.show();
     if (avantBoucle)
         avantBoucle(Form1);
