@@ -135,7 +135,7 @@ void MesureChangement(benchmark::State &etat, const Changement &c)
 void EnregistreChangements()
 {
     for (const Changement &c : changements)
-        benchmark::RegisterBenchmark(c.quoi, MesureChangement, c)
+        benchmark::RegisterBenchmark((std::string("change/") + c.quoi).c_str(), MesureChangement, c)
             ->UseManualTime()
             ->Iterations(60)
             ->Unit(benchmark::kMillisecond);

@@ -67,7 +67,7 @@ void MesureEnregistrement(benchmark::State &etat)
 
 void EnregistreEnregistrement()
 {
-    benchmark::RegisterBenchmark("Enregistrer of two 2048 x 26-line documents", MesureEnregistrement)
+    benchmark::RegisterBenchmark("save/Enregistrer of two 2048 x 26-line documents", MesureEnregistrement)
         ->UseManualTime()
         ->Iterations(15)
         ->Unit(benchmark::kMillisecond);

@@ -60,10 +60,10 @@ struct Forme {
 };
 
 const Forme formes[] = {
-    {"reader, 64 MiB of 26-line items (~2 KiB)", 0},
-    {"reader, 64 MiB of items of ~16 bytes", 16},
-    {"reader, 64 MiB of items of ~80 bytes", 80},
-    {"reader, 64 MiB of items of ~100 KB", 100000},
+    {"26-line items (~2 KiB)", 0},
+    {"items of ~16 bytes", 16},
+    {"items of ~80 bytes", 80},
+    {"items of ~100 KB", 100000},
 };
 
 void MesureLecture(benchmark::State &etat, const Forme &forme)
@@ -75,7 +75,8 @@ void MesureLecture(benchmark::State &etat, const Forme &forme)
     EcritOctets(chemin, doc);
     const size_t attendus = static_cast<size_t>(std::count(doc.begin(), doc.end(), '\r')) + 1;
 
-    Rangee &rangee = LeTableau().Ligne(forme.quoi, But::DebitAuMoins, 0.7);
+    Rangee &rangee =
+        LeTableau().Ligne(std::string("reader, 64 MiB of ") + forme.quoi, But::DebitAuMoins, 0.7);
     rangee.octets = static_cast<double>(doc.size());
     std::string tampon(esd::TailleBloc, '\0');
     for (auto _ : etat) {
@@ -111,7 +112,7 @@ void MesureLecture(benchmark::State &etat, const Forme &forme)
 void EnregistreLecture()
 {
     for (const Forme &forme : formes)
-        benchmark::RegisterBenchmark(forme.quoi, MesureLecture, forme)
+        benchmark::RegisterBenchmark((std::string("reader/") + forme.quoi).c_str(), MesureLecture, forme)
             ->UseManualTime()
             ->Iterations(15)
             ->Unit(benchmark::kMillisecond);

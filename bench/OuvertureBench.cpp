@@ -124,7 +124,7 @@ void MesureOuverture(benchmark::State &etat)
 
 void EnregistreOuverture()
 {
-    benchmark::RegisterBenchmark("open a 2048 x 26-line document", MesureOuverture)
+    benchmark::RegisterBenchmark("open/a 2048 x 26-line document", MesureOuverture)
         ->UseManualTime()
         ->Iterations(9)
         ->Unit(benchmark::kMillisecond);

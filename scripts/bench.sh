@@ -15,15 +15,19 @@ cmake --build build/bench --target brovanel_bench demarrage_sonde demarrage_plan
 b=build/bench/bench
 sortie=$(mktemp)
 trap 'rm -f "$sortie"' EXIT
-"$b/brovanel_bench" | tee "$sortie"
+# One process per family, each starting from a fresh heap: a family's memory left behind does not
+# move the figures of the next one (see bench/RESULTS.md).
+for famille in change open reader save; do
+    "$b/brovanel_bench" --benchmark_filter="^$famille/" | tee -a "$sortie"
+done
 "$b/demarrage_lanceur" "$b/demarrage_sonde" "$b/demarrage_plancher" "${1:-20}" | tee -a "$sortie"
 
 echo
 echo "## Results"
 echo
 echo "- $(date -u '+%Y-%m-%d %H:%M UTC'), $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores"
-echo "- $(grep -m1 '^Qt ' "$sortie"), QT_QPA_PLATFORM=$QT_QPA_PLATFORM, temporary files on" \
-    "$(df -T "${TMPDIR:-/tmp}" | awk 'NR == 2 { print $2 }')"
+echo "- $(grep -m1 '^Qt ' "$sortie"), temporary files on $(df -T "${TMPDIR:-/tmp}" | awk 'NR == 2 { print $2 }')"
+echo "- start-up: $(grep -m1 'rounds, whole processes' "$sortie")"
 echo
 grep -m1 '^| what' "$sortie"
 grep -m1 '^|---' "$sortie"
