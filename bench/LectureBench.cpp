@@ -1,8 +1,9 @@
 // The reader of document files on a file of 64 MiB that sits in the page cache, against its floor:
 // reading the same file with read() in blocks of the same size and doing nothing with them. Each run of
-// the reader is followed by one of the floor. The first shape is that of the other benchmarks, items
-// of 26 lines of about 80 characters; the others stretch the reader with many short items or a few
-// long ones.
+// the reader is followed by one of the floor, then by one of a bare scan (the blocks read and byte 13
+// looked for, nothing copied), shown as a reference: what any reader pays to look at the bytes. The first
+// shape is that of the other benchmarks, items of 26 lines of about 80 characters; the others stretch the
+// reader with many short items or a few long ones.
 #include "Bancs.h"
 #include "Donnees.h"
 #include "Tableau.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <random>
 
 #include <fcntl.h>
@@ -75,9 +77,13 @@ void MesureLecture(benchmark::State &etat, const Forme &forme)
     EcritOctets(chemin, doc);
     const size_t attendus = static_cast<size_t>(std::count(doc.begin(), doc.end(), '\r')) + 1;
 
-    Rangee &rangee =
-        LeTableau().Ligne(std::string("reader, 64 MiB of ") + forme.quoi, But::DebitAuMoins, 0.7);
+    const std::string quoi = std::string("reader, 64 MiB of ") + forme.quoi;
+    Rangee &rangee = LeTableau().Ligne(quoi, But::DebitAuMoins, 0.7);
     rangee.octets = static_cast<double>(doc.size());
+    // What merely looking at every byte costs: the same blocks read, and byte 13 looked for in each,
+    // with nothing copied. No reader that delivers the items can be faster.
+    Rangee &borne = LeTableau().Ligne(quoi + ": bare scan for byte 13", But::Reference, 0);
+    borne.octets = rangee.octets;
     std::string tampon(esd::TailleBloc, '\0');
     for (auto _ : etat) {
         auto debut = Horloge::now();
@@ -100,9 +106,28 @@ void MesureLecture(benchmark::State &etat, const Forme &forme)
         ::close(fd);
         const double base = std::chrono::duration<double>(Horloge::now() - debut).count();
 
+        debut = Horloge::now();
+        size_t separateurs = 0;
+        const int fd2 = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+        for (ssize_t n; (n = ::read(fd2, tampon.data(), tampon.size())) > 0;) {
+            const char *p = tampon.data(), *fin = p + n;
+            while (const void *cr = std::memchr(p, '\r', static_cast<size_t>(fin - p))) {
+                ++separateurs;
+                p = static_cast<const char *>(cr) + 1;
+            }
+        }
+        ::close(fd2);
+        const double scan = std::chrono::duration<double>(Horloge::now() - debut).count();
+        if (separateurs + 1 != attendus) {
+            etat.SkipWithError("the bare scan did not find every separator");
+            break;
+        }
+
         etat.SetIterationTime(nous);
         rangee.nous.push_back(nous);
         rangee.plancher.push_back(base);
+        borne.nous.push_back(scan);
+        borne.plancher.push_back(base);
     }
     etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * doc.size()));
 }

@@ -15,6 +15,7 @@ enum class But {
     MedianeAuPlus,  // the median time of ours is at most `seuil` seconds
     RapportAuPlus,  // ours takes at most `seuil` times the floor
     DebitAuMoins,   // ours reads at least `seuil` times the floor's throughput
+    Reference,      // no goal: a figure that explains the others, with ratios as for a throughput
 };
 
 struct Rangee {
