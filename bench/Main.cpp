@@ -4,6 +4,7 @@
 //   brovanel_bench [--benchmark_filter=REGEX] [other --benchmark_* options]
 #include "Bancs.h"
 #include "Tableau.h"
+#include "window/Application.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    GardeLaMemoireLiberee();  // as the program does at its start
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
