@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include <fcntl.h>
@@ -84,7 +85,12 @@ void MesureLecture(benchmark::State &etat, const Forme &forme)
     // with nothing copied. No reader that delivers the items can be faster.
     Rangee &borne = LeTableau().Ligne(quoi + ": bare scan for byte 13", But::Reference, 0);
     borne.octets = rangee.octets;
-    std::string tampon(esd::TailleBloc, '\0');
+    // A buffer that starts on a page, as the reader's: the system copies into it fastest.
+    struct alignas(4096) Bloc {
+        char octets[esd::TailleBloc];
+    };
+    const auto bloc = std::make_unique<Bloc>();
+    char *const tampon = bloc->octets;
     for (auto _ : etat) {
         auto debut = Horloge::now();
         size_t items = 0;
@@ -101,7 +107,7 @@ void MesureLecture(benchmark::State &etat, const Forme &forme)
 
         debut = Horloge::now();
         const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-        while (::read(fd, tampon.data(), tampon.size()) > 0) {
+        while (::read(fd, tampon, esd::TailleBloc) > 0) {
         }
         ::close(fd);
         const double base = std::chrono::duration<double>(Horloge::now() - debut).count();
@@ -109,8 +115,8 @@ void MesureLecture(benchmark::State &etat, const Forme &forme)
         debut = Horloge::now();
         size_t separateurs = 0;
         const int fd2 = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-        for (ssize_t n; (n = ::read(fd2, tampon.data(), tampon.size())) > 0;) {
-            const char *p = tampon.data(), *fin = p + n;
+        for (ssize_t n; (n = ::read(fd2, tampon, esd::TailleBloc)) > 0;) {
+            const char *p = tampon, *fin = p + n;
             while (const void *cr = std::memchr(p, '\r', static_cast<size_t>(fin - p))) {
                 ++separateurs;
                 p = static_cast<const char *>(cr) + 1;
