@@ -40,10 +40,13 @@ double depuis(Horloge::time_point debut)
 void plancher(QPlainTextEdit &nu, const std::string &chemin)
 {
     std::string octets;
-    std::vector<char> bloc(esd::TailleBloc);
+    struct alignas(4096) Bloc {  // as the reader's buffer
+        char octets[esd::TailleBloc];
+    };
+    static Bloc bloc;
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    for (ssize_t n; (n = ::read(fd, bloc.data(), bloc.size())) > 0;)
-        octets.append(bloc.data(), static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(fd, bloc.octets, esd::TailleBloc)) > 0;)
+        octets.append(bloc.octets, static_cast<size_t>(n));
     ::close(fd);
 
     std::vector<std::string_view> items;
