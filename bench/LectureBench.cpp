@@ -145,6 +145,6 @@ void EnregistreLecture()
     for (const Forme &forme : formes)
         benchmark::RegisterBenchmark((std::string("reader/") + forme.quoi).c_str(), MesureLecture, forme)
             ->UseManualTime()
-            ->Iterations(15)
+            ->Iterations(31)
             ->Unit(benchmark::kMillisecond);
 }

@@ -129,6 +129,6 @@ void EnregistreOuverture()
 {
     benchmark::RegisterBenchmark("open/a 2048 x 26-line document", MesureOuverture)
         ->UseManualTime()
-        ->Iterations(9)
+        ->Iterations(15)
         ->Unit(benchmark::kMillisecond);
 }
