@@ -2,7 +2,7 @@
 # Builds the benchmarks (Release, as scripts/start.sh builds the program) and runs them all: the
 # in-process ones with Google Benchmark, then the start-up launcher. Prints the table of results at
 # the end: each goal with our figures beside its floor's, min and median of repeated runs, and ratios.
-#   scripts/bench.sh [STARTUP_ROUNDS]       (20 rounds of start-up by default)
+#   scripts/bench.sh [STARTUP_ROUNDS]       (30 rounds of start-up by default)
 # The platform plugin is QT_QPA_PLATFORM's, offscreen when it is not set; scratch files go to TMPDIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +20,7 @@ trap 'rm -f "$sortie"' EXIT
 for famille in change open reader save; do
     "$b/brovanel_bench" --benchmark_filter="^$famille/" | tee -a "$sortie"
 done
-"$b/demarrage_lanceur" "$b/demarrage_sonde" "$b/demarrage_plancher" "${1:-20}" | tee -a "$sortie"
+"$b/demarrage_lanceur" "$b/demarrage_sonde" "$b/demarrage_plancher" "${1:-30}" | tee -a "$sortie"
 
 echo
 echo "## Results"

@@ -1,7 +1,7 @@
 // Times the start of the program as whole processes: the start-up probe and the floor program are
-// started in turn, probe then floor, for a number of rounds after one round that is not counted, each
-// from its start to its exit; prints min and median of each and the ratio pair by pair.
-//   demarrage_lanceur PROBE FLOOR [ROUNDS]     (20 rounds by default)
+// started in turn, one pair per round, for a number of rounds after one round that is not counted,
+// each from its start to its exit; prints min and median of each and the ratio pair by pair.
+//   demarrage_lanceur PROBE FLOOR [ROUNDS]     (30 rounds by default)
 // Both run on the platform named by QT_QPA_PLATFORM, the offscreen one when it names none.
 #include "../Tableau.h"
 
@@ -46,7 +46,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s PROBE FLOOR [ROUNDS]\n", argv[0]);
         return 2;
     }
-    const int tours = argc > 3 ? std::atoi(argv[3]) : 20;
+    const int tours = argc > 3 ? std::atoi(argv[3]) : 30;
     setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
 
     Rangee r;
@@ -54,8 +54,15 @@ int main(int argc, char **argv)
     r.but = But::RapportAuPlus;
     r.seuil = 1.25;
     for (int tour = -1; tour < tours; ++tour) {
-        const double sonde = duree(argv[1]);
-        const double plancher = duree(argv[2]);
+        // The one that runs first alternates, so that neither always finds the caches as the other left them.
+        double sonde, plancher;
+        if (tour % 2 == 0) {
+            sonde = duree(argv[1]);
+            plancher = duree(argv[2]);
+        } else {
+            plancher = duree(argv[2]);
+            sonde = duree(argv[1]);
+        }
         if (sonde < 0 || plancher < 0) {
             std::fprintf(stderr, "a program failed to start or to exit cleanly\n");
             return 1;
