@@ -3,12 +3,14 @@
 #   scripts/install-deps.sh build        what it takes to build and run Brovanel
 #   scripts/install-deps.sh build test   ... and to run every test
 #   scripts/install-deps.sh build test images   ... and the browser in French for the README's pictures
+#   scripts/install-deps.sh build bench  ... and to run the benchmarks
 set -euo pipefail
 
 build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts-dejavu-core)
 test=(libgtest-dev libgmock-dev libbenchmark-dev php-cli util-linux clang clang-format clang-tidy
     dpkg-dev desktop-file-utils appstream chromium chromium-driver)
 images=(chromium-l10n)
+bench=(libbenchmark-dev)
 
 want=()
 for group in "$@"; do
@@ -16,6 +18,7 @@ for group in "$@"; do
         build) want+=("${build[@]}") ;;
         test) want+=("${test[@]}") ;;
         images) want+=("${images[@]}") ;;
+        bench) want+=("${bench[@]}") ;;
         *) echo "unknown package group: $group" >&2; exit 2 ;;
     esac
 done

@@ -8,7 +8,9 @@ export QT_QPA_PLATFORM=offscreen
 
 # The format of every C++ file, as .clang-format gives it.
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The benchmarks are built here, so that they keep building, but never run (scripts/bench.sh runs them).
+cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DBROVANEL_BENCH=ON
 cmake --build build/check
 (cd build/check && ctest --output-on-failure)
 

@@ -20,7 +20,7 @@ void ajouteSansFin(std::string &S, const char *debut, const char *fin)
     while (debut < fin) {
         auto *marque = static_cast<const char *>(std::memchr(debut, Fin, static_cast<size_t>(fin - debut)));
         const char *arret = marque ? marque : fin;
-        S.append(debut, arret);
+        S.append(debut, static_cast<size_t>(arret - debut));
         debut = marque ? marque + 1 : fin;
     }
 }
@@ -43,10 +43,7 @@ long LitBloc(int fd, char *tampon, long n)
     return total;
 }
 
-LecteurDocument::LecteurDocument(LectureBloc lecture)
-    : lecture_(std::move(lecture)), tampon_(new char[TailleBloc])
-{
-}
+LecteurDocument::LecteurDocument(LectureBloc lecture) : lecture_(std::move(lecture)), bloc_(new Bloc) {}
 
 LecteurDocument::~LecteurDocument()
 {
@@ -70,7 +67,7 @@ bool LecteurDocument::Ouvre(const std::string &nom)
     fd_ = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
         return false;
-    niveau_ = lecture_(fd_, tampon_.get(), TailleBloc);
+    blocLu(lecture_(fd_, bloc_->octets, TailleBloc));
     if (niveau_ < 0) {
         fermeFichier();
         return false;
@@ -79,9 +76,17 @@ bool LecteurDocument::Ouvre(const std::string &nom)
     return true;
 }
 
+// A block without byte 26, by far the most common, is then cut at its bytes 13 alone: one search
+// over the whole block costs less than one per item.
+void LecteurDocument::blocLu(long niveau)
+{
+    niveau_ = niveau;
+    marques_ = niveau > 0 && std::memchr(bloc_->octets, Fin, static_cast<size_t>(niveau)) != nullptr;
+}
+
 bool LecteurDocument::blocSuivant()
 {
-    niveau_ = lecture_(fd_, tampon_.get(), TailleBloc);
+    blocLu(lecture_(fd_, bloc_->octets, TailleBloc));
     position_ = 0;
     if (niveau_ >= 0)
         return true;
@@ -105,12 +110,15 @@ bool LecteurDocument::Lis(std::string &S)
                 return true;
             }
         }
-        const char *debut = tampon_.get() + position_;
-        const char *fin = tampon_.get() + niveau_;
+        const char *debut = bloc_->octets + position_;
+        const char *fin = bloc_->octets + niveau_;
         auto *cr = static_cast<const char *>(std::memchr(debut, CR, static_cast<size_t>(fin - debut)));
         const char *arret = cr ? cr : fin;
-        ajouteSansFin(S, debut, arret);
-        position_ = arret - tampon_.get();
+        if (marques_)
+            ajouteSansFin(S, debut, arret);
+        else
+            S.append(debut, static_cast<size_t>(arret - debut));
+        position_ = arret - bloc_->octets;
         if (cr) {
             ++position_;  // the separator belongs to no item
             return true;

@@ -44,14 +44,22 @@ public:
 private:
     void fermeFichier();
     bool blocSuivant();
+    void blocLu(long niveau);
+
+    // The block buffer starts on a page: the system copies a block into it faster (by ~10 % here)
+    // than into one that starts anywhere.
+    struct Bloc {
+        alignas(4096) char octets[TailleBloc];
+    };
 
     LectureBloc lecture_;
-    std::unique_ptr<char[]> tampon_;
+    std::unique_ptr<Bloc> bloc_;
     int fd_ = -1;
-    long niveau_ = 0;      // bytes of the current block held in tampon_; -1 after a failed read
-    long position_ = 0;    // first byte of the block not consumed yet
-    bool epuise_ = true;   // nothing more to deliver: last item given, read failed, or nothing open
-    bool erreur_ = false;  // a block read failed during Lis
+    long niveau_ = 0;       // bytes of the current block held in bloc_; -1 after a failed read
+    long position_ = 0;     // first byte of the block not consumed yet
+    bool epuise_ = true;    // nothing more to deliver: last item given, read failed, or nothing open
+    bool marques_ = false;  // the current block holds a byte 26, looked for once per block
+    bool erreur_ = false;   // a block read failed during Lis
 };
 
 }  // namespace esd

@@ -23,20 +23,6 @@ VueIncrementale::Entree VueIncrementale::entreeItem(const std::string &item)
     return {false, item, 1 + static_cast<int>(std::count(item.begin(), item.end(), '\n'))};
 }
 
-static void ajouteLignes(std::vector<std::string> &lignes, const std::string &item)
-{
-    std::string::size_type debut = 0;
-    for (;;) {
-        auto fin = item.find('\n', debut);
-        if (fin == std::string::npos) {
-            lignes.emplace_back(item, debut);
-            return;
-        }
-        lignes.emplace_back(item, debut, fin - debut);
-        debut = fin + 1;
-    }
-}
-
 VueIncrementale::Remplacement VueIncrementale::MetAJour(const TItemList &L)
 {
     // The new entries, compared with the old ones without building them: index k of the new view is
@@ -66,23 +52,31 @@ VueIncrementale::Remplacement VueIncrementale::MetAJour(const TItemList &L)
     int ligne = 0;
     for (int k = 0; k < debut; ++k)
         ligne += entrees_[k].lignes;
-    r.complet = !rempli_;
+    // A view whose lines all go is set whole, which costs less than replacing all its lines.
+    r.complet = !rempli_ || (debut == 0 && finAncien == ancien);
     r.premiereLigne = ligne;
     for (int k = debut; k < finAncien; ++k)
         r.lignesRetirees += entrees_[k].lignes;
 
     std::vector<Entree> nouvelles;
     nouvelles.reserve(finNouveau - debut);
+    size_t taille = 0;
+    for (int k = debut; k < finNouveau; ++k)
+        taille += (estBarre(k) ? BarreDInsertion.size() : item(k).size()) + 1;
+    r.texte.reserve(taille);
     for (int k = debut; k < finNouveau; ++k) {
+        if (k > debut)
+            r.texte += '\n';
         if (estBarre(k)) {
             nouvelles.push_back({true, {}, 1});
-            r.lignes.emplace_back(BarreDInsertion);
+            r.texte += BarreDInsertion;
         } else {
             nouvelles.push_back(entreeItem(item(k)));
-            ajouteLignes(r.lignes, item(k));
+            r.texte += item(k);
         }
+        r.lignesAjoutees += nouvelles.back().lignes;
     }
-    nombreLignes_ += static_cast<int>(r.lignes.size()) - r.lignesRetirees;
+    nombreLignes_ += r.lignesAjoutees - r.lignesRetirees;
     entrees_.erase(entrees_.begin() + debut, entrees_.begin() + finAncien);
     entrees_.insert(entrees_.begin() + debut, std::make_move_iterator(nouvelles.begin()),
                     std::make_move_iterator(nouvelles.end()));

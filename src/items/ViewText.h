@@ -17,11 +17,12 @@ std::string TexteVue(const TItemList &L);
 class VueIncrementale {
 public:
     struct Remplacement {
-        bool complet = false;             // the view has never been filled: set the whole text
-        int premiereLigne = 0;            // first line (from 0) of the range to replace
-        int lignesRetirees = 0;           // number of lines of the view that go
-        std::vector<std::string> lignes;  // the lines that take their place
-        bool rien() const { return !complet && lignesRetirees == 0 && lignes.empty(); }
+        bool complet = false;    // every line of the view goes (or it was never filled): set the whole text
+        int premiereLigne = 0;   // first line (from 0) of the range to replace
+        int lignesRetirees = 0;  // number of lines of the view that go
+        int lignesAjoutees = 0;  // number of lines that take their place...
+        std::string texte;       // ...joined by LF, with no LF after the last one
+        bool rien() const { return !complet && lignesRetirees == 0 && lignesAjoutees == 0; }
     };
 
     // Compares L with what the view shows, records L as shown and returns the replacement that brings

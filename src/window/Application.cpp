@@ -3,12 +3,25 @@
 #include "window/TForm1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <csignal>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+void GardeLaMemoireLiberee()
+{
+#ifdef __GLIBC__
+    // Blocks up to 32 MiB come from the heap, and its top goes back to the system only past 256 MiB
+    // free; once set, glibc no longer moves either threshold by itself as blocks are freed.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
 
 void InstalleTraductionsQt(QCoreApplication &app)
 {
@@ -24,15 +37,17 @@ int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &a
     // A write beyond a file size limit then fails like any other write, and the save reports it, instead
     // of the system ending the program in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);
+    GardeLaMemoireLiberee();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brovanel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brovanel.ico")));
     // Desktop shells match the window with its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("brovanel"));
     InstalleTraductionsQt(app);
 
     TForm1 Form1;
+    // The icon of the other windows (the dialogs) is the main window's: its six images are read once.
+    QApplication::setWindowIcon(Form1.windowIcon());
     Form1.show();
     if (avantBoucle)
         avantBoucle(Form1);

@@ -11,6 +11,12 @@ class TForm1;
 // the user's locale.
 void InstalleTraductionsQt(QCoreApplication &app);
 
+// Keeps the memory the program frees for its next allocations instead of handing it back to the
+// system at once. A full document fills and empties tens of MiB at a time (its list, its view); given
+// back, those pages come back one page fault each, which on a virtual machine costs ~25 µs: ~40 ms
+// more to open a document after the lists were emptied. Memory in use stays near its peak instead.
+void GardeLaMemoireLiberee();
+
 // Starts the application, builds and shows the main window, runs the event loop until the window is
 // closed and returns the exit code. `avantBoucle`, when given, runs once the window is shown.
 int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &avantBoucle = {});

@@ -5,18 +5,21 @@
 #include <QFontDatabase>
 #include <QTextBlock>
 
+#include <cstring>
+
 namespace {
 
-// Joins lines for the view. A few characters would start a new line inside QTextDocument and put the
+// The lines for the view. A few characters would start a new line inside QTextDocument and put the
 // view out of step with its list; they show as U+FFFD.
-QString texteDesLignes(const std::vector<std::string> &lignes)
+QString texteDesLignes(const VueIncrementale::Remplacement &r)
 {
-    QString texte;
-    for (size_t i = 0; i < lignes.size(); ++i) {
-        if (i)
-            texte += QLatin1Char('\n');
-        texte += Q(lignes[i]);
-    }
+    QString texte = Q(r.texte);
+    // In UTF-8 they begin with byte 0xE2 (U+2029) or 0xEF (U+FDD0, U+FDD1), or are byte 13: a text
+    // without these bytes, the usual case, needs no look at its characters.
+    const auto *octets = r.texte.data();
+    if (!std::memchr(octets, 0xE2, r.texte.size()) && !std::memchr(octets, 0xEF, r.texte.size())
+        && !std::memchr(octets, '\r', r.texte.size()))
+        return texte;
     for (QChar &c : texte) {
         const char16_t u = c.unicode();
         if (u == 0x2029 || u == 0xFDD0 || u == 0xFDD1 || u == u'\r')
@@ -42,7 +45,7 @@ void TDocumentView::Affiche(const TItemList &L)
 {
     const auto r = vue_.MetAJour(L);
     if (r.complet) {
-        setPlainText(texteDesLignes(r.lignes));
+        setPlainText(texteDesLignes(r));
     } else if (!r.rien()) {
         QTextDocument *doc = document();
         const int avant = doc->blockCount();
@@ -53,10 +56,10 @@ void TDocumentView::Affiche(const TItemList &L)
             const QTextBlock premier = doc->findBlockByNumber(a);
             const QTextBlock dernier = doc->findBlockByNumber(a + retirees - 1);
             const int finDernier = dernier.position() + dernier.length() - 1;
-            if (!r.lignes.empty()) {
+            if (r.lignesAjoutees > 0) {
                 c.setPosition(premier.position());
                 c.setPosition(finDernier, QTextCursor::KeepAnchor);
-                c.insertText(texteDesLignes(r.lignes));
+                c.insertText(texteDesLignes(r));
             } else if (a + retirees < avant) {
                 // Whole lines go, each with the line break that ends it.
                 c.setPosition(premier.position());
@@ -70,10 +73,10 @@ void TDocumentView::Affiche(const TItemList &L)
             }
         } else if (a < avant) {
             c.setPosition(doc->findBlockByNumber(a).position());
-            c.insertText(texteDesLignes(r.lignes) + QLatin1Char('\n'));
+            c.insertText(texteDesLignes(r) + QLatin1Char('\n'));
         } else {
             c.movePosition(QTextCursor::End);
-            c.insertText(QLatin1Char('\n') + texteDesLignes(r.lignes));
+            c.insertText(QLatin1Char('\n') + texteDesLignes(r));
         }
         c.endEditBlock();
     }

@@ -287,6 +287,38 @@ private slots:
         vuesFideles();
     }
 
+    // A few characters would end a line inside the view and put it out of step with its list: they
+    // show as U+FFFD, whether the view is set whole or only the changed lines are replaced.
+    void charactersThatWouldEndALineShowAsReplacementCharacters_data()
+    {
+        QTest::addColumn<QString>("caractere");
+        QTest::newRow("paragraph separator") << QString(QChar(0x2029));
+        QTest::newRow("beginning of frame") << QString(QChar(0xFDD0));
+        QTest::newRow("end of frame") << QString(QChar(0xFDD1));
+        QTest::newRow("carriage return") << QStringLiteral("\r");
+    }
+    void charactersThatWouldEndALineShowAsReplacementCharacters()
+    {
+        QFETCH(QString, caractere);
+        // Set straight into the list, which takes any byte, so that a carriage return gets there too.
+        const std::string special = U8(QStringLiteral("a") + caractere + QStringLiteral("b"));
+        const QString montre = QStringLiteral("a") + QChar(QChar::ReplacementCharacter) + QStringLiteral("b");
+
+        documents("A | B", "|");
+        ItemHTML.Ln[1] = special;  // the lines after it stay: only this one is replaced
+        f->AfficheBrovanel();
+        QCOMPARE(lignes(vueHTML()), QStringList({montre, barre(), "B"}));
+
+        documents("A | B", "|");
+        ItemHTML.Vide();
+        ItemHTML.Insere("");
+        ItemHTML.Ln[1] = special;  // no line stays: the view is set whole
+        f->AfficheBrovanel();
+        QCOMPARE(lignes(vueHTML()), QStringList({montre, barre()}));
+        QCOMPARE(vueHTML()->document()->blockCount(), 2);
+        QCOMPARE(vueHTML()->textCursor().block().text(), barre());
+    }
+
     void theBarLineStaysInSight()
     {
         ItemHTML.Vide();

@@ -1,0 +1,7 @@
+// The benchmarks of each part, registered with Google Benchmark in the order of the goals table.
+#pragma once
+
+void EnregistreChangements();
+void EnregistreOuverture();
+void EnregistreLecture();
+void EnregistreEnregistrement();

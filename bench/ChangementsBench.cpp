@@ -1,0 +1,142 @@
+// Any change to a list at full size, made through the window's own buttons as the author makes it:
+// the time from the click to the view updated, its bar line in sight and the window painted. Both lists
+// hold 2048 items of 26 lines (2047 or 2046 before an insertion), with their bars in the middle.
+#include "Bancs.h"
+#include "Donnees.h"
+#include "Fenetre.h"
+#include "Tableau.h"
+#include "items/Documents.h"
+#include "window/DocumentView.h"
+#include "window/Utf8.h"
+#include "window/Widgets.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+constexpr double UneImage = 0.016;  // seconds: one frame at 60 Hz
+
+struct Changement {
+    const char *quoi;
+    int items;                                 // in each list before the change
+    std::function<void(TForm1 &)> prepare;     // once: the tab and the mode the change is made from
+    std::function<void(TForm1 &, int)> avant;  // before change n, not timed
+    std::function<void(TForm1 &)> change;      // timed
+    std::function<void(TForm1 &)> defait;      // puts the lists back as they were, not timed
+};
+
+void modeEditer(TForm1 &f, int mode)
+{
+    f.PageControl1->setCurrentWidget(f.TSEditer);
+    f.ComboBoxModifierInserer->setCurrentIndex(mode);  // 0: modify, 1: insert
+}
+
+void rien(TForm1 &, int) {}
+
+// Takes back what an insert button put at the bars: one item, or a head and a tail.
+void retireInsertion(TForm1 &f, bool bloc)
+{
+    for (TItemList *L : {&ItemHTML, &ItemPHP}) {
+        if (bloc)
+            L->Descend();
+        L->SupprimeDessus();
+        if (bloc)
+            L->SupprimeDessus();
+    }
+    f.AfficheBrovanel();
+    f.AfficheScriptPHP();
+}
+
+const Changement changements[] = {
+    {"insert at the bar (Editer, insert mode)", TailleMax - 1, [](TForm1 &f) { modeEditer(f, 1); },
+     [](TForm1 &f, int n) {
+         f.EditItemHTML->setText(Q(ItemGenere(n, false, 1)));
+         f.EditItemPHP->setText(Q(ItemGenere(n, true, 1)));
+     },
+     [](TForm1 &f) { f.ButtonEditerModifier->click(); }, [](TForm1 &f) { f.ButtonSupprimerItem->click(); }},
+    {"delete above the bar", TailleMax, [](TForm1 &f) { modeEditer(f, 0); }, rien,
+     [](TForm1 &f) { f.ButtonSupprimerItem->click(); },
+     [](TForm1 &f) {
+         // The deleted items are those of the generated lists at the same places.
+         ItemHTML.Insere(ItemGenere(ItemHTML.Pt, false));
+         ItemPHP.Insere(ItemGenere(ItemPHP.Pt, true));
+         f.AfficheBrovanel();
+         f.AfficheScriptPHP();
+     }},
+    {"bar up", TailleMax, [](TForm1 &f) { modeEditer(f, 0); }, rien,
+     [](TForm1 &f) { f.ButtonMonterHTML->click(); }, [](TForm1 &f) { f.ButtonDescendreHTML->click(); }},
+    {"bar down", TailleMax, [](TForm1 &f) { modeEditer(f, 0); }, rien,
+     [](TForm1 &f) { f.ButtonDescendreHTML->click(); }, [](TForm1 &f) { f.ButtonMonterHTML->click(); }},
+    {"modify the items above the bars (Editer)", TailleMax, [](TForm1 &f) { modeEditer(f, 0); },
+     [](TForm1 &f, int n) {
+         f.EditItemHTML->setText(Q(ItemGenere(ItemHTML.Pt - 1, false, 1 + n % 2)));
+         f.EditItemPHP->setText(Q(ItemGenere(ItemPHP.Pt - 1, true, 1 + n % 2)));
+     },
+     [](TForm1 &f) { f.ButtonEditerModifier->click(); }, [](TForm1 &) {}},
+    {"Insère \"text\" (page 3-text)", TailleMax - 1,
+     [](TForm1 &f) {
+         f.PageControl1->setCurrentWidget(f.TSInserer);
+         f.Notebook1->setCurrentWidget(f.PageText);
+         f.EdText1->setText(QStringLiteral("Votre âge"));
+         f.EdText2->setText(QStringLiteral("age"));
+     },
+     rien, [](TForm1 &f) { f.ButtonInsereText->click(); }, [](TForm1 &f) { retireInsertion(f, false); }},
+    {"Insère \"form\" (page 2-form, a head and a tail)", TailleMax - 2,
+     [](TForm1 &f) {
+         f.PageControl1->setCurrentWidget(f.TSInserer);
+         f.Notebook1->setCurrentWidget(f.PageForm);
+         f.EdForm1->setText(QStringLiteral("reponse.php"));
+     },
+     rien, [](TForm1 &f) { f.ButtonInsereForm->click(); }, [](TForm1 &f) { retireInsertion(f, true); }},
+};
+
+void MesureChangement(benchmark::State &etat, const Changement &c)
+{
+    TForm1 &f = Fenetre();
+    RemplitListe(ItemHTML, c.items, false, c.items / 2 + 1);
+    RemplitListe(ItemPHP, c.items, true, c.items / 2 + 1);
+    f.PageControl2->setCurrentWidget(f.TSBrovanel);
+    c.prepare(f);
+    f.AfficheBrovanel();
+    f.AfficheScriptPHP();
+    Peint(*f.MemoHTML);
+
+    Rangee &rangee = LeTableau().Ligne(c.quoi, But::MedianeAuPlus, UneImage);
+    int n = 0;
+    for (auto _ : etat) {
+        c.avant(f, n);
+        const auto debut = std::chrono::steady_clock::now();
+        c.change(f);
+        Peint(*f.MemoHTML);
+        const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+        etat.SetIterationTime(duree.count());
+        rangee.nous.push_back(duree.count());
+        if (!CurseurEnVue(*f.MemoHTML)) {
+            etat.SkipWithError("the bar line is out of sight");
+            break;
+        }
+        c.defait(f);
+        Peint(*f.MemoHTML);
+        ++n;
+    }
+    if (!VuesFideles())
+        etat.SkipWithError("a view does not read as its list");
+}
+
+}  // namespace
+
+void EnregistreChangements()
+{
+    for (const Changement &c : changements)
+        benchmark::RegisterBenchmark((std::string("change/") + c.quoi).c_str(), MesureChangement, c)
+            ->UseManualTime()
+            ->Iterations(60)
+            ->Unit(benchmark::kMillisecond);
+}
