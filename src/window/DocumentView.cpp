@@ -39,6 +39,8 @@ TDocumentView::TDocumentView(QWidget *parent, const QString &name) : QPlainTextE
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Generated code reads best, and the bar line stands out, in a fixed-width font.
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The generated PHP indents with tabs; four columns keep its lines within the narrow pane.
+    setTabStopDistance(4 * fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 }
 
 void TDocumentView::Affiche(const TItemList &L)
