@@ -73,7 +73,7 @@ QStringList TableauBon()
             "Fréquence des visites | mois",
             "Horaire préféré | soir",
             "Remarques | Plus de places assises, s'il vous plaît.",
-            "Une photo (facultatif) | carte.txt"};
+            "Une photo (facultative) | carte.txt"};
 }
 
 // The note that follows a rejected number in its answer cell.
@@ -275,7 +275,7 @@ void QuestionnaireNavigateurTest::construit(TForm1 *f)
     clique(f, "ButtonInsereTextarea");
 
     pageInserer(f, "PageUpload");
-    tape(f, "EdUpload1", QStringLiteral("Une photo (facultatif)"));
+    tape(f, "EdUpload1", QStringLiteral("Une photo (facultative)"));
     tape(f, "EdUpload2", QStringLiteral("photo"));
     clique(f, "ButtonInsereUpload");
 
@@ -482,7 +482,7 @@ void QuestionnaireNavigateurTest::markupInAnswersComesBackAsText()
     QCOMPARE(lignes[0], "Nom | " + piege);
     QCOMPARE(lignes[1], "Âge | \"" + piege + "\"ERREUR:" + NoteErreur("entier", "18..120"));
     QCOMPARE(lignes[6], "Remarques | " + piege);
-    QCOMPARE(lignes[7], "Une photo (facultatif) | " + r.fichier);
+    QCOMPARE(lignes[7], "Une photo (facultative) | " + r.fichier);
     // Nothing of it became an element of the page, and its script did not run.
     const auto injecte = lit("return [document.querySelectorAll('script, i').length, document.title];");
     QVERIFY(injecte);
