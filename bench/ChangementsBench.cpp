@@ -43,13 +43,12 @@ void rien(TForm1 &, int) {}
 // Takes back what an insert button put at the bars: one item, or a head and a tail.
 void retireInsertion(TForm1 &f, bool bloc)
 {
-    for (TItemList *L : {&ItemHTML, &ItemPHP}) {
-        if (bloc)
-            L->Descend();
-        L->SupprimeDessus();
-        if (bloc)
-            L->SupprimeDessus();
-    }
+    TDocuments &d = f.Documents();
+    if (bloc)
+        d.DescendLesBarres();
+    d.SupprimeDessus();
+    if (bloc)
+        d.SupprimeDessus();
     f.AfficheBrovanel();
     f.AfficheScriptPHP();
 }
@@ -65,8 +64,8 @@ const Changement changements[] = {
      [](TForm1 &f) { f.ButtonSupprimerItem->click(); },
      [](TForm1 &f) {
          // The deleted items are those of the generated lists at the same places.
-         ItemHTML.Insere(ItemGenere(ItemHTML.Pt, false));
-         ItemPHP.Insere(ItemGenere(ItemPHP.Pt, true));
+         TDocuments &d = f.Documents();
+         d.InsereChamp(ItemGenere(d.ItemHTML().Pt(), false), ItemGenere(d.ItemPHP().Pt(), true));
          f.AfficheBrovanel();
          f.AfficheScriptPHP();
      }},
@@ -76,8 +75,8 @@ const Changement changements[] = {
      [](TForm1 &f) { f.ButtonDescendreHTML->click(); }, [](TForm1 &f) { f.ButtonMonterHTML->click(); }},
     {"modify the items above the bars (Editer)", TailleMax, [](TForm1 &f) { modeEditer(f, 0); },
      [](TForm1 &f, int n) {
-         f.EditItemHTML->setText(Q(ItemGenere(ItemHTML.Pt - 1, false, 1 + n % 2)));
-         f.EditItemPHP->setText(Q(ItemGenere(ItemPHP.Pt - 1, true, 1 + n % 2)));
+         f.EditItemHTML->setText(Q(ItemGenere(f.Documents().ItemHTML().Pt() - 1, false, 1 + n % 2)));
+         f.EditItemPHP->setText(Q(ItemGenere(f.Documents().ItemPHP().Pt() - 1, true, 1 + n % 2)));
      },
      [](TForm1 &f) { f.ButtonEditerModifier->click(); }, [](TForm1 &) {}},
     {"Insère \"text\" (page 3-text)", TailleMax - 1,
@@ -100,8 +99,13 @@ const Changement changements[] = {
 void MesureChangement(benchmark::State &etat, const Changement &c)
 {
     TForm1 &f = Fenetre();
-    RemplitListe(ItemHTML, c.items, false, c.items / 2 + 1);
-    RemplitListe(ItemPHP, c.items, true, c.items / 2 + 1);
+    {
+        auto L = std::make_unique<TItemList>();
+        RemplitListe(*L, c.items, false, c.items / 2 + 1);
+        f.Documents().Remplace(TDocument::PageHTML, *L);
+        RemplitListe(*L, c.items, true, c.items / 2 + 1);
+        f.Documents().Remplace(TDocument::ScriptPHP, *L);
+    }
     f.PageControl2->setCurrentWidget(f.TSBrovanel);
     c.prepare(f);
     f.AfficheBrovanel();

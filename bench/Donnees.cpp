@@ -34,18 +34,7 @@ void RemplitListe(TItemList &L, int items, bool php, int pt)
     L.Vide();
     for (int i = 1; i <= items; ++i)
         L.Insere(ItemGenere(i, php));
-    L.Pt = pt;
-}
-
-std::string ContenuFichier(const TItemList &L)
-{
-    std::string octets;
-    for (int i = 1; i <= L.Taille; ++i) {
-        if (i > 1)
-            octets += '\r';
-        octets += L.Ln[i];
-    }
-    return octets;
+    L.PlaceBarre(pt);
 }
 
 void EcritOctets(const std::string &chemin, const std::string &octets)

@@ -14,9 +14,6 @@ std::string ItemGenere(int numero, bool php, int variante = 0);
 // Fills L with `items` generated items and puts its bar at `pt`.
 void RemplitListe(TItemList &L, int items, bool php, int pt);
 
-// The bytes of the document file of L: its items joined by byte 13.
-std::string ContenuFichier(const TItemList &L);
-
 // Writes the bytes to the file, whole, or throws.
 void EcritOctets(const std::string &chemin, const std::string &octets);
 

@@ -8,6 +8,7 @@
 #include "Donnees.h"
 #include "Fenetre.h"
 #include "Tableau.h"
+#include "files/ContenuDocument.h"
 #include "items/Documents.h"
 #include "window/Widgets.h"
 
@@ -56,16 +57,17 @@ void MesureEnregistrement(benchmark::State &etat)
     const std::string html = dossier / "questionnaire.html", php = dossier / "questionnaire.php";
     TItemList L;
     RemplitListe(L, TailleMax, false, 1);
-    const std::string contenuHTML = ContenuFichier(L);
+    const std::string contenuHTML = ContenuDocument(L);
     EcritOctets(html, contenuHTML);
     RemplitListe(L, TailleMax, true, 1);
-    const std::string contenuPHP = ContenuFichier(L);
+    const std::string contenuPHP = ContenuDocument(L);
     EcritOctets(php, contenuPHP);
 
     TForm1 &f = Fenetre();
     f.FichierHTML->acceptFileName(QString::fromStdString(html));
     f.FichierPHP->acceptFileName(QString::fromStdString(php));
-    if (!f.ButtonEnregistrer->isEnabled() || ItemHTML.Taille != TailleMax || ItemPHP.Taille != TailleMax) {
+    if (!f.ButtonEnregistrer->isEnabled() || f.Documents().ItemHTML().Taille() != TailleMax
+        || f.Documents().ItemPHP().Taille() != TailleMax) {
         etat.SkipWithError("the documents did not open");
         return;
     }

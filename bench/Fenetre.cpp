@@ -58,6 +58,6 @@ bool CurseurEnVue(const QPlainTextEdit &vue)
 bool VuesFideles()
 {
     TForm1 &f = Fenetre();
-    return f.MemoHTML->toPlainText() == Q(TexteVue(ItemHTML))
-           && f.MemoPHP->toPlainText() == Q(TexteVue(ItemPHP));
+    return f.MemoHTML->toPlainText() == Q(TexteVue(f.Documents().ItemHTML()))
+           && f.MemoPHP->toPlainText() == Q(TexteVue(f.Documents().ItemPHP()));
 }

@@ -7,6 +7,7 @@
 #include "Donnees.h"
 #include "Fenetre.h"
 #include "Tableau.h"
+#include "files/ContenuDocument.h"
 #include "files/LecteurDocument.h"
 #include "items/Documents.h"
 #include "window/DocumentView.h"
@@ -81,7 +82,7 @@ void MesureOuverture(benchmark::State &etat)
     {
         TItemList L;
         RemplitListe(L, TailleMax, false, 1);
-        EcritOctets(chemin, ContenuFichier(L));
+        EcritOctets(chemin, ContenuDocument(L));
     }
 
     TForm1 &f = Fenetre();
@@ -104,7 +105,7 @@ void MesureOuverture(benchmark::State &etat)
         f.FichierHTML->acceptFileName(QString::fromStdString(chemin));
         Peint(*f.MemoHTML);
         const double nous = depuis(debut);
-        if (ItemHTML.Taille != TailleMax || !CurseurEnVue(*f.MemoHTML)) {
+        if (f.Documents().ItemHTML().Taille() != TailleMax || !CurseurEnVue(*f.MemoHTML)) {
             etat.SkipWithError("the document did not open whole, or its bar line is out of sight");
             break;
         }

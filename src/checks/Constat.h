@@ -3,9 +3,9 @@
 // rewritten because of them.
 #pragma once
 
-#include <string>
+#include "items/Document.h"
 
-enum class TDocument { PageHTML, ScriptPHP };
+#include <string>
 
 struct TConstat {
     TDocument Document = TDocument::PageHTML;

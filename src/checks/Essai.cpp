@@ -2,7 +2,8 @@
 
 #include "checks/LectureDocuments.h"
 #include "checks/Textes.h"
-#include "files/esd.h"
+#include "files/ContenuDocument.h"
+#include "files/EcritureSure.h"
 
 #include <charconv>
 #include <filesystem>
@@ -51,10 +52,7 @@ bool PublieEssai(const std::string &dossier, const TItemList &page, const TItemL
     if (ec)
         return false;
     auto ecrit = [](const TItemList &L, const std::string &chemin) {
-        esd::OuvreEcrit1();
-        for (int i = 1; i <= L.Taille; ++i)
-            esd::Ecris1(L.Ln[i]);
-        return esd::FermeEcrit1(chemin);
+        return !RemplaceFichier(chemin, ContenuDocument(L)).Echec();
     };
     return ecrit(page, dossier + "/" + std::string(NomPageEssai)) && ecrit(script, dossier + "/" + nomScript);
 }

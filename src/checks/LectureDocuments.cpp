@@ -122,8 +122,8 @@ void lecturesLibres(sv ligne, std::vector<std::pair<std::string, bool>> &noms)
 std::vector<TLigneDoc> LignesDocument(const TItemList &L)
 {
     std::vector<TLigneDoc> lignes;
-    for (int i = 1; i <= L.Taille; ++i) {
-        const sv item = L.Ln[i];
+    for (int i = 1; i <= L.Taille(); ++i) {
+        const sv item = L.Ln(i);
         sv::size_type debut = 0;
         for (;;) {
             const auto lf = item.find('\n', debut);

@@ -55,8 +55,8 @@ TRefus refus(sv texte)
 std::optional<TPositionFichier> PositionDansFichier(const TItemList &L, int n)
 {
     int ligne = 1;
-    for (int i = 1; i <= L.Taille; ++i) {
-        sv item = L.Ln[i];
+    for (int i = 1; i <= L.Taille(); ++i) {
+        sv item = L.Ln(i);
         if (i > 1 && item.starts_with('\n'))
             item.remove_prefix(1);  // the CR between the items and this LF end one line together
         size_t debut = 0;

@@ -1,7 +1,5 @@
 #include "checks/Verification.h"
 
-#include "files/TamponEcriture.h"
-
 #include <algorithm>
 
 TConstats Verifie(const TItemList &page, const TItemList &script, const std::optional<TSortieLint> &lint,
@@ -17,13 +15,4 @@ TConstats Verifie(const TItemList &page, const TItemList &script, const std::opt
         return std::pair(a.Document, a.Item) < std::pair(b.Document, b.Item);
     });
     return tous;
-}
-
-std::string ContenuEnregistre(const TItemList &L)
-{
-    esd::TamponEcriture tampon;
-    tampon.Ouvre();
-    for (int i = 1; i <= L.Taille; ++i)
-        tampon.Ecris(L.Ln[i]);
-    return tampon.Contenu();
 }

@@ -7,9 +7,6 @@
 #include <optional>
 #include <string>
 
-// lint: what php -l answered for ContenuEnregistre(script); nullopt when php is not installed.
+// lint: what php -l answered for ContenuDocument(script); nullopt when php is not installed.
 TConstats Verifie(const TItemList &page, const TItemList &script, const std::optional<TSortieLint> &lint,
                   const TNomsScript &noms);
-
-// The bytes of L's document file, exactly as a save writes them.
-std::string ContenuEnregistre(const TItemList &L);

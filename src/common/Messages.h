@@ -2,6 +2,9 @@
 // window, pieces separated by " > ".
 #pragma once
 
+#include "common/Raison.h"
+#include "items/Document.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,13 +16,22 @@ std::string ActionVide();
 // A field page ("3-text", "3-checkbox", ...) refuses an empty variable name.
 std::string NomVide(std::string_view page);
 
-// The two documents, as the file actions name them.
-enum class Document { FormulaireHTML, ScriptPHP };
-
 // "Enregistrer sous" and "Enregistrer", for the full file name P.
-std::string EnregistreSous(Document d, std::string_view P);
-std::string EnregistreSousEchec(Document d, std::string_view P);
-std::string Enregistre(Document d, std::string_view P);
-std::string EnregistreEchec(Document d, std::string_view P);
+std::string EnregistreSous(TDocument d, std::string_view P);
+std::string EnregistreSousEchec(TDocument d, std::string_view P);
+std::string Enregistre(TDocument d, std::string_view P);
+std::string EnregistreEchec(TDocument d, std::string_view P);
+
+// The line that follows a failure line of "Enregistrer sous" (sous = true) or "Enregistrer": why.
+std::string RaisonEnregistrement(TDocument d, bool sous, TRaison r);
+
+// Opening the file P failed: it could not be read at all (the document is as it was), or its reading
+// stopped after `lus` items (the document holds those).
+std::string OuvertureEchec(TDocument d, std::string_view P, TRaison r);
+std::string OuvertureInterrompue(TDocument d, std::string_view P, int lus, TRaison r);
+
+// A reason in French, as the lines above give it: "disque plein", "permission refusée", ...
+// `lecture`: the file was being read, so a missing name is a missing file rather than a missing folder.
+std::string Raison(TRaison r, bool lecture);
 
 }  // namespace Messages

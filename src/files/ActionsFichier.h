@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/Messages.h"
+#include "common/Raison.h"
 #include "items/ItemList.h"
 
 #include <functional>
@@ -25,25 +26,31 @@ std::string CheminFichier(std::string_view dossier, std::string_view nom);
 
 // Writes the items of D, first to last, to the file P: ".previous" copy of the old P when it exists,
 // the write, then, only when it succeeded, siEcrit (where the window sends its line) and the ".copy"
-// of the new P. True when the write succeeded.
-bool EcritDocument(const TItemList &D, const std::string &P, const std::function<void()> &siEcrit = {});
+// of the new P. The reason of a failed write.
+TRaison EcritDocument(const TItemList &D, const std::string &P, const std::function<void()> &siEcrit = {});
 
 // "Enregistrer sous" for one document: writes D into the folder under the name and sends the line of
-// success or of failure. True when the write succeeded.
-bool EnregistreDocumentSous(const TItemList &D, Messages::Document d, std::string_view dossier,
-                            std::string_view nom, const Journal &msg);
+// success, or the line of failure followed by its reason. True when the write succeeded.
+bool EnregistreDocumentSous(const TItemList &D, TDocument d, std::string_view dossier, std::string_view nom,
+                            const Journal &msg);
 
-// "Enregistrer" for one document: writes D to P and sends the line of success or of failure. True
-// when the write succeeded.
-bool EnregistreDocument(const TItemList &D, Messages::Document d, const std::string &P, const Journal &msg);
+// "Enregistrer" for one document: writes D to P and sends the line of success, or the line of failure
+// followed by its reason. True when the write succeeded.
+bool EnregistreDocument(const TItemList &D, TDocument d, const std::string &P, const Journal &msg);
 
-enum class Ouverture {
-    NonOuvert,      // the file could not be opened or its first block read: D is unchanged
-    ErreurLecture,  // a later block could not be read: D holds the items read before the error
-    Complete,       // the whole file was read into D
+struct TOuverture {
+    enum {
+        NonOuvert,      // the file could not be opened or its first block read: D is unchanged
+        ErreurLecture,  // a later block could not be read: D holds the items read before the error
+        Complete,       // the whole file was read into D
+    } Etat = NonOuvert;
+    TRaison Raison;  // why, when not Complete
 };
 
-// Replaces the document D by the items of the file P, without question. The items go in through the
-// list's insertion, so that a list already full (TailleMax items) drops the rest of the file; the bar
-// then moves up one place, just above the last item read. Writes nothing to the message log.
-Ouverture OuvreDocument(TItemList &D, const std::string &P);
+// Reads the document file P into D, which it empties first, without question. The items go in through
+// the list's insertion, so that a list already full (TailleMax items) drops the rest of the file; the
+// bar then moves up one place, just above the last item read. Writes nothing to the message log.
+TOuverture OuvreDocument(TItemList &D, const std::string &P);
+
+// The line the window sends when an opening was not complete (nothing when it was).
+std::string LigneOuverture(const TOuverture &o, TDocument d, const TItemList &D, std::string_view P);

@@ -59,26 +59,38 @@ struct Cible {
     struct stat etat {};  // valid when existe
 };
 
-bool prepareCible(const std::string &nom, Cible &c)
+TRaison systeme()
 {
-    if (nom.empty() || !cheminReel(nom, c.chemin))
-        return false;
+    return TRaison::Systeme(errno);
+}
+
+TRaison prepareCible(const std::string &nom, Cible &c)
+{
+    if (nom.empty() || nom.back() == '/')
+        return TRaison::De(TCause::NomVide);  // no name, or only the folder's
+    if (!cheminReel(nom, c.chemin))
+        return TRaison::Systeme(ELOOP);
     if (c.chemin.back() == '/')
-        return false;  // names a folder, never a file
-    if (::stat(c.chemin.c_str(), &c.etat) != 0)
-        return errno == ENOENT;  // a new file; a missing folder fails when the temporary file is made
+        return TRaison::De(TCause::PasUnFichier);  // a link to a folder
+    if (::stat(c.chemin.c_str(), &c.etat) != 0) {
+        if (errno == ENOENT)
+            return {};  // a new file; a missing folder fails when the temporary file is made
+        return systeme();
+    }
     // A folder or a device is never replaced by a plain file. And a file this process could not
     // overwrite in place is not replaced either: the rename would get round its protection.
-    if (!S_ISREG(c.etat.st_mode) || ::faccessat(AT_FDCWD, c.chemin.c_str(), W_OK, AT_EACCESS) != 0)
-        return false;
+    if (!S_ISREG(c.etat.st_mode))
+        return TRaison::De(TCause::PasUnFichier);
+    if (::faccessat(AT_FDCWD, c.chemin.c_str(), W_OK, AT_EACCESS) != 0)
+        return systeme();
     c.existe = true;
-    return true;
+    return {};
 }
 
 // Gives the new file the owner, group and mode of the file it replaces. Changing the owner needs a
 // privilege most users lack; the group alone can be set by a member of it. The set-id bits go only
 // with their owner.
-bool gardeProprietaire(int fd, const struct stat &ancien)
+TRaison gardeProprietaire(int fd, const struct stat &ancien)
 {
     mode_t mode = ancien.st_mode & 07777;
     if (ancien.st_uid != ::geteuid() || ancien.st_gid != ::getegid()) {
@@ -89,7 +101,9 @@ bool gardeProprietaire(int fd, const struct stat &ancien)
             }
         }
     }
-    return ::fchmod(fd, mode) == 0;
+    if (::fchmod(fd, mode) != 0)
+        return systeme();
+    return {};
 }
 
 // The start of the temporary name: short enough for the name limit of the file system, cut at a
@@ -133,7 +147,7 @@ public:
     }
 
     // `mode` goes through the umask, as for any file this program creates.
-    bool Cree(const std::string &cible, mode_t mode)
+    TRaison Cree(const std::string &cible, mode_t mode)
     {
         auto barre = cible.rfind('/');
         std::string dossier = barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
@@ -143,44 +157,51 @@ public:
             fd_ = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
             if (fd_ >= 0) {
                 chemin_ = std::move(chemin);
-                return true;
+                return {};
             }
             if (errno != EEXIST)
-                return false;
+                return systeme();
         }
-        return false;
+        return TRaison::Systeme(EEXIST);
     }
 
     int Descripteur() const { return fd_; }
 
     // A write that stores fewer bytes than asked means the disk, the quota or the file size limit ran
-    // out: stop at once rather than try again into the limit.
-    bool Ecris(const char *octets, size_t n)
+    // out: stop at once rather than try again into the limit. The system tells which when asked to
+    // write the rest, so the rest is asked for once.
+    TRaison Ecris(const char *octets, size_t n)
     {
         constexpr size_t MorceauMax = size_t{1} << 30;  // below the most one write call takes
+        bool court = false;
         while (n > 0) {
             size_t morceau = std::min(n, MorceauMax);
             ssize_t ecrits = ::write(fd_, octets, morceau);
             if (ecrits < 0 && errno == EINTR)
                 continue;
-            if (ecrits < 0 || static_cast<size_t>(ecrits) != morceau)
-                return false;
-            octets += morceau;
-            n -= morceau;
+            if (ecrits < 0)
+                return systeme();
+            if (static_cast<size_t>(ecrits) != morceau) {
+                if (court)
+                    return TRaison::Systeme(ENOSPC);
+                court = true;
+            }
+            octets += ecrits;
+            n -= static_cast<size_t>(ecrits);
         }
-        return true;
+        return {};
     }
 
     // Flushes the file to the disk, then puts it in place of `cible` in one step. A file system that
     // offers no flush at all is written as it can be; a flush that fails is a failed write.
-    bool Remplace(const std::string &cible)
+    TRaison Remplace(const std::string &cible)
     {
         if (::fsync(fd_) != 0 && errno != EINVAL && errno != EOPNOTSUPP)
-            return false;
+            return systeme();
         int ferme = ::close(fd_);
         fd_ = -1;
         if (ferme != 0 || ::rename(chemin_.c_str(), cible.c_str()) != 0)
-            return false;
+            return systeme();
         chemin_.clear();
         // The rename itself reaches the disk with its folder; a folder that cannot be flushed changes
         // nothing to the result, the file is in place.
@@ -191,7 +212,7 @@ public:
             ::fsync(d);
             ::close(d);
         }
-        return true;
+        return {};
     }
 
 private:
@@ -217,49 +238,55 @@ private:
 
 }  // namespace
 
-bool RemplaceFichier(const std::string &nom, std::string_view contenu)
+TRaison RemplaceFichier(const std::string &nom, std::string_view contenu)
 {
     Cible c;
-    if (!prepareCible(nom, c))
-        return false;
+    if (TRaison r = prepareCible(nom, c); r.Echec())
+        return r;
     FichierTemporaire temporaire;
-    if (!temporaire.Cree(c.chemin, 0666))
-        return false;
-    if (c.existe && !gardeProprietaire(temporaire.Descripteur(), c.etat))
-        return false;
-    return temporaire.Ecris(contenu.data(), contenu.size()) && temporaire.Remplace(c.chemin);
+    if (TRaison r = temporaire.Cree(c.chemin, 0666); r.Echec())
+        return r;
+    if (c.existe)
+        if (TRaison r = gardeProprietaire(temporaire.Descripteur(), c.etat); r.Echec())
+            return r;
+    if (TRaison r = temporaire.Ecris(contenu.data(), contenu.size()); r.Echec())
+        return r;
+    return temporaire.Remplace(c.chemin);
 }
 
-bool CopieFichier(const std::string &source, const std::string &destination)
+TRaison CopieFichier(const std::string &source, const std::string &destination)
 {
     Descripteur src(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat etat;
-    if (src.fd() < 0 || ::fstat(src.fd(), &etat) != 0 || !S_ISREG(etat.st_mode))
-        return false;
+    if (src.fd() < 0 || ::fstat(src.fd(), &etat) != 0)
+        return systeme();
+    if (!S_ISREG(etat.st_mode))
+        return TRaison::De(TCause::PasUnFichier);
     Cible c;
-    if (!prepareCible(destination, c))
-        return false;
+    if (TRaison r = prepareCible(destination, c); r.Echec())
+        return r;
     FichierTemporaire temporaire;
-    if (!temporaire.Cree(c.chemin, (etat.st_mode & 0777) | S_IWUSR))
-        return false;
-    if (c.existe && !gardeProprietaire(temporaire.Descripteur(), c.etat))
-        return false;
+    if (TRaison r = temporaire.Cree(c.chemin, (etat.st_mode & 0777) | S_IWUSR); r.Echec())
+        return r;
+    if (c.existe)
+        if (TRaison r = gardeProprietaire(temporaire.Descripteur(), c.etat); r.Echec())
+            return r;
     std::vector<char> tampon(1 << 16);
     for (;;) {
         ssize_t lus = ::read(src.fd(), tampon.data(), tampon.size());
         if (lus < 0 && errno == EINTR)
             continue;
         if (lus < 0)
-            return false;
+            return systeme();
         if (lus == 0)
             break;
-        if (!temporaire.Ecris(tampon.data(), static_cast<size_t>(lus)))
-            return false;
+        if (TRaison r = temporaire.Ecris(tampon.data(), static_cast<size_t>(lus)); r.Echec())
+            return r;
     }
     // Set once every byte is written, since a write would move it to now.
     const struct timespec temps[2] = {{0, UTIME_OMIT}, etat.st_mtim};
     if (::futimens(temporaire.Descripteur(), temps) != 0)
-        return false;
+        return systeme();
     return temporaire.Remplace(c.chemin);
 }
 

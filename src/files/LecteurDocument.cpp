@@ -25,6 +25,12 @@ void ajouteSansFin(std::string &S, const char *debut, const char *fin)
     }
 }
 
+// The reason of a block read that failed; a read that failed without saying why is an error of the disk.
+TRaison raisonLecture()
+{
+    return TRaison::Systeme(errno != 0 ? errno : EIO);
+}
+
 }  // namespace
 
 long LitBloc(int fd, char *tampon, long n)
@@ -64,11 +70,16 @@ bool LecteurDocument::Ouvre(const std::string &nom)
     epuise_ = true;
     position_ = 0;
     niveau_ = 0;
+    raison_ = {};
     fd_ = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
+    if (fd_ < 0) {
+        raison_ = TRaison::Systeme(errno);
         return false;
+    }
+    errno = 0;
     blocLu(lecture_(fd_, bloc_->octets, TailleBloc));
     if (niveau_ < 0) {
+        raison_ = raisonLecture();
         fermeFichier();
         return false;
     }
@@ -86,10 +97,12 @@ void LecteurDocument::blocLu(long niveau)
 
 bool LecteurDocument::blocSuivant()
 {
+    errno = 0;
     blocLu(lecture_(fd_, bloc_->octets, TailleBloc));
     position_ = 0;
     if (niveau_ >= 0)
         return true;
+    raison_ = raisonLecture();
     erreur_ = true;
     epuise_ = true;
     return false;

@@ -7,6 +7,8 @@
 // always followed by another read, which finds the end of the file or fails.
 #pragma once
 
+#include "common/Raison.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +43,9 @@ public:
     // Closes the file; true when no block read failed since Ouvre.
     bool Ferme();
 
+    // Why the last opening failed, or why a block read failed since it.
+    TRaison Raison() const { return raison_; }
+
 private:
     void fermeFichier();
     bool blocSuivant();
@@ -60,6 +65,7 @@ private:
     bool epuise_ = true;    // nothing more to deliver: last item given, read failed, or nothing open
     bool marques_ = false;  // the current block holds a byte 26, looked for once per block
     bool erreur_ = false;   // a block read failed during Lis
+    TRaison raison_;
 };
 
 }  // namespace esd

@@ -18,12 +18,12 @@ void TamponEcriture::Ecris(std::string_view ligne)
     vide_ = false;
 }
 
-bool TamponEcriture::Ferme(const std::string &nom)
+TRaison TamponEcriture::Ferme(const std::string &nom)
 {
-    if (!RemplaceFichier(nom, tampon_))
-        return false;
-    Ouvre();
-    return true;
+    TRaison r = RemplaceFichier(nom, tampon_);
+    if (!r.Echec())
+        Ouvre();
+    return r;
 }
 
 }  // namespace esd

@@ -2,6 +2,8 @@
 // nothing before the first or after the last, stored to a file in one piece.
 #pragma once
 
+#include "common/Raison.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,9 +19,9 @@ public:
     void Ecris(std::string_view ligne);
 
     // Puts the buffer in place of the file `nom` without ever cutting the old file (see
-    // RemplaceFichier). On success the buffer starts again empty; on failure it keeps its items, and
-    // a later Ecris appends after them.
-    bool Ferme(const std::string &nom);
+    // RemplaceFichier). On success the buffer starts again empty; on failure, whose reason it
+    // answers, it keeps its items, and a later Ecris appends after them.
+    TRaison Ferme(const std::string &nom);
 
     // The bytes of the file as they will be written.
     const std::string &Contenu() const { return tampon_; }

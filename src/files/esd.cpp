@@ -35,7 +35,7 @@ void Ecris1(std::string_view Ligne)
 
 bool FermeEcrit1(const std::string &NomFichier)
 {
-    return tampon1().Ferme(NomFichier);
+    return !tampon1().Ferme(NomFichier).Echec();
 }
 
 bool OuvreLect(const std::string &N)
@@ -51,6 +51,11 @@ bool LisStr(std::string &S)
 bool FermeLect()
 {
     return lecteur()->Ferme();
+}
+
+TRaison RaisonLect()
+{
+    return lecteur()->Raison();
 }
 
 void UtiliseLectureBloc(LectureBloc lecture)

@@ -41,6 +41,9 @@ bool LisStr(std::string &S);
 // Closes the file being read; true when no block read failed since OuvreLect.
 bool FermeLect();
 
+// Why the last OuvreLect failed, or why a block read failed since it.
+TRaison RaisonLect();
+
 // For tests: gives the module a reader with another block read (LitBloc by default), dropping any
 // reading under way.
 void UtiliseLectureBloc(LectureBloc lecture);

@@ -25,69 +25,84 @@ std::string SansRetourChariot(std::string texte)
 const std::string &TItemList::ItemEnEdition() const
 {
     static const std::string vide;
-    return Pt > 1 ? Ln[Pt - 1] : vide;
+    return pt_ > 1 ? ln_[static_cast<size_t>(pt_ - 1)] : vide;
+}
+
+bool TItemList::Echange(int debut, int nombre, std::vector<std::string> &items, int pt)
+{
+    const int k = static_cast<int>(items.size());
+    const int taille = taille_ - nombre + k;
+    if (debut < 1 || nombre < 0 || debut + nombre - 1 > taille_ || k > TailleMax || taille > TailleMax
+        || pt < 1 || pt > taille + 1)
+        return false;
+    const auto a = ln_.begin() + debut;
+    std::vector<std::string> sortants(std::make_move_iterator(a), std::make_move_iterator(a + nombre));
+    // The items below the exchanged ones move up or down to their new places.
+    if (k > nombre)
+        std::move_backward(a + nombre, ln_.begin() + taille_ + 1, ln_.begin() + taille + 1);
+    else if (k < nombre)
+        std::move(a + nombre, ln_.begin() + taille_ + 1, a + k);
+    std::move(items.begin(), items.end(), a);
+    for (int i = taille + 1; i <= taille_; ++i)
+        std::string().swap(ln_[static_cast<size_t>(i)]);  // the places freed give their memory back
+    items = std::move(sortants);
+    taille_ = taille;
+    pt_ = pt;
+    return true;
 }
 
 void TItemList::Vide()
 {
-    for (int i = 1; i <= Taille; ++i)
-        std::string().swap(Ln[i]);
-    Taille = 0;
-    Pt = 1;
+    std::vector<std::string> items;
+    Echange(1, taille_, items, 1);
 }
 
 bool TItemList::Insere(std::string S)
 {
     if (Pleine())
         return false;
-    std::move_backward(Ln.begin() + Pt, Ln.begin() + Taille + 1, Ln.begin() + Taille + 2);
-    Ln[Pt] = SansRetourChariot(std::move(S));
-    ++Taille;
-    ++Pt;
-    return true;
+    std::vector<std::string> items{SansRetourChariot(std::move(S))};
+    return Echange(pt_, 0, items, pt_ + 1);
 }
 
 bool TItemList::InsereBloc(std::string tete, std::string queue)
 {
-    if (Taille + 2 > TailleMax)
+    if (taille_ + 2 > TailleMax)
         return false;
-    Insere(std::move(tete));
-    Insere(std::move(queue));
-    --Pt;
-    return true;
+    std::vector<std::string> items{SansRetourChariot(std::move(tete)), SansRetourChariot(std::move(queue))};
+    return Echange(pt_, 0, items, pt_ + 1);
 }
 
 bool TItemList::Monte()
 {
-    if (Pt <= 1)
-        return false;
-    --Pt;
-    return true;
+    return PlaceBarre(pt_ - 1);
 }
 
 bool TItemList::Descend()
 {
-    if (Pt > Taille)
+    return PlaceBarre(pt_ + 1);
+}
+
+bool TItemList::PlaceBarre(int pt)
+{
+    if (pt < 1 || pt > taille_ + 1)
         return false;
-    ++Pt;
+    pt_ = pt;
     return true;
 }
 
 bool TItemList::SupprimeDessus()
 {
-    if (Pt <= 1)
+    if (pt_ <= 1)
         return false;
-    std::move(Ln.begin() + Pt, Ln.begin() + Taille + 1, Ln.begin() + Pt - 1);
-    std::string().swap(Ln[Taille]);
-    --Taille;
-    --Pt;
-    return true;
+    std::vector<std::string> items;
+    return Echange(pt_ - 1, 1, items, pt_ - 1);
 }
 
 bool TItemList::RemplaceDessus(std::string S)
 {
-    if (Pt <= 1)
+    if (pt_ <= 1)
         return false;
-    Ln[Pt - 1] = SansRetourChariot(std::move(S));
-    return true;
+    std::vector<std::string> items{SansRetourChariot(std::move(S))};
+    return Echange(pt_ - 1, 1, items, pt_);
 }

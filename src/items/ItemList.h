@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int TailleMax = 2048;
 
@@ -21,12 +22,14 @@ inline constexpr std::string_view BarreDInsertion = "---- B A R R E    D ' I N S
 // function: a CR inside an item would split it in two once the document is saved and reopened.
 std::string SansRetourChariot(std::string texte);
 
-struct TItemList {
-    int Taille = 0;
-    int Pt = 1;
-    std::array<std::string, TailleMax + 1> Ln;  // Ln[1] .. Ln[Taille]; Ln[0] is never used
+class TItemList {
+public:
+    int Taille() const { return taille_; }
+    int Pt() const { return pt_; }
+    // Item i, for 1 <= i <= Taille.
+    const std::string &Ln(int i) const { return ln_[static_cast<size_t>(i)]; }
 
-    bool Pleine() const { return Taille >= TailleMax; }
+    bool Pleine() const { return taille_ >= TailleMax; }
 
     // The item directly above the bar, or the empty text when the bar is at the top.
     const std::string &ItemEnEdition() const;
@@ -47,9 +50,25 @@ struct TItemList {
     bool Monte();
     bool Descend();
 
+    // Puts the bar at pt; false, and nothing changes, when pt is not between 1 and Taille + 1.
+    bool PlaceBarre(int pt);
+
     // Deletes the item directly above the bar; false when the bar is at the top.
     bool SupprimeDessus();
 
     // Replaces the item directly above the bar; false when the bar is at the top.
     bool RemplaceDessus(std::string S);
+
+    // What every change of the items comes down to: the `nombre` items from position `debut` trade
+    // places with `items`, which then holds the items taken out, and the bar goes to `pt`. Doing the
+    // same exchange again with the bar it had before puts the list back as it was, so a change and
+    // its undoing cost no copy of any item. The texts go in as they are (callers pass items through
+    // SansRetourChariot). False, and nothing changes, when the positions, the capacity or the bar
+    // would leave the list's bounds.
+    bool Echange(int debut, int nombre, std::vector<std::string> &items, int pt);
+
+private:
+    int taille_ = 0;
+    int pt_ = 1;
+    std::array<std::string, TailleMax + 1> ln_;  // ln_[1] .. ln_[taille_]; ln_[0] is never used
 };

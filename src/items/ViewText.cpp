@@ -9,11 +9,11 @@ std::string TexteVue(const TItemList &L)
         texte.append(ligne);
         texte.push_back('\n');
     };
-    for (int i = 1; i < L.Pt; ++i)
-        ajoute(L.Ln[i]);
+    for (int i = 1; i < L.Pt(); ++i)
+        ajoute(L.Ln(i));
     ajoute(BarreDInsertion);
-    for (int i = L.Pt; i <= L.Taille; ++i)
-        ajoute(L.Ln[i]);
+    for (int i = L.Pt(); i <= L.Taille(); ++i)
+        ajoute(L.Ln(i));
     texte.pop_back();
     return texte;
 }
@@ -27,9 +27,9 @@ VueIncrementale::Remplacement VueIncrementale::MetAJour(const TItemList &L)
 {
     // The new entries, compared with the old ones without building them: index k of the new view is
     // item k + 1 above the bar, the bar at Pt - 1, item k below it.
-    const int n = L.Taille + 1;
-    auto estBarre = [&L](int k) { return k == L.Pt - 1; };
-    auto item = [&L](int k) -> const std::string & { return L.Ln[k < L.Pt - 1 ? k + 1 : k]; };
+    const int n = L.Taille() + 1;
+    auto estBarre = [&L](int k) { return k == L.Pt() - 1; };
+    auto item = [&L](int k) -> const std::string & { return L.Ln(k < L.Pt() - 1 ? k + 1 : k); };
     auto pareil = [&](const Entree &e, int k) {
         return estBarre(k) ? e.barre : (!e.barre && e.item == item(k));
     };
@@ -83,7 +83,7 @@ VueIncrementale::Remplacement VueIncrementale::MetAJour(const TItemList &L)
     rempli_ = true;
 
     ligneBarre_ = 0;
-    for (int k = 0; k < L.Pt - 1; ++k)
+    for (int k = 0; k < L.Pt() - 1; ++k)
         ligneBarre_ += entrees_[k].lignes;
     return r;
 }

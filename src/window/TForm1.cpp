@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<TDocuments>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Q(Libelle::Form1));
@@ -99,11 +99,10 @@ void TForm1::Connecte()
 
 void TForm1::FormCreate()
 {
+    // The documents start empty, each showing its bar line alone.
     MemoHTML->setReadOnly(true);
-    ItemHTML.Vide();
     AfficheBrovanel();
     MemoPHP->setReadOnly(true);
-    ItemPHP.Vide();
     AfficheScriptPHP();
 
     PageControl1->setCurrentWidget(TSInserer);
@@ -136,16 +135,16 @@ bool TForm1::ModeModifier() const
 
 void TForm1::AfficheBrovanel()
 {
-    MemoHTML->Affiche(ItemHTML);
+    MemoHTML->Affiche(documents_->ItemHTML());
     if (ModeModifier())
-        EditItemHTML->setText(Q(ItemHTML.ItemEnEdition()));
+        EditItemHTML->setText(Q(documents_->ItemHTML().ItemEnEdition()));
 }
 
 void TForm1::AfficheScriptPHP()
 {
-    MemoPHP->Affiche(ItemPHP);
+    MemoPHP->Affiche(documents_->ItemPHP());
     if (ModeModifier())
-        EditItemPHP->setText(Q(ItemPHP.ItemEnEdition()));
+        EditItemPHP->setText(Q(documents_->ItemPHP().ItemEnEdition()));
 }
 
 void TForm1::MemoAProposChange() {}

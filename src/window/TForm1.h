@@ -5,11 +5,16 @@
 // findings on both documents, and a trial of the questionnaire in the browser).
 #pragma once
 
+#include "items/Document.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class TDocuments;
+struct TBarres;
 struct TItemsBloc;
 struct TItemsChamp;
 struct TLargeurs;
@@ -41,6 +46,10 @@ public:
     // Rebuild the view of their document and, in modify mode, its edit field.
     void AfficheBrovanel();
     void AfficheScriptPHP();
+
+    // The two documents, ItemHTML and ItemPHP. A change made here from outside the handlers is shown
+    // by the two methods above.
+    TDocuments &Documents() { return *documents_; }
 
     // Left pane.
     QTabWidget *PageControl2;
@@ -227,6 +236,8 @@ protected:
 private:
     void FormCreate();
 
+    std::unique_ptr<TDocuments> documents_;
+
     // Building the window, one pane or tab at a time.
     void CreeVoletGauche();
     void CreeOngletFichier();
@@ -248,9 +259,12 @@ private:
     bool InsereChamp(const TItemsChamp &c);
     TLargeurs Largeurs() const;
 
+    // Reads the file `nom` into document d, the one action behind both file-name edits.
+    void OuvreDans(TDocument d, const QString &nom);
+
     bool ModeModifier() const;
-    void MonteLesBarres();
-    void DescendLesBarres();
+    // Redraws the documents whose bars or items a change moved, the page first.
+    void AfficheBarres(TBarres b);
 
     // The findings on the documents as they stand, php -l included when php is installed.
     std::vector<TConstat> ConstatsDocuments(const QString &php);

@@ -54,9 +54,8 @@ bool TForm1::InsereBloc(const TItemsBloc &b)
         Msg(Q(b.Refus));
         return false;
     }
-    ItemHTML.InsereBloc(b.TeteHTML, b.QueueHTML);
+    documents_->InsereBloc(b.TeteHTML, b.QueueHTML, b.TetePHP, b.QueuePHP);
     AfficheBrovanel();
-    ItemPHP.InsereBloc(b.TetePHP, b.QueuePHP);
     AfficheScriptPHP();
     return true;
 }
@@ -67,9 +66,8 @@ bool TForm1::InsereChamp(const TItemsChamp &c)
         Msg(Q(c.Refus));
         return false;
     }
-    InsereItemHTML(c.HTML);
+    documents_->InsereChamp(c.HTML, c.PHP);
     AfficheBrovanel();
-    InsereItemPHP(c.PHP);
     AfficheScriptPHP();
     return true;
 }

@@ -7,55 +7,44 @@
 
 #include <QPlainTextEdit>
 
-void TForm1::MonteLesBarres()
+void TForm1::AfficheBarres(TBarres b)
 {
-    if (ItemHTML.Monte())
+    if (b.HTML)
         AfficheBrovanel();
-    if (ItemPHP.Monte())
-        AfficheScriptPHP();
-}
-
-void TForm1::DescendLesBarres()
-{
-    if (ItemHTML.Descend())
-        AfficheBrovanel();
-    if (ItemPHP.Descend())
+    if (b.PHP)
         AfficheScriptPHP();
 }
 
 void TForm1::ButtonMonterHTMLClick()
 {
-    MonteLesBarres();
+    AfficheBarres(documents_->MonteLesBarres());
 }
 
 void TForm1::ButtonMonterPHPClick()
 {
-    MonteLesBarres();
+    AfficheBarres(documents_->MonteLesBarres());
 }
 
 void TForm1::ButtonDescendreHTMLClick()
 {
-    DescendLesBarres();
+    AfficheBarres(documents_->DescendLesBarres());
 }
 
 void TForm1::ButtonDescendrePHPClick()
 {
-    DescendLesBarres();
+    AfficheBarres(documents_->DescendLesBarres());
 }
 
 void TForm1::ButtonSupprimerItemClick()
 {
-    if (ItemHTML.SupprimeDessus())
-        AfficheBrovanel();
-    if (ItemPHP.SupprimeDessus())
-        AfficheScriptPHP();
+    const TEtape e = documents_->SupprimeDessus();
+    AfficheBarres({e.Change(TDocument::PageHTML), e.Change(TDocument::ScriptPHP)});
 }
 
 void TForm1::ButtonSupprimerToutClick()
 {
-    ItemHTML.Vide();
+    documents_->VideTout();
     AfficheBrovanel();
-    ItemPHP.Vide();
     AfficheScriptPHP();
     MemoMessages->clear();
 }
@@ -64,21 +53,18 @@ void TForm1::ComboBoxModifierInsererChange()
 {
     if (!ModeModifier())
         return;
-    EditItemHTML->setText(Q(ItemHTML.ItemEnEdition()));
-    EditItemPHP->setText(Q(ItemPHP.ItemEnEdition()));
+    EditItemHTML->setText(Q(documents_->ItemHTML().ItemEnEdition()));
+    EditItemPHP->setText(Q(documents_->ItemPHP().ItemEnEdition()));
 }
 
 void TForm1::ButtonEditerModifierClick()
 {
     std::string html = U8(EditItemHTML->text());
     std::string php = U8(EditItemPHP->text());
-    if (ModeModifier()) {
-        ItemHTML.RemplaceDessus(std::move(html));
-        ItemPHP.RemplaceDessus(std::move(php));
-    } else {
-        InsereItemHTML(std::move(html));
-        InsereItemPHP(std::move(php));
-    }
+    if (ModeModifier())
+        documents_->RemplaceDessus(std::move(html), std::move(php));
+    else
+        documents_->InsereChamp(std::move(html), std::move(php));
     AfficheBrovanel();
     AfficheScriptPHP();
 }

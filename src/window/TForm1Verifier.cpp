@@ -4,6 +4,7 @@
 #include "checks/Essai.h"
 #include "checks/Textes.h"
 #include "checks/Verification.h"
+#include "files/ContenuDocument.h"
 #include "items/Documents.h"
 #include "window/Captions.h"
 #include "window/LintPhp.h"
@@ -45,8 +46,9 @@ std::vector<TConstat> TForm1::ConstatsDocuments(const QString &php)
 {
     std::optional<TSortieLint> lint;
     if (!php.isEmpty())
-        lint = LintPhp(php, ContenuEnregistre(ItemPHP));
-    return Verifie(ItemHTML, ItemPHP, lint, {U8(FichierPHP->FileName()), U8(LENomFichierScriptPHP->text())});
+        lint = LintPhp(php, ContenuDocument(documents_->ItemPHP()));
+    return Verifie(documents_->ItemHTML(), documents_->ItemPHP(), lint,
+                   {U8(FichierPHP->FileName()), U8(LENomFichierScriptPHP->text())});
 }
 
 void TForm1::AfficheConstats(const std::vector<TConstat> &constats)
@@ -81,10 +83,9 @@ void TForm1::SGConstatsDblClick(int ligne)
         return;
     const bool html = c->data(RoleDocument).toBool();
     const int item = c->data(RoleItem).toInt();
-    TItemList &L = html ? ItemHTML : ItemPHP;
-    if (item < 1 || item > L.Taille)
+    const TDocument d = html ? TDocument::PageHTML : TDocument::ScriptPHP;
+    if (item < 1 || !documents_->PlaceBarre(d, item + 1))
         return;  // a finding on the whole document, or on an item that has gone since
-    L.Pt = item + 1;
     if (html)
         AfficheBrovanel();
     else
@@ -104,7 +105,7 @@ void TForm1::ButtonEssayerClick()
         return;
     }
     std::vector<TConstat> constats = ConstatsDocuments(php);
-    const TScriptEssai script = ScriptEssai(ItemHTML);
+    const TScriptEssai script = ScriptEssai(documents_->ItemHTML());
     if (script.Refus) {
         constats.insert(constats.begin(), *script.Refus);
         AfficheConstats(constats);
@@ -121,7 +122,8 @@ void TForm1::ButtonEssayerClick()
         }
     }
     ButtonArreterServeur->setEnabled(true);
-    if (!PublieEssai(U8(ServeurEssai->Dossier()), ItemHTML, ItemPHP, script.Nom)) {
+    if (!PublieEssai(U8(ServeurEssai->Dossier()), documents_->ItemHTML(), documents_->ItemPHP(),
+                     script.Nom)) {
         LabelAdresseServeur->setText(Q(Textes::EssaiEchecEcriture()));
         return;
     }

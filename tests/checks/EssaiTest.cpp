@@ -1,9 +1,9 @@
 // The trial in the browser without its window: the name the script is served under, the folder the two
 // documents go into, and the server's log.
-#include "../files/FichiersDeTest.h"
 #include "DocumentsDeTest.h"
+#include "FichiersDeTest.h"
 #include "checks/Essai.h"
-#include "checks/Verification.h"
+#include "files/ContenuDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +22,16 @@ TEST(NomScriptSimple, OnlyAPlainFileNameOfAPhpScript)
 
 TEST(ScriptEssai, TheActionNamesTheScriptOrTheFindingSaysWhyNot)
 {
-    Documents d;
+    TDocuments d;
     d << GenereHtml({"Titre", {}}) << GenereForm({"enquete.php", "800", "60", "Envoyer"});
-    TScriptEssai s = ScriptEssai(*d.page);
+    TScriptEssai s = ScriptEssai(d.ItemHTML());
     EXPECT_EQ(s.Nom, "enquete.php");
     EXPECT_FALSE(s.Refus);
 
-    Documents url;
+    TDocuments url;
     url << GenereHtml({"Titre", {}})
         << GenereForm({"https://exemple.org/enquete.php", "800", "60", "Envoyer"});
-    s = ScriptEssai(*url.page);
+    s = ScriptEssai(url.ItemHTML());
     ASSERT_TRUE(s.Refus);
     EXPECT_EQ(s.Refus->Item, 2);
     EXPECT_EQ(
@@ -39,9 +39,9 @@ TEST(ScriptEssai, TheActionNamesTheScriptOrTheFindingSaysWhyNot)
         "<form method=\"post\" action=\"https://exemple.org/enquete.php\" enctype=\"multipart/form-data\">");
     EXPECT_NE(s.Refus->Defaut.find("n'est pas un simple nom de fichier"), std::string::npos);
 
-    Documents sansFormulaire;
+    TDocuments sansFormulaire;
     sansFormulaire << GenereHtml({"Titre", {}});
-    s = ScriptEssai(*sansFormulaire.page);
+    s = ScriptEssai(sansFormulaire.ItemHTML());
     ASSERT_TRUE(s.Refus);
     EXPECT_EQ(s.Refus->Item, 0);
     EXPECT_NE(s.Refus->Defaut.find("pas de formulaire"), std::string::npos);
@@ -53,22 +53,22 @@ TEST(PublieEssai, TheFolderHoldsTheTwoDocumentsAsSavedAndNothingElse)
     EcritFichier(dossier / "ancien.php", "<?php echo 1;");
     std::filesystem::create_directory(dossier / "envois");
     EcritFichier(dossier / "envois/x", "x");
-    Documents d;
+    TDocuments d;
     QuestionnairePropre(d);
-    ASSERT_TRUE(PublieEssai(dossier.Chemin(), *d.page, *d.script, "script.php"));
+    ASSERT_TRUE(PublieEssai(dossier.Chemin(), d.ItemHTML(), d.ItemPHP(), "script.php"));
     EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"formulaire.html", "script.php"}));
-    EXPECT_EQ(LitFichier(dossier / "formulaire.html"), ContenuEnregistre(*d.page));
-    EXPECT_EQ(LitFichier(dossier / "script.php"), ContenuEnregistre(*d.script));
+    EXPECT_EQ(LitFichier(dossier / "formulaire.html"), ContenuDocument(d.ItemHTML()));
+    EXPECT_EQ(LitFichier(dossier / "script.php"), ContenuDocument(d.ItemPHP()));
 
     // A second publication replaces both, under the name the action gives now.
-    Documents autre;
-    autre.page->Insere("<p>autre</p>");
-    autre.script->Insere("<?php echo 2;");
-    ASSERT_TRUE(PublieEssai(dossier.Chemin(), *autre.page, *autre.script, "reponses.php"));
+    TDocuments autre;
+    autre.InsereItemHTML("<p>autre</p>");
+    autre.InsereItemPHP("<?php echo 2;");
+    ASSERT_TRUE(PublieEssai(dossier.Chemin(), autre.ItemHTML(), autre.ItemPHP(), "reponses.php"));
     EXPECT_EQ(dossier.Noms(), (std::set<std::string>{"formulaire.html", "reponses.php"}));
     EXPECT_EQ(LitFichier(dossier / "reponses.php"), "<?php echo 2;");
 
-    EXPECT_FALSE(PublieEssai(dossier / "absent", *d.page, *d.script, "script.php"));
+    EXPECT_FALSE(PublieEssai(dossier / "absent", d.ItemHTML(), d.ItemPHP(), "script.php"));
 }
 
 TEST(JournalServeur, PortAnnouncedAndLinesWorthShowing)

@@ -50,39 +50,40 @@ const TSortieLint LintPropre{true, 0, "No syntax errors detected in Standard inp
 
 TEST(Verifie, CleanQuestionnaireGivesNoFinding)
 {
-    Documents d;
+    TDocuments d;
     QuestionnairePropre(d);
-    EXPECT_EQ(decrit(Verifie(*d.page, *d.script, LintPropre, {"/home/a/enquete/script.php", "script.php"})),
-              "");
+    EXPECT_EQ(
+        decrit(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {"/home/a/enquete/script.php", "script.php"})),
+        "");
     // Nor does a questionnaire not saved yet, or a pair of empty documents.
-    EXPECT_EQ(decrit(Verifie(*d.page, *d.script, LintPropre, {})), "");
-    Documents vides;
-    EXPECT_EQ(decrit(Verifie(*vides.page, *vides.script, LintPropre, {})), "");
+    EXPECT_EQ(decrit(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {})), "");
+    TDocuments vides;
+    EXPECT_EQ(decrit(Verifie(vides.ItemHTML(), vides.ItemPHP(), LintPropre, {})), "");
 }
 
 TEST(RegleLint, PhpMissingOrSilentIsOneFindingOnTheWholeScript)
 {
-    Documents d;
+    TDocuments d;
     QuestionnairePropre(d);
-    verifie(RegleLint(*d.script, std::nullopt), {{D::ScriptPHP, 0, "PHP n'est pas installé"}});
-    EXPECT_NE(RegleLint(*d.script, std::nullopt)[0].Remede.find("php-cli"), std::string::npos);
-    verifie(RegleLint(*d.script, TSortieLint{false, 0, ""}), {{D::ScriptPHP, 0, "n'a pas répondu"}});
-    EXPECT_TRUE(RegleLint(*d.script, LintPropre).empty());
+    verifie(RegleLint(d.ItemPHP(), std::nullopt), {{D::ScriptPHP, 0, "PHP n'est pas installé"}});
+    EXPECT_NE(RegleLint(d.ItemPHP(), std::nullopt)[0].Remede.find("php-cli"), std::string::npos);
+    verifie(RegleLint(d.ItemPHP(), TSortieLint{false, 0, ""}), {{D::ScriptPHP, 0, "n'a pas répondu"}});
+    EXPECT_TRUE(RegleLint(d.ItemPHP(), LintPropre).empty());
 }
 
 TEST(RegleLint, RefusalNamesTheItemAndLineOfTheFileLine)
 {
     // Lines of the file: 1 "<?php", 2 "$a=1;" (item 1); 3 "$b=;" (item 2); the LF that opens item 3
     // ends line 3 together with the CR before it, so line 4 is "echo 1;".
-    Documents d;
-    d.script->Insere("<?php\n$a=1;");
-    d.script->Insere("$b=;");
-    d.script->Insere("\necho 1;");
+    TDocuments d;
+    d.InsereItemPHP("<?php\n$a=1;");
+    d.InsereItemPHP("$b=;");
+    d.InsereItemPHP("\necho 1;");
     const TSortieLint refus{
         true, 255,
         "\nParse error: syntax error, unexpected token \";\" in Standard input code on line 3\n"
         "Errors parsing Standard input code\n"};
-    const TConstats c = RegleLint(*d.script, refus);
+    const TConstats c = RegleLint(d.ItemPHP(), refus);
     verifie(c,
             {{D::ScriptPHP, 2, "PHP refuse le script: Parse error: syntax error, unexpected token \";\""}});
     EXPECT_EQ(c[0].Ligne, "$b=;");
@@ -90,39 +91,39 @@ TEST(RegleLint, RefusalNamesTheItemAndLineOfTheFileLine)
 
     for (auto [n, item, texte] :
          {std::tuple{1, 1, "<?php"}, std::tuple{2, 1, "$a=1;"}, std::tuple{4, 3, "echo 1;"}}) {
-        const auto p = PositionDansFichier(*d.script, n);
+        const auto p = PositionDansFichier(d.ItemPHP(), n);
         ASSERT_TRUE(p) << n;
         EXPECT_EQ(p->Item, item) << n;
         EXPECT_EQ(p->Ligne, texte) << n;
     }
-    EXPECT_FALSE(PositionDansFichier(*d.script, 5));
+    EXPECT_FALSE(PositionDansFichier(d.ItemPHP(), 5));
     // A line that php names beyond the file, or no line at all: the finding is on the whole script.
-    verifie(RegleLint(*d.script, TSortieLint{true, 255, "Parse error: x in Standard input code on line 9"}),
+    verifie(RegleLint(d.ItemPHP(), TSortieLint{true, 255, "Parse error: x in Standard input code on line 9"}),
             {{D::ScriptPHP, 0, "x"}});
-    verifie(RegleLint(*d.script, TSortieLint{true, 1, "Could not open input file"}),
+    verifie(RegleLint(d.ItemPHP(), TSortieLint{true, 1, "Could not open input file"}),
             {{D::ScriptPHP, 0, "Could not open input file"}});
 }
 
 TEST(RegleChainesPhp, TypedValuesThatBreakOrChangeTheScriptStrings)
 {
-    Documents d;
+    TDocuments d;
     d << GenereHtml({"Mon \"questionnaire\"", {}}) << GenereForm({"script.php", "800", "60", "Envoyer"})
       << GenereText(Chaine("Prix en $US", "prix"), Largeurs)
       << GenereText(Chaine("Dossier C:\\temp\\", "dossier"), Largeurs)
       << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18\\", "120", true), Largeurs);
     // The script: head 1, data-table head 2, prix 3, dossier 4, age 5, data-table tail 6, tail 7.
-    verifie(RegleChainesPhp(*d.script), {{D::ScriptPHP, 7, "Le guillemet \" dans le titre de la page"},
-                                         {D::ScriptPHP, 3, "PHP remplace « $US » dans la désignation"},
-                                         {D::ScriptPHP, 4, "PHP lit « \\t » dans la désignation"},
-                                         {D::ScriptPHP, 5, "à la fin de la borne inférieure « 18\\ »"}});
-    const TConstats c = RegleChainesPhp(*d.script);
+    verifie(RegleChainesPhp(d.ItemPHP()), {{D::ScriptPHP, 7, "Le guillemet \" dans le titre de la page"},
+                                           {D::ScriptPHP, 3, "PHP remplace « $US » dans la désignation"},
+                                           {D::ScriptPHP, 4, "PHP lit « \\t » dans la désignation"},
+                                           {D::ScriptPHP, 5, "à la fin de la borne inférieure « 18\\ »"}});
+    const TConstats c = RegleChainesPhp(d.ItemPHP());
     EXPECT_EQ(c[0].Ligne, "echo \"<title>Mon \"questionnaire\" - Dépouillement</title>\";");
     EXPECT_NE(c[1].Remede.find("&#36;"), std::string::npos);
 }
 
 TEST(RegleAttributsPage, DoubleQuoteInsideAnAttributeValue)
 {
-    Documents d;
+    TDocuments d;
     TValeursText preselection = Chaine("Nom", "nom");
     preselection.Preselection = "\"Dupont\"";
     d << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", "x"}, {"Autre", "a\"b", ""}}}, "60")
@@ -130,21 +131,21 @@ TEST(RegleAttributsPage, DoubleQuoteInsideAnAttributeValue)
                         "60")  // a quote in the text is fine
       << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}, {"Autre", "x\"", "x"}}}, "60")
       << GenereText(preselection, Largeurs) << GenereForm({"script.php", "800", "60", "Dire \"OK\""});
-    verifie(RegleAttributsPage(*d.page), {{D::PageHTML, 1, "la valeur d'un choix"},
-                                          {D::PageHTML, 3, "la valeur d'un choix"},
-                                          {D::PageHTML, 4, "la valeur présélectionnée"},
-                                          {D::PageHTML, 6, "le texte du bouton « submit »"}});
-    EXPECT_EQ(RegleAttributsPage(*d.page)[0].Ligne,
+    verifie(RegleAttributsPage(d.ItemHTML()), {{D::PageHTML, 1, "la valeur d'un choix"},
+                                               {D::PageHTML, 3, "la valeur d'un choix"},
+                                               {D::PageHTML, 4, "la valeur présélectionnée"},
+                                               {D::PageHTML, 6, "le texte du bouton « submit »"}});
+    EXPECT_EQ(RegleAttributsPage(d.ItemHTML())[0].Ligne,
               "<input type=\"radio\" name=\"civ\" value=\"a\"b\">Autre<br>");
 }
 
 TEST(RegleCommentairesChoix, ChoiceValueEndingTheCommentEarly)
 {
-    Documents d;
+    TDocuments d;
     d << GenereCheckbox({"Couleurs", "coul", {{"Rouge", "r", ""}, {"Fin", "a*/b", ""}}}, "60")
       << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}}}, "60");
-    verifie(RegleCommentairesChoix(*d.script), {{D::ScriptPHP, 1, "« */ »"}});
-    EXPECT_EQ(RegleCommentairesChoix(*d.script)[0].Ligne, "/*   \"r\"  \"a*/b\" */");
+    verifie(RegleCommentairesChoix(d.ItemPHP()), {{D::ScriptPHP, 1, "« */ »"}});
+    EXPECT_EQ(RegleCommentairesChoix(d.ItemPHP())[0].Ligne, "/*   \"r\"  \"a*/b\" */");
 }
 
 TEST(RegleNomsVariables, NamesThatMakeNoVariableOfTheirOwn)
@@ -158,43 +159,46 @@ TEST(RegleNomsVariables, NamesThatMakeNoVariableOfTheirOwn)
                          Cas{"formData", "variable du script généré"}, Cas{"nbErr", "variable du script"},
                          Cas{"_POST", "réservée de PHP"}, Cas{"this", "réservée de PHP"}, Cas{"été", ""},
                          Cas{"_x2", ""}, Cas{"FormData", ""}}) {
-        Documents d;
+        TDocuments d;
         d << GenereText(Chaine("Champ", c.nom), Largeurs);
         SCOPED_TRACE(c.nom);
         if (c.extrait.empty())
-            verifie(RegleNomsVariables(*d.page, *d.script), {});
+            verifie(RegleNomsVariables(d.ItemHTML(), d.ItemPHP()), {});
         else
-            verifie(RegleNomsVariables(*d.page, *d.script), {{D::PageHTML, 1, c.extrait}});
+            verifie(RegleNomsVariables(d.ItemHTML(), d.ItemPHP()), {{D::PageHTML, 1, c.extrait}});
     }
     // A file field makes no variable of its name; a name read into a variable only by the script is
     // found there.
-    Documents d;
+    TDocuments d;
     d << GenereUpload({"Photo", "formData"}, Largeurs);
-    d.script->Insere("$mon age= $_POST['mon age'];");
-    verifie(RegleNomsVariables(*d.page, *d.script), {{D::ScriptPHP, 2, "« mon age » n'est pas un nom"}});
+    d.InsereItemPHP("$mon age= $_POST['mon age'];");
+    verifie(RegleNomsVariables(d.ItemHTML(), d.ItemPHP()),
+            {{D::ScriptPHP, 2, "« mon age » n'est pas un nom"}});
 }
 
 TEST(RegleNomsEnDouble, TwoFieldsUnderOneName)
 {
-    Documents d;
+    TDocuments d;
     d << GenereText(Chaine("Âge", "age"), Largeurs)
       << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", ""}, {"Monsieur", "M", ""}}}, "60")
       << GenereText(Nombre("Âge encore", "age", TTypeDonnee::Entier, "", "", true), Largeurs);
-    verifie(RegleNomsEnDouble(*d.page), {{D::PageHTML, 3, "« age » est déjà celui du champ de l'item 1"}});
+    verifie(RegleNomsEnDouble(d.ItemHTML()),
+            {{D::PageHTML, 3, "« age » est déjà celui du champ de l'item 1"}});
 }
 
 TEST(RegleNomsEnvoyesLus, NamesSentAndNamesReadCompared)
 {
     // The pair as generated, then edited by hand: the read line renamed, an upload read through $_POST.
-    Documents d;
+    TDocuments d;
     d << GenereText(Chaine("Nom", "nom"), Largeurs) << GenereUpload({"Photo", "photo"}, Largeurs)
       << GenereCheckbox({"Couleurs", "coul", {{"Rouge", "r", ""}}}, "60");
-    d.script->Ln[1] = "$name= $_POST['name'];";
-    d.script->Ln[2] = "$photo= $_POST['photo'];";
-    verifie(RegleNomsEnvoyesLus(*d.page, *d.script), {{D::PageHTML, 1, "ne lit jamais « $_POST['nom'] »"},
-                                                      {D::PageHTML, 2, "ne lit jamais « $_FILES['photo'] »"},
-                                                      {D::ScriptPHP, 1, "lit « $_POST['name'] »"},
-                                                      {D::ScriptPHP, 2, "lit « $_POST['photo'] »"}});
+    RemplaceItem(d, TDocument::ScriptPHP, 1, "$name= $_POST['name'];");
+    RemplaceItem(d, TDocument::ScriptPHP, 2, "$photo= $_POST['photo'];");
+    verifie(RegleNomsEnvoyesLus(d.ItemHTML(), d.ItemPHP()),
+            {{D::PageHTML, 1, "ne lit jamais « $_POST['nom'] »"},
+             {D::PageHTML, 2, "ne lit jamais « $_FILES['photo'] »"},
+             {D::ScriptPHP, 1, "lit « $_POST['name'] »"},
+             {D::ScriptPHP, 2, "lit « $_POST['photo'] »"}});
 }
 
 TEST(RegleBornes, BoundsTheRangeCheckIgnores)
@@ -227,82 +231,72 @@ TEST(RegleBornes, BoundsTheRangeCheckIgnores)
              Cas{R, "1e3", "2", {"plus grande"}},
              Cas{E, "18\"", "120", {}},  // a quote breaks the string: told by the rule of the strings
          }) {
-        Documents d;
+        TDocuments d;
         d << GenereText(Nombre("N", "n", c.type, c.gauche, c.droite, true), Largeurs);
         SCOPED_TRACE(c.gauche + " .. " + c.droite);
         std::vector<Attendu> attendus;
         for (const std::string &e : c.extraits)
             attendus.push_back({D::ScriptPHP, 1, e});
-        verifie(RegleBornes(*d.script), attendus);
+        verifie(RegleBornes(d.ItemPHP()), attendus);
         if (!attendus.empty()) {
-            EXPECT_EQ(RegleBornes(*d.script)[0].Ligne, ligne(d.script->Ln[1], 19));
+            EXPECT_EQ(RegleBornes(d.ItemPHP())[0].Ligne, ligne(d.ItemPHP().Ln(1), 19));
         }
     }
-    Documents d;
+    TDocuments d;
     d << GenereText(Nombre("N", "n", TTypeDonnee::Reel, "0,5", "", true), Largeurs);
-    EXPECT_NE(RegleBornes(*d.script)[0].Remede.find("« 0.5 »"), std::string::npos);
+    EXPECT_NE(RegleBornes(d.ItemPHP())[0].Remede.find("« 0.5 »"), std::string::npos);
 }
 
 TEST(RegleAction, ActionAgainstTheScriptsName)
 {
-    Documents d;
+    TDocuments d;
     d << GenereForm({"script.php", "800", "60", "Envoyer"});
-    verifie(RegleAction(*d.page, *d.script, {"/home/a/script.php", "script.php"}), {});
-    verifie(RegleAction(*d.page, *d.script, {"", "questionnaire/script.php"}), {});
-    verifie(RegleAction(*d.page, *d.script, {"/home/a/traitement.php", "reponses.php"}),
+    verifie(RegleAction(d.ItemHTML(), d.ItemPHP(), {"/home/a/script.php", "script.php"}), {});
+    verifie(RegleAction(d.ItemHTML(), d.ItemPHP(), {"", "questionnaire/script.php"}), {});
+    verifie(RegleAction(d.ItemHTML(), d.ItemPHP(), {"/home/a/traitement.php", "reponses.php"}),
             {{D::PageHTML, 1, "est enregistré sous le nom « traitement.php »"},
              {D::PageHTML, 1, "va être enregistré sous le nom « reponses.php »"}});
 
-    Documents url;
+    TDocuments url;
     url << GenereForm({"https://exemple.org/q/script.php?v=2", "800", "60", "Envoyer"});
-    verifie(RegleAction(*url.page, *url.script, {"", "script.php"}), {});
+    verifie(RegleAction(url.ItemHTML(), url.ItemPHP(), {"", "script.php"}), {});
 
     for (auto [action, document, extrait] :
          {std::tuple{"script\".php", D::PageHTML, "Le guillemet"},
           std::tuple{"q\\script.php", D::PageHTML, "barre oblique inverse"},
           std::tuple{"a?>b.php", D::ScriptPHP, "« ?> »"}}) {
-        Documents f;
+        TDocuments f;
         f << GenereForm({action, "800", "60", "Envoyer"});
         SCOPED_TRACE(action);
-        verifie(RegleAction(*f.page, *f.script, {}), {{document, 1, extrait}});
+        verifie(RegleAction(f.ItemHTML(), f.ItemPHP(), {}), {{document, 1, extrait}});
     }
 }
 
 TEST(RegleFonctionsControle, RangeCheckWithoutItsDeclarationOrWithTwo)
 {
-    Documents sans;
+    TDocuments sans;
     sans << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "", "", false), Largeurs);
-    verifie(RegleFonctionsControle(*sans.script),
+    verifie(RegleFonctionsControle(sans.ItemPHP()),
             {{D::ScriptPHP, 1, "appelle entier_entre sans la déclarer"}});
 
-    Documents deux;
+    TDocuments deux;
     deux << GenereText(Nombre("Taille", "t", TTypeDonnee::Reel, "", "", true), Largeurs)
          << GenereText(Nombre("Poids", "p", TTypeDonnee::Reel, "", "", true), Largeurs);
-    verifie(RegleFonctionsControle(*deux.script), {{D::ScriptPHP, 2,
-                                                    "reel_entre est déclarée une deuxième fois "
-                                                    "(déjà à l'item 1)"}});
+    verifie(RegleFonctionsControle(deux.ItemPHP()), {{D::ScriptPHP, 2,
+                                                      "reel_entre est déclarée une deuxième fois "
+                                                      "(déjà à l'item 1)"}});
 }
 
 TEST(Verifie, FindingsStandInTheOrderOfTheDocuments)
 {
-    Documents d;
+    TDocuments d;
     d << GenereText(Chaine("Prix en $US", "prix"), Largeurs) << GenereText(Chaine("Nom", "nom"), Largeurs);
-    d.script->Ln[2] = "$name= $_POST['name'];";
-    const TConstats c = Verifie(*d.page, *d.script, std::nullopt, {});
+    RemplaceItem(d, TDocument::ScriptPHP, 2, "$name= $_POST['name'];");
+    const TConstats c = Verifie(d.ItemHTML(), d.ItemPHP(), std::nullopt, {});
     verifie(c, {{D::PageHTML, 2, "nom"},
                 {D::ScriptPHP, 0, "PHP n'est pas installé"},
                 {D::ScriptPHP, 1, "$US"},
                 {D::ScriptPHP, 2, "name"}});
-}
-
-TEST(ContenuEnregistre, TheBytesOfTheSavedFile)
-{
-    Documents d;
-    d.script->Insere("<?php\n$a=1;");
-    d.script->Insere("");
-    d.script->Insere("?>");
-    EXPECT_EQ(ContenuEnregistre(*d.script), "<?php\n$a=1;\r\r?>");
-    EXPECT_EQ(ContenuEnregistre(*Documents().script), "");
 }
 
 }  // namespace

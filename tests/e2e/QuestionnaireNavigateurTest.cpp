@@ -5,9 +5,9 @@
 // With the environment variable BROVANEL_SCREENSHOTS naming a folder, the test also writes there the
 // pictures of the README: the main window after the build (window.png), the filled form
 // (formulaire.png) and the answer page (reponses.png).
+#include "FenetreDeTest.h"
 #include "Navigateur.h"
 #include "ServeurPhp.h"
-#include "WindowTestSupport.h"
 
 #include <QDir>
 #include <QFile>

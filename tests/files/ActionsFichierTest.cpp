@@ -1,6 +1,7 @@
-#include "../items/ListNotation.h"
 #include "FichiersDeTest.h"
+#include "NotationListe.h"
 #include "files/ActionsFichier.h"
+#include "files/ContenuDocument.h"
 #include "files/esd.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 
 namespace {
 
-using Messages::Document;
 using Lignes = std::vector<std::string>;
 
 struct Chemin {
@@ -37,12 +37,12 @@ TEST(EcritDocument, NewFileGetsItsCopyAfterTheSuccessLine)
     DossierTemporaire dossier;
     const std::string P = dossier / "page.html";
     int appels = 0;
-    ASSERT_TRUE(EcritDocument(Liste("A _ | B"), P, [&] {
-        // The line goes out once the file is written, before its copy is made.
-        ++appels;
-        EXPECT_EQ(LitFichier(P), "A\r\rB");
-        EXPECT_FALSE(std::filesystem::exists(P + ".copy"));
-    }));
+    ASSERT_FALSE(EcritDocument(Liste("A _ | B"), P, [&] {
+                     // The line goes out once the file is written, before its copy is made.
+                     ++appels;
+                     EXPECT_EQ(LitFichier(P), "A\r\rB");
+                     EXPECT_FALSE(std::filesystem::exists(P + ".copy"));
+                 }).Echec());
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(LitFichier(P + ".copy"), "A\r\rB");
     EXPECT_TRUE(MemeDate(DateModif(P + ".copy"), DateModif(P)));
@@ -53,10 +53,10 @@ TEST(EcritDocument, SavingTwiceKeepsTheFirstContentAsPrevious)
 {
     DossierTemporaire dossier;
     const std::string P = dossier / "page.html";
-    ASSERT_TRUE(EcritDocument(Liste("un |"), P));
+    ASSERT_FALSE(EcritDocument(Liste("un |"), P).Echec());
     const struct timespec premiere = {981158400, 5};
     DonneDate(P, premiere);
-    ASSERT_TRUE(EcritDocument(Liste("deux trois |"), P));
+    ASSERT_FALSE(EcritDocument(Liste("deux trois |"), P).Echec());
 
     EXPECT_EQ(LitFichier(P), "deux\rtrois");
     EXPECT_EQ(LitFichier(P + ".previous"), "un");
@@ -69,7 +69,7 @@ TEST(EcritDocument, FailedWriteSendsNothingAndCopiesNothing)
 {
     DossierTemporaire dossier;
     bool appele = false;
-    EXPECT_FALSE(EcritDocument(Liste("A |"), dossier / "absent/page.html", [&] { appele = true; }));
+    EXPECT_TRUE(EcritDocument(Liste("A |"), dossier / "absent/page.html", [&] { appele = true; }).Echec());
     EXPECT_FALSE(appele);
     EXPECT_TRUE(dossier.Noms().empty());
 }
@@ -77,18 +77,18 @@ TEST(EcritDocument, FailedWriteSendsNothingAndCopiesNothing)
 TEST(EcritDocument, EarlierFailedWriteDoesNotLeakIntoTheNext)
 {
     DossierTemporaire dossier;
-    ASSERT_FALSE(EcritDocument(Liste("perdu |"), dossier / "absent/page.html"));
-    ASSERT_TRUE(EcritDocument(Liste("A B |"), dossier / "page.php"));
+    ASSERT_TRUE(EcritDocument(Liste("perdu |"), dossier / "absent/page.html").Echec());
+    ASSERT_FALSE(EcritDocument(Liste("A B |"), dossier / "page.php").Echec());
     EXPECT_EQ(LitFichier(dossier / "page.php"), "A\rB");
 }
 
 struct Enregistrement {
     const char *nom;
-    std::function<bool(const TItemList &, Document, const std::string &, const Journal &)> action;
+    bool sous;            // "Enregistrer sous", else "Enregistrer"
     std::string dossier;  // inside the test folder; empty: the file name alone is the path
     std::string fichier;
-    bool reussi;
-    std::function<std::string(Document, std::string_view)> ligne;
+    std::function<std::string(TDocument, std::string_view)> ligne;
+    const char *raison = nullptr;  // the reason a failure line is followed by; none on success
 };
 
 void PrintTo(const Enregistrement &c, std::ostream *os)
@@ -98,50 +98,72 @@ void PrintTo(const Enregistrement &c, std::ostream *os)
 
 class Enregistrements : public testing::TestWithParam<Enregistrement> {};
 
-bool Sous(const TItemList &D, Document d, const std::string &chemin, const Journal &msg)
+bool Enregistre(bool sous, const TItemList &D, TDocument d, const std::string &chemin, const Journal &msg)
 {
+    if (!sous)
+        return EnregistreDocument(D, d, chemin, msg);
     auto barre = chemin.rfind('/');
     if (barre == std::string::npos)
         return EnregistreDocumentSous(D, d, "", chemin, msg);
     return EnregistreDocumentSous(D, d, chemin.substr(0, barre), chemin.substr(barre + 1), msg);
 }
 
-bool EnPlace(const TItemList &D, Document d, const std::string &chemin, const Journal &msg)
-{
-    return EnregistreDocument(D, d, chemin, msg);
-}
-
-TEST_P(Enregistrements, SendOneLineWithThePath)
+// A success sends its line; a failure its line, then the reason on a line of its own.
+TEST_P(Enregistrements, SendTheLineWithThePathAndOnFailureItsReason)
 {
     const auto &c = GetParam();
     DossierTemporaire dossier;
+    std::filesystem::create_directory(dossier / "sous");
+    EcritFichier(dossier / "q.php", "");
     const std::string P = c.dossier.empty() ? c.fichier : CheminFichier(dossier / c.dossier, c.fichier);
-    for (auto d : {Document::FormulaireHTML, Document::ScriptPHP}) {
+    for (auto d : {TDocument::PageHTML, TDocument::ScriptPHP}) {
         Lignes lignes;
-        EXPECT_EQ(c.action(Liste("A |"), d, P, [&](const std::string &l) { lignes.push_back(l); }), c.reussi);
-        EXPECT_EQ(lignes, Lignes{c.ligne(d, P)});
-        EXPECT_EQ(std::filesystem::exists(P + ".copy"), c.reussi);
+        const Journal msg = [&](const std::string &l) { lignes.push_back(l); };
+        EXPECT_EQ(Enregistre(c.sous, Liste("A |"), d, P, msg), !c.raison);
+        Lignes attendues{c.ligne(d, P)};
+        if (c.raison)
+            attendues.push_back(std::string("Fichier > ") + (c.sous ? "Enregistré sous" : "Enregistré")
+                                + (d == TDocument::PageHTML ? " > Formulaire HTML" : " > Script PHP")
+                                + " > Raison: " + c.raison);
+        EXPECT_EQ(lignes, attendues);
+        EXPECT_EQ(std::filesystem::exists(P + ".copy"), !c.raison);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fichier, Enregistrements,
-    testing::Values(
-        Enregistrement{"SaveAs", Sous, ".", "q.html", true, Messages::EnregistreSous},
-        Enregistrement{"SaveAsEmptyName", Sous, ".", "", false, Messages::EnregistreSousEchec},
-        Enregistrement{"SaveAsMissingFolder", Sous, "absent", "q.html", false, Messages::EnregistreSousEchec},
-        Enregistrement{"SaveAsNothingTyped", Sous, "", "", false, Messages::EnregistreSousEchec},
-        Enregistrement{"Save", EnPlace, ".", "q.php", true, Messages::Enregistre},
-        Enregistrement{"SaveEmptyName", EnPlace, "", "", false, Messages::EnregistreEchec},
-        Enregistrement{"SaveMissingFolder", EnPlace, "absent", "q.php", false, Messages::EnregistreEchec}),
+    testing::Values(Enregistrement{"SaveAs", true, ".", "q.html", Messages::EnregistreSous},
+                    Enregistrement{"SaveAsEmptyName", true, ".", "", Messages::EnregistreSousEchec,
+                                   "nom de fichier vide"},
+                    Enregistrement{"SaveAsMissingFolder", true, "absent", "q.html",
+                                   Messages::EnregistreSousEchec, "dossier inexistant"},
+                    Enregistrement{"SaveAsNothingTyped", true, "", "", Messages::EnregistreSousEchec,
+                                   "nom de fichier vide"},
+                    Enregistrement{"SaveAsOntoAFolder", true, ".", "sous", Messages::EnregistreSousEchec,
+                                   "ce n'est pas un fichier ordinaire"},
+                    Enregistrement{"SaveAsUnderAFile", true, "q.php", "q.html", Messages::EnregistreSousEchec,
+                                   "un élément du chemin n'est pas un dossier"},
+                    Enregistrement{"Save", false, ".", "q.php", Messages::Enregistre},
+                    Enregistrement{"SaveEmptyName", false, "", "", Messages::EnregistreEchec,
+                                   "nom de fichier vide"},
+                    Enregistrement{"SaveMissingFolder", false, "absent", "q.php", Messages::EnregistreEchec,
+                                   "dossier inexistant"}),
     [](const testing::TestParamInfo<Enregistrement> &info) { return std::string(info.param.nom); });
 
 TEST(EnregistreDocumentSous, FailureLineOfAnEmptyPathEndsWithTwoQuotes)
 {
     Lignes lignes;
-    EnregistreDocumentSous(Liste("A |"), Document::ScriptPHP, "", "",
+    EnregistreDocumentSous(Liste("A |"), TDocument::ScriptPHP, "", "",
                            [&](const std::string &l) { lignes.push_back(l); });
-    EXPECT_EQ(lignes, Lignes{"Fichier > Enregistré sous > Script PHP > ECHEC (chemin incorrect): \"\""});
+    EXPECT_EQ(lignes, (Lignes{"Fichier > Enregistré sous > Script PHP > ECHEC (chemin incorrect): \"\"",
+                              "Fichier > Enregistré sous > Script PHP > Raison: nom de fichier vide"}));
+}
+
+TEST(ContenuDocument, ItemsJoinedByOneCarriageReturnAsASaveWritesThem)
+{
+    EXPECT_EQ(ContenuDocument(Liste("<?php\n$a=1; _ | ?>")), "<?php\n$a=1;\r\r?>");
+    EXPECT_EQ(ContenuDocument(Liste("|")), "");
+    EXPECT_EQ(ContenuDocument(Liste("_ |")), "");
 }
 
 // Opening: every reading goes through the module's reader, whose block read a test may replace.
@@ -162,7 +184,7 @@ TEST_F(Ouvertures, ReplaceTheDocumentAndPutTheBarAboveTheLastItem)
                    Ouverture1{"A\r", "A | _"}, Ouverture1{"<p>\nx\n</p>\r\ry", "<p>\nx\n</p> _ | y"}}) {
         EcritFichier(dossier / "doc", c.octets);
         TItemList D = Liste("X Y | Z");
-        EXPECT_EQ(OuvreDocument(D, dossier / "doc"), Ouverture::Complete);
+        EXPECT_EQ(OuvreDocument(D, dossier / "doc").Etat, TOuverture::Complete);
         EXPECT_EQ(Notation(D), c.liste) << c.octets;
     }
 }
@@ -170,8 +192,12 @@ TEST_F(Ouvertures, ReplaceTheDocumentAndPutTheBarAboveTheLastItem)
 TEST_F(Ouvertures, MissingFileLeavesTheDocumentAsItWas)
 {
     TItemList D = Liste("X | Y");
-    EXPECT_EQ(OuvreDocument(D, dossier / "absent"), Ouverture::NonOuvert);
-    EXPECT_EQ(OuvreDocument(D, ""), Ouverture::NonOuvert);
+    const TOuverture absent = OuvreDocument(D, dossier / "absent");
+    EXPECT_EQ(absent.Etat, TOuverture::NonOuvert);
+    EXPECT_EQ(LigneOuverture(absent, TDocument::PageHTML, D, dossier / "absent"),
+              "Fichier > Ouvert > Formulaire HTML > ECHEC (fichier illisible): \"" + dossier / "absent"
+                  + "\", raison: fichier inexistant");
+    EXPECT_EQ(OuvreDocument(D, "").Etat, TOuverture::NonOuvert);
     EXPECT_EQ(Notation(D), "X | Y");
 }
 
@@ -182,30 +208,37 @@ TEST_F(Ouvertures, ItemsBeyondTheCapacityAreDropped)
         octets += "\r" + std::to_string(i);
     EcritFichier(dossier / "doc", octets);
     TItemList D;
-    EXPECT_EQ(OuvreDocument(D, dossier / "doc"), Ouverture::Complete);
-    EXPECT_EQ(D.Taille, TailleMax);
-    EXPECT_EQ(D.Pt, TailleMax);
-    EXPECT_EQ(D.Ln[1], "0");
-    EXPECT_EQ(D.Ln[TailleMax], std::to_string(TailleMax - 1));
+    EXPECT_EQ(OuvreDocument(D, dossier / "doc").Etat, TOuverture::Complete);
+    EXPECT_EQ(D.Taille(), TailleMax);
+    EXPECT_EQ(D.Pt(), TailleMax);
+    EXPECT_EQ(D.Ln(1), "0");
+    EXPECT_EQ(D.Ln(TailleMax), std::to_string(TailleMax - 1));
 }
 
 TEST_F(Ouvertures, ReadErrorKeepsTheItemsReadBeforeIt)
 {
     EcritFichier(dossier / "doc", "A\rB\r" + Repete('c', esd::TailleBloc) + "\rD");
     esd::UtiliseLectureBloc([appel = 0](int fd, char *tampon, long n) mutable {
-        return ++appel == 2 ? -1 : esd::LitBloc(fd, tampon, n);
+        if (++appel != 2)
+            return esd::LitBloc(fd, tampon, n);
+        errno = EIO;
+        return -1L;
     });
     TItemList D = Liste("X |");
-    EXPECT_EQ(OuvreDocument(D, dossier / "doc"), Ouverture::ErreurLecture);
+    const TOuverture o = OuvreDocument(D, dossier / "doc");
+    EXPECT_EQ(o.Etat, TOuverture::ErreurLecture);
     EXPECT_EQ(Notation(D), "A | B");
+    EXPECT_EQ(LigneOuverture(o, TDocument::ScriptPHP, D, "/d/doc"),
+              "Fichier > Ouvert > Script PHP > ECHEC (lecture interrompue après 2 items): \"/d/doc\", "
+              "raison: erreur d'entrée-sortie du disque");
 }
 
 TEST_F(Ouvertures, SavedDocumentOpensAsItWasBuilt)
 {
     TItemList avant = Liste("<html> <body> | </body> </html>");
-    ASSERT_TRUE(EcritDocument(avant, dossier / "page.html"));
+    ASSERT_FALSE(EcritDocument(avant, dossier / "page.html").Echec());
     TItemList apres;
-    ASSERT_EQ(OuvreDocument(apres, dossier / "page.html"), Ouverture::Complete);
+    ASSERT_EQ(OuvreDocument(apres, dossier / "page.html").Etat, TOuverture::Complete);
     EXPECT_EQ(Notation(apres), "<html> <body> </body> | </html>");
 }
 

@@ -15,6 +15,6 @@ int main(int argc, char **argv)
     D.Insere("nouveau");
     D.Insere(std::string(std::strtoul(argv[3], nullptr, 10), 'n'));
     auto journal = [](const std::string &ligne) { std::printf("%s\n", ligne.c_str()); };
-    bool reussi = EnregistreDocumentSous(D, Messages::Document::FormulaireHTML, argv[1], argv[2], journal);
+    bool reussi = EnregistreDocumentSous(D, TDocument::PageHTML, argv[1], argv[2], journal);
     return reussi ? 0 : 1;
 }

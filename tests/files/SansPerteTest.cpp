@@ -95,7 +95,7 @@ struct Panne {
     bool petitDisque = false;                                     // "docs" is a tmpfs of 1 MiB
     bool racineSeulement = false;                                 // the set-up needs root
     const char *previous;                                         // what ".previous" holds after
-    bool reussi = false;
+    const char *raison = nullptr;                                 // why the save failed; none: it did not
 };
 
 void PrintTo(const Panne &c, std::ostream *os)
@@ -160,11 +160,16 @@ TEST_P(SansPerte, FailedSaveLeavesTheOldFilesAsTheyWere)
 
     ASSERT_NE(s.code, 127) << "cannot run the helper" << (EnRoot ? " through setpriv (util-linux)" : "");
     const std::string P = CheminFichier(dossier / c.sousDossier, "page.html");
-    auto ligne = c.reussi ? Messages::EnregistreSous : Messages::EnregistreSousEchec;
-    EXPECT_EQ(s.texte, ligne(Messages::Document::FormulaireHTML, P) + "\n");
-    EXPECT_EQ(s.code, c.reussi ? 0 : 1);
+    const bool reussi = !c.raison;
+    if (reussi)
+        EXPECT_EQ(s.texte, Messages::EnregistreSous(TDocument::PageHTML, P) + "\n");
+    else
+        EXPECT_EQ(s.texte, Messages::EnregistreSousEchec(TDocument::PageHTML, P)
+                               + "\nFichier > Enregistré sous > Formulaire HTML > Raison: " + c.raison
+                               + "\n");
+    EXPECT_EQ(s.code, reussi ? 0 : 1);
     EXPECT_EQ(LitFichier(dossier / "docs/page.html.previous"), c.previous);
-    if (c.reussi) {
+    if (reussi) {
         EXPECT_EQ(LitFichier(dossier / "docs/page.html"), "nouveau\r" + Repete('n', c.taille));
         EXPECT_EQ(LitFichier(dossier / "docs/page.html.copy"), LitFichier(dossier / "docs/page.html"));
         return;
@@ -197,24 +202,35 @@ INSTANTIATE_TEST_SUITE_P(
     Enregistrement, SansPerte,
     testing::Values(
         // Without a fault the same save succeeds: the faults below are what make the others fail.
-        Panne{.nom = "NoFault", .taille = 100000, .previous = "ancien", .reussi = true},
-        Panne{.nom = "MissingFolder", .sousDossier = "docs/absent", .previous = "plus ancien"},
+        Panne{.nom = "NoFault", .taille = 100000, .previous = "ancien"},
+        Panne{.nom = "MissingFolder",
+              .sousDossier = "docs/absent",
+              .previous = "plus ancien",
+              .raison = "dossier inexistant"},
         Panne{.nom = "ReadOnlyFolder",
               .prepare = [](auto &d) { Chmod(d, "docs", 0555); },
-              .previous = "plus ancien"},
+              .previous = "plus ancien",
+              .raison = "permission refusée"},
         Panne{.nom = "WriteProtectedFile",
               .prepare = [](auto &d) { Chmod(d, "docs/page.html", 0444); },
-              .previous = "ancien"},
+              .previous = "ancien",
+              .raison = "permission refusée"},
         Panne{.nom = "FileOfAnotherUserInStickyFolder",
               .prepare = FichiersDAutrui,
               .racineSeulement = true,
-              .previous = "plus ancien"},
-        Panne{.nom = "FileSizeLimit", .taille = 100000, .limite = 4096, .previous = "ancien"},
+              .previous = "plus ancien",
+              .raison = "permission refusée"},
+        Panne{.nom = "FileSizeLimit",
+              .taille = 100000,
+              .limite = 4096,
+              .previous = "ancien",
+              .raison = "taille maximale de fichier atteinte"},
         Panne{.nom = "FullDisk",
               .taille = 2 << 20,
               .petitDisque = true,
               .racineSeulement = true,
-              .previous = "ancien"}),
+              .previous = "ancien",
+              .raison = "disque plein"}),
     [](const testing::TestParamInfo<Panne> &info) { return std::string(info.param.nom); });
 
 TEST(CopieFichier, CopyCutShortKeepsTheEarlierCopyWhole)
@@ -228,7 +244,7 @@ TEST(CopieFichier, CopyCutShortKeepsTheEarlierCopyWhole)
     auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
     const struct rlimit limite = {4096, ancienne.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const bool copie = CopieFichier(dossier / "doc", dossier / "doc.copy");
+    const bool copie = !CopieFichier(dossier / "doc", dossier / "doc.copy").Echec();
     ::setrlimit(RLIMIT_FSIZE, &ancienne);
     std::signal(SIGXFSZ, ancienSignal);
 

@@ -1,10 +1,9 @@
 // The generated questionnaire as its respondent meets it: built through the generators as the window
 // builds it, saved as a document file holds it, checked by php -l, served by php -S and answered by
 // multipart POSTs as a browser sends the form.
+#include "DocumentsDeTest.h"
 #include "ServeurPhp.h"
 #include "files/ActionsFichier.h"
-#include "generators/Generateurs.h"
-#include "items/ItemList.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -23,78 +22,19 @@
 
 namespace {
 
-struct Documents {
-    std::unique_ptr<TItemList> html = std::make_unique<TItemList>();
-    std::unique_ptr<TItemList> php = std::make_unique<TItemList>();
-};
-
-// What the window does with one press of an insert button that was not refused.
-bool Insere(Documents &d, const TItemsBloc &b)
-{
-    return b.Refus.empty() && d.html->InsereBloc(b.TeteHTML, b.QueueHTML)
-           && d.php->InsereBloc(b.TetePHP, b.QueuePHP);
-}
-
-bool Insere(Documents &d, const TItemsChamp &c)
-{
-    return c.Refus.empty() && d.html->Insere(c.HTML) && d.php->Insere(c.PHP);
-}
-
-TValeursText Nombre(std::string designation, std::string nom, TTypeDonnee type, std::string gauche,
-                    std::string droite, bool declarer)
-{
-    TValeursText v;
-    v.Designation = std::move(designation);
-    v.Nom = std::move(nom);
-    v.Type = type;
-    if (type == TTypeDonnee::Entier) {
-        v.EntierBorneGauche = std::move(gauche);
-        v.EntierBorneDroite = std::move(droite);
-        v.DeclarerEntierEntre = declarer;
-    } else {
-        v.ReelBorneGauche = std::move(gauche);
-        v.ReelBorneDroite = std::move(droite);
-        v.DeclarerReelEntre = declarer;
-    }
-    return v;
-}
-
-// One field of each kind, with the initial widths. The second integer field comes after the window has
-// unticked the declaration box: entier_entre must not be declared twice.
-bool Construit(Documents &d)
-{
-    const TLargeurs l{"60", 800, 60};
-    TValeursText nom;
-    nom.Designation = "Nom";
-    nom.Nom = "nom";
-    return Insere(d, GenereHtml({"Enquête", {"Merci de <b>répondre</b>", " avant lundi."}}))
-           && Insere(d, GenereForm({"script.php", "800", "60", "Envoyer"})) && Insere(d, GenereText(nom, l))
-           && Insere(d, GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18", "120", true), l))
-           && Insere(d, GenereText(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), l))
-           && Insere(d, GenereText(Nombre("Taille", "taille", TTypeDonnee::Reel, "0.5", "2.5", true), l))
-           && Insere(d, GenereCheckbox(
-                            {"Couleurs", "coul", {{"Rouge", "r", ""}, {"Vert", "v", "x"}, {"Bleu", "b", ""}}},
-                            l.PremiereColonne))
-           && Insere(d, GenereRadio({"Civilité", "civ", {{"Madame", "Mme", ""}, {"Monsieur", "M", ""}}},
-                                    l.PremiereColonne))
-           && Insere(d, GenereSelect({"Pays", "pays", {{"Suisse", "ch", "x"}, {"France", "fr", ""}}},
-                                     l.PremiereColonne))
-           && Insere(d, GenereTextarea({"Remarques", "5", "rem", {"Votre avis"}}, l))
-           && Insere(d, GenereUpload({"Photo", "photo"}, l));
-}
-
 // The author's own processing, written under its mark in the script tail: shows that the script went
 // past the early end.
 constexpr std::string_view Marque = "// ---- Traitement des données ----";
 const QByteArray Traitement = "<p>TRAITEMENT</p>";
 
-bool AjouteTraitement(TItemList &php)
+bool AjouteTraitement(TDocuments &d)
 {
-    std::string &queue = php.Ln[php.Taille];
+    std::string queue = d.ItemPHP().Ln(d.ItemPHP().Taille());
     const auto ou = queue.find(Marque);
     if (ou == std::string::npos)
         return false;
     queue.insert(ou + Marque.size(), "\necho \"" + Traitement.toStdString() + "\";");
+    RemplaceItem(d, TDocument::ScriptPHP, d.ItemPHP().Taille(), queue);
     return true;
 }
 
@@ -237,17 +177,17 @@ void QuestionnairePhpTest::initTestCase()
         QSKIP("php is not installed: the tests of the generated script against a real PHP are skipped");
     QVERIFY(dossier_.isValid());
 
-    Documents d;
-    QVERIFY(Construit(d));
-    QVERIFY(AjouteTraitement(*d.php));
+    TDocuments d;
+    QuestionnairePropre(d);
+    QVERIFY(AjouteTraitement(d));
 
     QString raison;
     QVERIFY2(serveur_.demarre(php_, dossier_.path(), raison), qPrintable(raison));
     // Both documents saved as the program saves them.
     const QString page = dossier_.filePath("site/formulaire.html");
     script_ = dossier_.filePath("site/script.php");
-    QVERIFY(EcritDocument(*d.html, page.toStdString()));
-    QVERIFY(EcritDocument(*d.php, script_.toStdString()));
+    QVERIFY(!EcritDocument(d.ItemHTML(), page.toStdString()).Echec());
+    QVERIFY(!EcritDocument(d.ItemPHP(), script_.toStdString()).Echec());
     QFile html(page);
     QVERIFY(html.open(QIODevice::ReadOnly));
     pageHtml_ = html.readAll();

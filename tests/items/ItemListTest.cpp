@@ -1,10 +1,11 @@
-#include "ListNotation.h"
-#include "items/Documents.h"
+#include "NotationListe.h"
 #include "items/ItemList.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,10 +30,10 @@ TEST_P(Operations, KeepOrderBarAndBounds)
     TItemList L = Liste(c.avant);
     EXPECT_EQ(c.action(L), c.resultat);
     EXPECT_EQ(Notation(L), c.apres);
-    EXPECT_GE(L.Taille, 0);
-    EXPECT_LE(L.Taille, TailleMax);
-    EXPECT_GE(L.Pt, 1);
-    EXPECT_LE(L.Pt, L.Taille + 1);
+    EXPECT_GE(L.Taille(), 0);
+    EXPECT_LE(L.Taille(), TailleMax);
+    EXPECT_GE(L.Pt(), 1);
+    EXPECT_LE(L.Pt(), L.Taille() + 1);
 }
 
 bool insereAB(TItemList &L)
@@ -60,6 +61,27 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"DeleteOnlyItem", "A |", [](TItemList &L) { return L.SupprimeDessus(); }, "|", true},
         Cas{"ReplaceAbove", "A B | C", [](TItemList &L) { return L.RemplaceDessus("X"); }, "A X | C", true},
         Cas{"ReplaceAtTop", "| A", [](TItemList &L) { return L.RemplaceDessus("X"); }, "| A", false},
+        Cas{"PlaceBar", "A B C |", [](TItemList &L) { return L.PlaceBarre(2); }, "A | B C", true},
+        Cas{"PlaceBarOutside", "A B |", [](TItemList &L) { return L.PlaceBarre(0) || L.PlaceBarre(4); },
+            "A B |", false},
+        Cas{"ExchangeTwoForOne", "A B C |",
+            [](TItemList &L) {
+                std::vector<std::string> items{"X"};
+                return L.Echange(2, 2, items, 2) && items == std::vector<std::string>{"B", "C"};
+            },
+            "A | X", true},
+        Cas{"ExchangeTwiceIsNoChange", "A B | C",
+            [](TItemList &L) {
+                std::vector<std::string> items{"X", "Y", "Z"};
+                return L.Echange(1, 1, items, 4) && L.Echange(1, 3, items, 3);
+            },
+            "A B | C", true},
+        Cas{"ExchangeBeyondTheItems", "A B |",
+            [](TItemList &L) {
+                std::vector<std::string> items;
+                return L.Echange(2, 2, items, 1) || L.Echange(0, 0, items, 1) || L.Echange(1, 0, items, 4);
+            },
+            "A B |", false},
         Cas{"Empty", "A | B",
             [](TItemList &L) {
                 L.Vide();
@@ -79,12 +101,12 @@ TEST(Liste, FullListDropsInsertionsAndKeepsItsBar)
     TItemList L;
     for (int i = 0; i < TailleMax; ++i)
         ASSERT_TRUE(L.Insere(std::to_string(i)));
-    L.Pt = 10;
+    L.PlaceBarre(10);
     EXPECT_FALSE(L.Insere("X"));
-    EXPECT_EQ(L.Taille, TailleMax);
-    EXPECT_EQ(L.Pt, 10);
-    EXPECT_EQ(L.Ln[9], "8");
-    EXPECT_EQ(L.Ln[10], "9");
+    EXPECT_EQ(L.Taille(), TailleMax);
+    EXPECT_EQ(L.Pt(), 10);
+    EXPECT_EQ(L.Ln(9), "8");
+    EXPECT_EQ(L.Ln(10), "9");
 }
 
 TEST(Liste, BlockGoesInWholeOrNotAtAll)
@@ -92,15 +114,15 @@ TEST(Liste, BlockGoesInWholeOrNotAtAll)
     TItemList L;
     for (int i = 0; i < TailleMax - 1; ++i)
         L.Insere("x");
-    const int pt = L.Pt;
+    const int pt = L.Pt();
     EXPECT_FALSE(L.InsereBloc("H", "T"));  // room for the head only
-    EXPECT_EQ(L.Taille, TailleMax - 1);
-    EXPECT_EQ(L.Pt, pt);
+    EXPECT_EQ(L.Taille(), TailleMax - 1);
+    EXPECT_EQ(L.Pt(), pt);
     L.SupprimeDessus();
     EXPECT_TRUE(L.InsereBloc("H", "T"));
-    EXPECT_EQ(L.Taille, TailleMax);
-    EXPECT_EQ(L.Ln[L.Pt - 1], "H");
-    EXPECT_EQ(L.Ln[L.Pt], "T");
+    EXPECT_EQ(L.Taille(), TailleMax);
+    EXPECT_EQ(L.Ln(L.Pt() - 1), "H");
+    EXPECT_EQ(L.Ln(L.Pt()), "T");
 }
 
 TEST(Liste, MultiLineItemKeepsItsLineFeeds)
@@ -123,25 +145,14 @@ TEST(RetourChariot, BecomesLineFeedOnEveryWayIntoAList)
         EXPECT_EQ(SansRetourChariot(c.entree), c.item);
         TItemList L;
         L.Insere(c.entree);
-        EXPECT_EQ(L.Ln[1], c.item);
+        EXPECT_EQ(L.Ln(1), c.item);
         L.RemplaceDessus(std::string("x") + c.entree);
-        EXPECT_EQ(L.Ln[1], std::string("x") + c.item);
+        EXPECT_EQ(L.Ln(1), std::string("x") + c.item);
         L.Vide();
         L.InsereBloc(c.entree, c.entree);
-        EXPECT_EQ(L.Ln[1], c.item);
-        EXPECT_EQ(L.Ln[2], c.item);
+        EXPECT_EQ(L.Ln(1), c.item);
+        EXPECT_EQ(L.Ln(2), c.item);
     }
-}
-
-TEST(Documents, InsertionProceduresGoToTheirOwnList)
-{
-    ItemHTML.Vide();
-    ItemPHP.Vide();
-    InsereItemHTML("h");
-    InsereItemPHP("p1");
-    InsereItemPHP("p2");
-    EXPECT_EQ(Notation(ItemHTML), "h |");
-    EXPECT_EQ(Notation(ItemPHP), "p1 p2 |");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ListNotation.h"
+#include "NotationListe.h"
 #include "items/ViewText.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // Saving and reopening the two documents from the tab "Fichier", as the author does it.
-#include "WindowTestSupport.h"
+#include "FenetreDeTest.h"
+#include "NotationListe.h"
+#include "files/esd.h"
 #include "items/Documents.h"
-#include "items/ListNotation.h"
 #include "items/ViewText.h"
 #include "window/Utf8.h"
 
@@ -33,16 +34,16 @@ class FilesTest : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(octets);
     }
+    const TItemList &ItemHTML() const { return f->Documents().ItemHTML(); }
+    const TItemList &ItemPHP() const { return f->Documents().ItemPHP(); }
     QStringList journal() const { return lignes(controle<QPlainTextEdit>(f, "MemoMessages")); }
     QWidget *ongletGauche() const { return controle<QTabWidget>(f, "PageControl2")->currentWidget(); }
     bool enregistrerActif() const { return controle(f, "ButtonEnregistrer")->isEnabled(); }
 
     void documents(const char *html, const char *php)
     {
-        ItemHTML = Liste(html);
-        ItemPHP = Liste(php);
-        f->AfficheBrovanel();
-        f->AfficheScriptPHP();
+        metDocument(f, TDocument::PageHTML, Liste(html));
+        metDocument(f, TDocument::ScriptPHP, Liste(php));
     }
 
     void enregistreSous(const QString &dossierTexte, const QString &html, const QString &php)
@@ -112,6 +113,7 @@ private slots:
         QCOMPARE(journal(),
                  QStringList({"Fichier > Enregistré sous > Formulaire HTML > ECHEC (chemin incorrect): \""
                                   + dossier->path() + "/\"",
+                              "Fichier > Enregistré sous > Formulaire HTML > Raison: nom de fichier vide",
                               "Fichier > Enregistré sous > Script PHP > \"" + chemin("y.php") + "\""}));
         QCOMPARE(contenu(chemin("y.php")), QByteArray("p"));
     }
@@ -121,7 +123,9 @@ private slots:
         clique(f, "ButtonEnregistrerSous");
         QCOMPARE(journal(),
                  QStringList({"Fichier > Enregistré sous > Formulaire HTML > ECHEC (chemin incorrect): \"\"",
-                              "Fichier > Enregistré sous > Script PHP > ECHEC (chemin incorrect): \"\""}));
+                              "Fichier > Enregistré sous > Formulaire HTML > Raison: nom de fichier vide",
+                              "Fichier > Enregistré sous > Script PHP > ECHEC (chemin incorrect): \"\"",
+                              "Fichier > Enregistré sous > Script PHP > Raison: nom de fichier vide"}));
     }
 
     void anEmptyFolderMeansTheCurrentFolder()
@@ -153,9 +157,9 @@ private slots:
         ecrit(chemin("x.html"), fichier);
         controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSMessages"));
         ouvre("FichierHTML", chemin("x.html"));
-        QCOMPARE(Q(Notation(ItemHTML)), liste);
-        QCOMPARE(controle<QPlainTextEdit>(f, "MemoHTML")->toPlainText(), Q(TexteVue(ItemHTML)));
-        QCOMPARE(Notation(ItemPHP), std::string("php |"));
+        QCOMPARE(Q(Notation(ItemHTML())), liste);
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoHTML")->toPlainText(), Q(TexteVue(ItemHTML())));
+        QCOMPARE(Notation(ItemPHP()), std::string("php |"));
         QVERIFY(enregistrerActif());
         QCOMPARE(ongletGauche(), controle(f, "TSBrovanel"));
         QCOMPARE(controle<TFileNameEdit>(f, "FichierHTML")->FileName(), chemin("x.html"));
@@ -169,22 +173,51 @@ private slots:
             fichier += (i > 1 ? "\r" : "") + QByteArray::number(i);
         ecrit(chemin("y.php"), fichier);
         ouvre("FichierPHP", chemin("y.php"));
-        QCOMPARE(ItemPHP.Taille, TailleMax);
-        QCOMPARE(ItemPHP.Pt, TailleMax);
-        QCOMPARE(ItemPHP.Ln[TailleMax], std::string("2048"));
+        QCOMPARE(ItemPHP().Taille(), TailleMax);
+        QCOMPARE(ItemPHP().Pt(), TailleMax);
+        QCOMPARE(ItemPHP().Ln(TailleMax), std::string("2048"));
         QCOMPARE(ongletGauche(), controle(f, "TSScriptPHP"));
     }
 
+    // The document stays as it was, "Enregistrer" is disabled, and the log says why.
     void openingAMissingFileChangesNothingButTheButton()
     {
         ecrit(chemin("x.html"), "A\rB");
         ouvre("FichierHTML", chemin("x.html"));
         QVERIFY(enregistrerActif());
+        documents("A | B", "p |");
         ouvre("FichierPHP", chemin("absent.php"));
         QVERIFY(!enregistrerActif());
-        QCOMPARE(Notation(ItemPHP), std::string("|"));
-        QCOMPARE(ongletGauche(), controle(f, "TSScriptPHP"));
+        QCOMPARE(Notation(ItemPHP()), std::string("p |"));
         QCOMPARE(controle<TFileNameEdit>(f, "FichierPHP")->FileName(), chemin("absent.php"));
+        QCOMPARE(journal(), QStringList({"Fichier > Ouvert > Script PHP > ECHEC (fichier illisible): \""
+                                         + chemin("absent.php") + "\", raison: fichier inexistant"}));
+        QCOMPARE(ongletGauche(), controle(f, "TSMessages"));
+    }
+
+    // A block that cannot be read in the middle of a file: the document holds the items read before
+    // it, its view shows them, "Enregistrer" is disabled so that the part is not written over the
+    // file, and the log says how far the reading went.
+    void aReadErrorShowsThePartReadAndSaysSo()
+    {
+        QByteArray fichier = "A\rB\r" + QByteArray(int(esd::TailleBloc), 'c') + "\rD";
+        ecrit(chemin("x.html"), fichier);
+        esd::UtiliseLectureBloc([appel = 0](int fd, char *tampon, long n) mutable {
+            if (++appel != 2)
+                return esd::LitBloc(fd, tampon, n);
+            errno = EIO;
+            return -1L;
+        });
+        documents("ancien |", "php |");
+        ouvre("FichierHTML", chemin("x.html"));
+        esd::UtiliseLectureBloc(esd::LitBloc);
+        QCOMPARE(Notation(ItemHTML()), std::string("A | B"));
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoHTML")->toPlainText(), Q(TexteVue(ItemHTML())));
+        QVERIFY(!enregistrerActif());
+        QCOMPARE(journal(),
+                 QStringList({"Fichier > Ouvert > Formulaire HTML > ECHEC (lecture interrompue après 2 "
+                              "items): \""
+                              + chemin("x.html") + "\", raison: erreur d'entrée-sortie du disque"}));
     }
 
     void savingInPlaceAfterOpeningOneDocumentOnly()
@@ -195,7 +228,8 @@ private slots:
         clique(f, "ButtonEnregistrer");
         QCOMPARE(journal(),
                  QStringList({"Fichier > Enregistré > Formulaire HTML > \"" + chemin("x.html") + "\"",
-                              "Fichier > Enregistré > Script PHP > ECHEC (chemin incorrect): \"\""}));
+                              "Fichier > Enregistré > Script PHP > ECHEC (chemin incorrect): \"\"",
+                              "Fichier > Enregistré > Script PHP > Raison: nom de fichier vide"}));
         QCOMPARE(contenu(chemin("x.html")), QByteArray("A\rB"));
         QCOMPARE(contenu(chemin("x.html.previous")), QByteArray("A\rB"));
         QVERIFY(QFile::exists(chemin("x.html.copy")));
@@ -209,8 +243,8 @@ private slots:
         clique(f, "ButtonSupprimerTout");
         ouvre("FichierHTML", chemin("x.html"));
         ouvre("FichierPHP", chemin("y.php"));
-        QCOMPARE(Notation(ItemHTML), std::string("tête | queue"));
-        QCOMPARE(Notation(ItemPHP), std::string("début | fin"));
+        QCOMPARE(Notation(ItemHTML()), std::string("tête | queue"));
+        QCOMPARE(Notation(ItemPHP()), std::string("début | fin"));
 
         controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSEditer"));
         tape(f, "EditItemHTML", QStringLiteral("titre"));
@@ -234,7 +268,7 @@ private slots:
             static_cast<QDialog *>(d)->accept();
         });
         QTest::mouseClick(controle<TFileNameEdit>(f, "FichierHTML")->button(), Qt::LeftButton);
-        QCOMPARE(Notation(ItemHTML), std::string("A B | C"));
+        QCOMPARE(Notation(ItemHTML()), std::string("A B | C"));
         QCOMPARE(controle<TFileNameEdit>(f, "FichierHTML")->FileName(), chemin("x.html"));
     }
 };

@@ -1,6 +1,6 @@
 // Qt's own texts in the window (the file dialog, the context menu of the edit fields) are French
 // whatever the user's locale: the test runs under the C locale.
-#include "WindowTestSupport.h"
+#include "FenetreDeTest.h"
 #include "window/Application.h"
 
 #include <QApplication>

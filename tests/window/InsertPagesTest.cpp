@@ -1,8 +1,8 @@
 // The insert pages filled in and pressed as an author does it: what lands in both documents, what a
 // refusal leaves, and the numeric fields of the widths and rows.
-#include "WindowTestSupport.h"
+#include "FenetreDeTest.h"
+#include "NotationListe.h"
 #include "items/Documents.h"
-#include "items/ListNotation.h"
 #include "items/ViewText.h"
 #include "window/Utf8.h"
 
@@ -17,12 +17,14 @@ class InsertPagesTest : public QObject {
 
     TForm1 *f = nullptr;
 
+    const TItemList &ItemHTML() const { return f->Documents().ItemHTML(); }
+    const TItemList &ItemPHP() const { return f->Documents().ItemPHP(); }
     void page(const char *nom) { pageInserer(f, nom); }
     static QStringList lignesItem(const std::string &item) { return Q(item).split(QLatin1Char('\n')); }
     void vuesFideles()
     {
-        QCOMPARE(controle<QPlainTextEdit>(f, "MemoHTML")->toPlainText(), Q(TexteVue(ItemHTML)));
-        QCOMPARE(controle<QPlainTextEdit>(f, "MemoPHP")->toPlainText(), Q(TexteVue(ItemPHP)));
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoHTML")->toPlainText(), Q(TexteVue(ItemHTML())));
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoPHP")->toPlainText(), Q(TexteVue(ItemPHP())));
     }
     // The grid of the worked example: ("Rouge", "r", -), (-, -, -), ("Vert", "v", "oui"), ("Bleu", -, "oui").
     void grilleExemple(const char *grille)
@@ -55,18 +57,18 @@ private slots:
         QTest::keyClick(intro, Qt::Key_Return);
         tapeTouches(intro, QStringLiteral("<b>à tous</b>"));
         clique(f, "ButtonInsererHtml");
-        QCOMPARE(ItemHTML.Taille, 2);
-        QCOMPARE(ItemHTML.Pt, 2);
-        QCOMPARE(lignesItem(ItemHTML.Ln[1]).mid(3),
+        QCOMPARE(ItemHTML().Taille(), 2);
+        QCOMPARE(ItemHTML().Pt(), 2);
+        QCOMPARE(lignesItem(ItemHTML().Ln(1)).mid(3),
                  QStringList(
                      {"<title>Enquête - Formulaire HTML</title></head>",
                       "<body style=\"color: rgb(0, 0, 0); background-color: rgb(242, 242, 255); direction: "
                       "ltr;\" alink=\"#000088\" link=\"#0000ff\" vlink=\"#ff0000\">",
                       "<p><b><big>Enquête</big></b></p>", "<p>Bonjour <b>à tous</b></p>"}));
-        QCOMPARE(ItemHTML.Ln[2], std::string("</body></html>"));
-        QCOMPARE(ItemPHP.Taille, 2);
-        QCOMPARE(ItemPHP.Pt, 2);
-        QCOMPARE(lignesItem(ItemPHP.Ln[2]).first(),
+        QCOMPARE(ItemHTML().Ln(2), std::string("</body></html>"));
+        QCOMPARE(ItemPHP().Taille(), 2);
+        QCOMPARE(ItemPHP().Pt(), 2);
+        QCOMPARE(lignesItem(ItemPHP().Ln(2)).first(),
                  QStringLiteral("echo \"<title>Enquête - Dépouillement</title>\";"));
         vuesFideles();
         QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSBrovanel"));
@@ -74,9 +76,9 @@ private slots:
 
         // A second press nests the frames.
         clique(f, "ButtonInsererHtml");
-        QCOMPARE(ItemHTML.Taille, 4);
-        QCOMPARE(ItemHTML.Pt, 3);
-        QCOMPARE(ItemHTML.Ln[3], std::string("</body></html>"));
+        QCOMPARE(ItemHTML().Taille(), 4);
+        QCOMPARE(ItemHTML().Pt(), 3);
+        QCOMPARE(ItemHTML().Ln(3), std::string("</body></html>"));
     }
 
     void formGoesInsideTheFrameAndRefusesAnEmptyAction()
@@ -89,21 +91,21 @@ private slots:
             lignes(controle<QPlainTextEdit>(f, "MemoMessages")),
             QStringList({"Insérer > 2-form > \"action\" ne peut pas être une chaîne vide. Entrer un URL."}));
         QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSMessages"));
-        QCOMPARE(ItemHTML.Taille, 2);
-        QCOMPARE(ItemPHP.Taille, 2);
+        QCOMPARE(ItemHTML().Taille(), 2);
+        QCOMPARE(ItemPHP().Taille(), 2);
 
         tape(f, "EdForm1", QStringLiteral(" "));  // blanks are not empty
         clique(f, "ButtonInsereForm");
-        QCOMPARE(ItemHTML.Taille, 4);
-        QCOMPARE(lignesItem(ItemHTML.Ln[2]),
+        QCOMPARE(ItemHTML().Taille(), 4);
+        QCOMPARE(lignesItem(ItemHTML().Ln(2)),
                  QStringList(
                      {"<form method=\"post\" action=\" \" enctype=\"multipart/form-data\">",
                       "<table style =\"width: 800px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"}));
-        QCOMPARE(lignesItem(ItemHTML.Ln[3]).last(),
+        QCOMPARE(lignesItem(ItemHTML().Ln(3)).last(),
                  QStringLiteral("<td><input type=\"submit\" value=\"Envoyer\"></td></tr></table></form>"));
-        QCOMPARE(ItemHTML.Pt, 3);
-        QCOMPARE(ItemPHP.Ln[3], std::string("$formData=$formData.\"</table>\";"));
-        QCOMPARE(ItemPHP.Pt, 3);
+        QCOMPARE(ItemHTML().Pt(), 3);
+        QCOMPARE(ItemPHP().Ln(3), std::string("$formData=$formData.\"</table>\";"));
+        QCOMPARE(ItemPHP().Pt(), 3);
         vuesFideles();
     }
 
@@ -203,17 +205,17 @@ private slots:
         tape(f, "EntierBorneGauche", QStringLiteral("18"));
         tape(f, "EntierBorneDroite", QStringLiteral("99"));
         clique(f, "ButtonInsereText");
-        QCOMPARE(lignesItem(ItemPHP.Ln[1]).size(), 26);
-        QCOMPARE(lignesItem(ItemPHP.Ln[1]).first(),
+        QCOMPARE(lignesItem(ItemPHP().Ln(1)).size(), 26);
+        QCOMPARE(lignesItem(ItemPHP().Ln(1)).first(),
                  QStringLiteral("// ------ Champ \"text\" de type \"nombre entier\" ------"));
-        QCOMPARE(lignesItem(ItemHTML.Ln[1]).last(),
+        QCOMPARE(lignesItem(ItemHTML().Ln(1)).last(),
                  QStringLiteral("<td><input type=\"text\" name=\"age\" size=\"44\" value=\"\"></td></tr>"));
         QVERIFY(!controle<QCheckBox>(f, "CBDeclarerEntierEntre")->isChecked());
         QVERIFY(controle<QCheckBox>(f, "CBDeclarerReelEntre")->isChecked());
 
         clique(f, "ButtonInsereText");
-        QCOMPARE(lignesItem(ItemPHP.Ln[2]).size(), 9);
-        QCOMPARE(lignesItem(ItemPHP.Ln[2])[1],
+        QCOMPARE(lignesItem(ItemPHP().Ln(2)).size(), 9);
+        QCOMPARE(lignesItem(ItemPHP().Ln(2))[1],
                  QStringLiteral("$age=entier_entre($_POST['age'], \"18\", \"99\");"));
 
         // Bounds typed for one type wait for it while another type is chosen.
@@ -232,16 +234,16 @@ private slots:
         page("PageUpload");
         tape(f, "EdUpload2", QStringLiteral("photo"));
         clique(f, "ButtonInsereUpload");
-        QCOMPARE(lignesItem(ItemHTML.Ln[1]),
+        QCOMPARE(lignesItem(ItemHTML().Ln(1)),
                  QStringList({"<tr><td style=\"text-align: right; width: 035%;\"></td>",
                               "<td><input type=\"file\" name=\"photo\" size=\"71\"></td></tr>"}));
         page("PageForm");
         tape(f, "EdForm3", QStringLiteral("60"));
         page("PageUpload");
         clique(f, "ButtonInsereUpload");
-        QCOMPARE(lignesItem(ItemHTML.Ln[2])[1],
+        QCOMPARE(lignesItem(ItemHTML().Ln(2))[1],
                  QStringLiteral("<td><input type=\"file\" name=\"photo\" size=\"44\"></td></tr>"));
-        QCOMPARE(lignesItem(ItemHTML.Ln[1])[1],
+        QCOMPARE(lignesItem(ItemHTML().Ln(1))[1],
                  QStringLiteral("<td><input type=\"file\" name=\"photo\" size=\"71\"></td></tr>"));
     }
 
@@ -252,12 +254,12 @@ private slots:
         tape(f, "EdCheckbox2", QStringLiteral("coul"));
         grilleExemple("SGCheckbox");
         clique(f, "ButtonInsereCheckbox");
-        QCOMPARE(lignesItem(ItemHTML.Ln[1]),
+        QCOMPARE(lignesItem(ItemHTML().Ln(1)),
                  QStringList({"<tr><td style=\"text-align: right; width: 60%;\">Couleurs</td><td>",
                               "<input type=\"checkbox\" name=\"coul[]\" value=\"r\">Rouge<br>",
                               "<input type=\"checkbox\" name=\"coul[]\" value=\"v\" checked>Vert<br>",
                               "</td></tr>"}));
-        QCOMPARE(lignesItem(ItemPHP.Ln[1]).mid(0, 3),
+        QCOMPARE(lignesItem(ItemPHP().Ln(1)).mid(0, 3),
                  QStringList({"$coul= $_POST['coul'];", "/*   \"r\"  \"v\" */",
                               "$formData=$formData.\"<tr><td style=\\\"text-align: right; width: "
                               "60%;\\\">Couleurs</td><td>\";"}));
@@ -267,10 +269,10 @@ private slots:
         tape(f, "EdSelect2", QStringLiteral("coul"));
         grilleExemple("SGSelect");
         clique(f, "ButtonInsereSelect");
-        QCOMPARE(lignesItem(ItemHTML.Ln[2]).mid(1),
+        QCOMPARE(lignesItem(ItemHTML().Ln(2)).mid(1),
                  QStringList({"<td><select name=\"coul\">", "  <option value=\"r\">Rouge</option>",
                               "  <option selected value=\"v\">Vert</option>", "</select></td></tr>"}));
-        QCOMPARE(lignesItem(ItemPHP.Ln[2])[1], QStringLiteral("/*  \"r\"  \"v\" */"));
+        QCOMPARE(lignesItem(ItemPHP().Ln(2))[1], QStringLiteral("/*  \"r\"  \"v\" */"));
 
         page("PageRadio");
         tape(f, "EdRadio1", QStringLiteral("Couleurs"));
@@ -278,13 +280,13 @@ private slots:
         grilleExemple("SGRadio");
         cellule(f, "SGRadio", 24, 1, "z");  // the last row counts too
         clique(f, "ButtonInsereRadio");
-        QCOMPARE(lignesItem(ItemHTML.Ln[3])[2],
+        QCOMPARE(lignesItem(ItemHTML().Ln(3))[2],
                  QStringLiteral("<input type=\"radio\" name=\"coul\" value=\"v\" checked>Vert<br>"));
-        QCOMPARE(lignesItem(ItemHTML.Ln[3])[3],
+        QCOMPARE(lignesItem(ItemHTML().Ln(3))[3],
                  QStringLiteral("<input type=\"radio\" name=\"coul\" value=\"z\"><br>"));
         // The page keeps its values: a second press inserts the same field again.
         clique(f, "ButtonInsereRadio");
-        QCOMPARE(ItemHTML.Ln[4], ItemHTML.Ln[3]);
+        QCOMPARE(ItemHTML().Ln(4), ItemHTML().Ln(3));
         vuesFideles();
     }
 
@@ -300,11 +302,11 @@ private slots:
         tapeTouches(m, QStringLiteral("Madame"));
         clique(f, "ButtonInsereTextarea");
         QCOMPARE(
-            lignesItem(ItemHTML.Ln[1]),
+            lignesItem(ItemHTML().Ln(1)),
             QStringList(
                 {"<tr><td style=\"text-align: right; width: 60%;\">Remarques</td>",
                  "<td><textarea rows=\"10\" cols=\"36\" name=\"rem\">BonjourMadame</textarea></td></tr>"}));
-        QCOMPARE(lignesItem(ItemPHP.Ln[1])[0], QStringLiteral("$rem= $_POST['rem'];"));
+        QCOMPARE(lignesItem(ItemPHP().Ln(1))[0], QStringLiteral("$rem= $_POST['rem'];"));
     }
 
     void anEmptyNameIsRefusedAndNothingElseChanges_data()
@@ -337,37 +339,34 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(QString, bouton);
-        ItemHTML = Liste("A | B");
-        ItemPHP = Liste("C |");
-        f->AfficheBrovanel();
-        f->AfficheScriptPHP();
+        metDocument(f, TDocument::PageHTML, Liste("A | B"));
+        metDocument(f, TDocument::ScriptPHP, Liste("C |"));
         QTest::mouseClick(controle<QRadioButton>(f, "RBInteger"), Qt::LeftButton, {}, QPoint(8, 8));
         this->page(page.toLatin1().constData());
         clique(f, bouton.toLatin1().constData());
         QFETCH(QString, message);
         QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoMessages")), QStringList({message}));
         QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSMessages"));
-        QCOMPARE(Notation(ItemHTML), std::string("A | B"));
-        QCOMPARE(Notation(ItemPHP), std::string("C |"));
+        QCOMPARE(Notation(ItemHTML()), std::string("A | B"));
+        QCOMPARE(Notation(ItemPHP()), std::string("C |"));
         QVERIFY(controle<QCheckBox>(f, "CBDeclarerEntierEntre")->isChecked());
         vuesFideles();
     }
 
     void aFullListTakesNeitherHeadNorTail()
     {
-        ItemHTML.Vide();
+        TItemList L;
         for (int i = 0; i < TailleMax - 1; ++i)
-            ItemHTML.Insere("x");
-        ItemHTML.Pt = 5;
-        ItemPHP = Liste("a |");
-        f->AfficheBrovanel();
-        f->AfficheScriptPHP();
+            L.Insere("x");
+        L.PlaceBarre(5);
+        metDocument(f, TDocument::PageHTML, L);
+        metDocument(f, TDocument::ScriptPHP, Liste("a |"));
         page("PageHtml");
         clique(f, "ButtonInsererHtml");
-        QCOMPARE(ItemHTML.Taille, TailleMax - 1);
-        QCOMPARE(ItemHTML.Pt, 5);
-        QCOMPARE(ItemPHP.Taille, 3);
-        QCOMPARE(ItemPHP.Pt, 3);
+        QCOMPARE(ItemHTML().Taille(), TailleMax - 1);
+        QCOMPARE(ItemHTML().Pt(), 5);
+        QCOMPARE(ItemPHP().Taille(), 3);
+        QCOMPARE(ItemPHP().Pt(), 3);
         vuesFideles();
     }
 };

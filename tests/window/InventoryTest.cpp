@@ -1,6 +1,6 @@
 // The window as it stands right after start: every control of the inventory with its name, kind and
 // text, the first state of the panes, fields and grids, and the help pages.
-#include "WindowTestSupport.h"
+#include "FenetreDeTest.h"
 #include "items/ItemList.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The two documents as the author moves through them: the bar buttons, deleting, and editing the
 // items above the bars, driven through the window's controls.
-#include "WindowTestSupport.h"
+#include "FenetreDeTest.h"
+#include "NotationListe.h"
 #include "items/Documents.h"
-#include "items/ListNotation.h"
 #include "items/ViewText.h"
 #include "window/Utf8.h"
 
@@ -27,17 +27,26 @@ class ListsTest : public QObject {
     // Puts both documents in the state the notations give, and shows them.
     void documents(const char *html, const char *php)
     {
-        ItemHTML = Liste(html);
-        ItemPHP = Liste(php);
-        f->AfficheBrovanel();
-        f->AfficheScriptPHP();
+        metDocument(f, TDocument::PageHTML, Liste(html));
+        metDocument(f, TDocument::ScriptPHP, Liste(php));
+    }
+
+    const TItemList &ItemHTML() const { return f->Documents().ItemHTML(); }
+    const TItemList &ItemPHP() const { return f->Documents().ItemPHP(); }
+
+    // A list of these items as they are, with no conversion on their way in, and its bar at pt.
+    static TItemList brut(std::vector<std::string> items, int pt)
+    {
+        TItemList L;
+        L.Echange(1, 0, items, pt);
+        return L;
     }
 
     // Both views read exactly as from-scratch renderings of their lists.
     void vuesFideles()
     {
-        QCOMPARE(vueHTML()->toPlainText(), Q(TexteVue(ItemHTML)));
-        QCOMPARE(vuePHP()->toPlainText(), Q(TexteVue(ItemPHP)));
+        QCOMPARE(vueHTML()->toPlainText(), Q(TexteVue(ItemHTML())));
+        QCOMPARE(vuePHP()->toPlainText(), Q(TexteVue(ItemPHP())));
     }
 
 private slots:
@@ -58,15 +67,15 @@ private slots:
         clique(f, "ButtonEditerModifier");
         tape(f, "EditItemHTML", QStringLiteral("B"));
         clique(f, "ButtonEditerModifier");
-        QCOMPARE(Notation(ItemHTML), std::string("A B |"));
-        QCOMPARE(Notation(ItemPHP), std::string("a a |"));
+        QCOMPARE(Notation(ItemHTML()), std::string("A B |"));
+        QCOMPARE(Notation(ItemPHP()), std::string("a a |"));
         QCOMPARE(lignes(vueHTML()), QStringList({"A", "B", barre()}));
         QCOMPARE(editHTML()->text(), QStringLiteral("B"));  // insert mode keeps the fields
 
         clique(f, "ButtonMonterHTML");
         tape(f, "EditItemHTML", QStringLiteral("C"));
         clique(f, "ButtonEditerModifier");
-        QCOMPARE(Notation(ItemHTML), std::string("A C | B"));
+        QCOMPARE(Notation(ItemHTML()), std::string("A C | B"));
         QCOMPARE(lignes(vueHTML()), QStringList({"A", "C", barre(), "B"}));
     }
 
@@ -116,11 +125,11 @@ private slots:
         documents(html.toUtf8().constData(), php.toUtf8().constData());
         controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSScriptPHP"));
         clique(f, bouton.toLatin1().constData());
-        QTEST(Q(Notation(ItemHTML)), "htmlApres");
-        QTEST(Q(Notation(ItemPHP)), "phpApres");
+        QTEST(Q(Notation(ItemHTML())), "htmlApres");
+        QTEST(Q(Notation(ItemPHP())), "phpApres");
         vuesFideles();
-        QCOMPARE(editHTML()->text(), Q(ItemHTML.ItemEnEdition()));
-        QCOMPARE(editPHP()->text(), Q(ItemPHP.ItemEnEdition()));
+        QCOMPARE(editHTML()->text(), Q(ItemHTML().ItemEnEdition()));
+        QCOMPARE(editPHP()->text(), Q(ItemPHP().ItemEnEdition()));
     }
 
     void deleteEverythingEmptiesBothListsAndTheLog_data()
@@ -141,8 +150,8 @@ private slots:
         documents(html.toUtf8().constData(), php.toUtf8().constData());
         f->Msg(QStringLiteral("un message"));
         clique(f, "ButtonSupprimerTout");
-        QCOMPARE(Notation(ItemHTML), std::string("|"));
-        QCOMPARE(Notation(ItemPHP), std::string("|"));
+        QCOMPARE(Notation(ItemHTML()), std::string("|"));
+        QCOMPARE(Notation(ItemPHP()), std::string("|"));
         QCOMPARE(vueHTML()->toPlainText(), barre());
         QCOMPARE(vuePHP()->toPlainText(), barre());
         QVERIFY(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText().isEmpty());
@@ -157,8 +166,8 @@ private slots:
         tape(f, "EditItemHTML", QStringLiteral("X"));
         tape(f, "EditItemPHP", QStringLiteral("Y"));
         clique(f, "ButtonEditerModifier");
-        QCOMPARE(Notation(ItemHTML), std::string("A X | C"));
-        QCOMPARE(Notation(ItemPHP), std::string("Y | E"));
+        QCOMPARE(Notation(ItemHTML()), std::string("A X | C"));
+        QCOMPARE(Notation(ItemPHP()), std::string("Y | E"));
         vuesFideles();
     }
 
@@ -168,8 +177,8 @@ private slots:
         tape(f, "EditItemHTML", QStringLiteral("perdu"));
         tape(f, "EditItemPHP", QStringLiteral("Y"));
         clique(f, "ButtonEditerModifier");
-        QCOMPARE(Notation(ItemHTML), std::string("| A"));
-        QCOMPARE(Notation(ItemPHP), std::string("Y | C"));
+        QCOMPARE(Notation(ItemHTML()), std::string("| A"));
+        QCOMPARE(Notation(ItemPHP()), std::string("Y | C"));
         QVERIFY(editHTML()->text().isEmpty());
     }
 
@@ -180,8 +189,8 @@ private slots:
         tape(f, "EditItemHTML", QString());
         tape(f, "EditItemPHP", QString());
         clique(f, "ButtonEditerModifier");
-        QCOMPARE(Notation(ItemHTML), std::string("A _ |"));
-        QCOMPARE(Notation(ItemPHP), std::string("B _ |"));
+        QCOMPARE(Notation(ItemHTML()), std::string("A _ |"));
+        QCOMPARE(Notation(ItemPHP()), std::string("B _ |"));
         QCOMPARE(lignes(vueHTML()), QStringList({"A", "", barre()}));
     }
 
@@ -191,8 +200,8 @@ private slots:
         mode(1);
         clique(f, "ButtonEditerModifier");
         clique(f, "ButtonEditerModifier");
-        QCOMPARE(Notation(ItemHTML), std::string("A A A | Z"));
-        QCOMPARE(Notation(ItemPHP), std::string("B B B |"));
+        QCOMPARE(Notation(ItemHTML()), std::string("A A A | Z"));
+        QCOMPARE(Notation(ItemPHP()), std::string("B B B |"));
 
         // In insert mode the bars move without touching the fields...
         tape(f, "EditItemHTML", QStringLiteral("gardé"));
@@ -206,28 +215,28 @@ private slots:
 
     void multiLineItemsShowAsLinesAndGoBackUnchanged()
     {
-        ItemHTML.Vide();
-        ItemHTML.Insere("ligne 1\nligne 2");
-        f->AfficheBrovanel();
+        TItemList L;
+        L.Insere("ligne 1\nligne 2");
+        metDocument(f, TDocument::PageHTML, L);
         QCOMPARE(lignes(vueHTML()), QStringList({"ligne 1", "ligne 2", barre()}));
         QCOMPARE(editHTML()->text(), QStringLiteral("ligne 1\nligne 2"));
         clique(f, "ButtonEditerModifier");
-        QCOMPARE(ItemHTML.Ln[1], std::string("ligne 1\nligne 2"));
+        QCOMPARE(ItemHTML().Ln(1), std::string("ligne 1\nligne 2"));
     }
 
     void longItemsGoThroughTheEditFieldUntouched()
     {
         std::string long_(40000, 'x');
         long_[39999] = 'y';
-        ItemHTML.Vide();
-        ItemHTML.Insere(long_);
-        f->AfficheBrovanel();
+        TItemList L;
+        L.Insere(long_);
+        metDocument(f, TDocument::PageHTML, L);
         QCOMPARE(editHTML()->text().size(), 40000);
         clique(f, "ButtonEditerModifier");
-        QCOMPARE(ItemHTML.Ln[1], long_);
+        QCOMPARE(ItemHTML().Ln(1), long_);
         mode(1);
         clique(f, "ButtonEditerModifier");
-        QCOMPARE(ItemHTML.Ln[2], long_);
+        QCOMPARE(ItemHTML().Ln(2), long_);
     }
 
     // A carriage return from a paste would split the item in two once saved and reopened: it becomes a
@@ -262,28 +271,27 @@ private slots:
         }
         clique(f, "ButtonEditerModifier");
         const int i = modeIndex == 0 ? 1 : 2;  // ...the list holds no CR
-        QCOMPARE(Q(ItemHTML.Ln[i]), item);
-        QCOMPARE(Q(ItemPHP.Ln[i]), item);
+        QCOMPARE(Q(ItemHTML().Ln(i)), item);
+        QCOMPARE(Q(ItemPHP().Ln(i)), item);
         vuesFideles();
     }
 
     void aFullListTakesNothingWhileTheOtherGoesOn()
     {
-        ItemHTML.Vide();
+        TItemList L;
         for (int i = 0; i < TailleMax; ++i)
-            ItemHTML.Insere("h" + std::to_string(i));
-        ItemPHP = Liste("1 2 3 4 5 6 7 8 9 10");
-        f->AfficheBrovanel();
-        f->AfficheScriptPHP();
+            L.Insere("h" + std::to_string(i));
+        metDocument(f, TDocument::PageHTML, L);
+        metDocument(f, TDocument::ScriptPHP, Liste("1 2 3 4 5 6 7 8 9 10"));
         mode(1);
         tape(f, "EditItemHTML", QStringLiteral("X"));
         tape(f, "EditItemPHP", QStringLiteral("Y"));
         clique(f, "ButtonEditerModifier");
-        QCOMPARE(ItemHTML.Taille, TailleMax);
-        QCOMPARE(ItemHTML.Pt, TailleMax + 1);
-        QCOMPARE(ItemHTML.Ln[TailleMax], std::string("h2047"));
-        QCOMPARE(ItemPHP.Taille, 11);
-        QCOMPARE(ItemPHP.Ln[11], std::string("Y"));
+        QCOMPARE(ItemHTML().Taille(), TailleMax);
+        QCOMPARE(ItemHTML().Pt(), TailleMax + 1);
+        QCOMPARE(ItemHTML().Ln(TailleMax), std::string("h2047"));
+        QCOMPARE(ItemPHP().Taille(), 11);
+        QCOMPARE(ItemPHP().Ln(11), std::string("Y"));
         vuesFideles();
     }
 
@@ -305,15 +313,11 @@ private slots:
         const QString montre = QStringLiteral("a") + QChar(QChar::ReplacementCharacter) + QStringLiteral("b");
 
         documents("A | B", "|");
-        ItemHTML.Ln[1] = special;  // the lines after it stay: only this one is replaced
-        f->AfficheBrovanel();
+        metDocument(f, TDocument::PageHTML, brut({special, "B"}, 2));  // only the first line is replaced
         QCOMPARE(lignes(vueHTML()), QStringList({montre, barre(), "B"}));
 
         documents("A | B", "|");
-        ItemHTML.Vide();
-        ItemHTML.Insere("");
-        ItemHTML.Ln[1] = special;  // no line stays: the view is set whole
-        f->AfficheBrovanel();
+        metDocument(f, TDocument::PageHTML, brut({special}, 2));  // no line stays: the view is set whole
         QCOMPARE(lignes(vueHTML()), QStringList({montre, barre()}));
         QCOMPARE(vueHTML()->document()->blockCount(), 2);
         QCOMPARE(vueHTML()->textCursor().block().text(), barre());
@@ -321,11 +325,11 @@ private slots:
 
     void theBarLineStaysInSight()
     {
-        ItemHTML.Vide();
+        TItemList L;
         for (int i = 0; i < 500; ++i)
-            ItemHTML.Insere("ligne\nsuite");
-        ItemHTML.Pt = 200;
-        f->AfficheBrovanel();
+            L.Insere("ligne\nsuite");
+        L.PlaceBarre(200);
+        metDocument(f, TDocument::PageHTML, L);
         controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSBrovanel"));
         auto enVue = [this] {
             const QRect r = vueHTML()->cursorRect();

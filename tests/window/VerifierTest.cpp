@@ -1,9 +1,9 @@
 // The tab "Vérifier" driven as an author uses it: the findings listed and a double click that brings
 // the author to the item, nothing changed and nothing logged; then the trial in the browser, with the
 // browser replaced by the test, which fetches the page and posts answers to the served script.
-#include "WindowTestSupport.h"
-#include "checks/DocumentsDeTest.h"
-#include "checks/Verification.h"
+#include "DocumentsDeTest.h"
+#include "FenetreDeTest.h"
+#include "files/ContenuDocument.h"
 #include "items/Documents.h"
 #include "items/ViewText.h"
 #include "window/ServeurEssai.h"
@@ -31,12 +31,27 @@
 namespace {
 
 // Puts the documents into the window's lists and shows them, as after a series of insertions.
-void metDocuments(TForm1 *f, Documents &d)
+void metDocuments(TForm1 *f, TDocuments &d)
 {
-    ItemHTML = *d.page;
-    ItemPHP = *d.script;
-    f->AfficheBrovanel();
-    f->AfficheScriptPHP();
+    TItemList page, script;
+    for (int i = 1; i <= d.ItemHTML().Taille(); ++i)
+        page.Insere(d.ItemHTML().Ln(i));
+    page.PlaceBarre(d.ItemHTML().Pt());
+    for (int i = 1; i <= d.ItemPHP().Taille(); ++i)
+        script.Insere(d.ItemPHP().Ln(i));
+    script.PlaceBarre(d.ItemPHP().Pt());
+    metDocument(f, TDocument::PageHTML, page);
+    metDocument(f, TDocument::ScriptPHP, script);
+}
+
+const TItemList &ItemHTML(TForm1 *f)
+{
+    return f->Documents().ItemHTML();
+}
+
+const TItemList &ItemPHP(TForm1 *f)
+{
+    return f->Documents().ItemPHP();
 }
 
 QByteArray octets(const std::string &s)
@@ -159,15 +174,15 @@ private slots:
 
     void findingsAreListedAndADoubleClickBringsTheAuthorToTheItem()
     {
-        Documents d;
+        TDocuments d;
         d << GenereHtml({"Enquête", {}}) << GenereForm({"script.php", "800", "60", "Envoyer"})
           << GenereText(Chaine("Prix en $US", "prix"), Largeurs)
           << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18ans", "120", true), Largeurs);
-        d.page->Insere(R"(<tr><td>Ajouté</td><td><input type="text" name="ajoute"></td></tr>)");
+        d.InsereItemHTML(R"(<tr><td>Ajouté</td><td><input type="text" name="ajoute"></td></tr>)");
         metDocuments(f, d);
         controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSBrovanel"));
         const QString messages = controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText();
-        const std::string pageAvant = TexteVue(ItemHTML), scriptAvant = TexteVue(ItemPHP);
+        const std::string pageAvant = TexteVue(ItemHTML(f)), scriptAvant = TexteVue(ItemPHP(f));
 
         clique(f, "ButtonVerifier");
         // The page: the field added by hand that the script never reads; the script: the dollar in the
@@ -187,43 +202,46 @@ private slots:
         QVERIFY(controle<QLabel>(f, "LabelConstats")->text().startsWith("3 constats."));
 
         // Warnings only: the documents, their views and the message log are as they were.
-        QCOMPARE(TexteVue(ItemHTML), pageAvant);
-        QCOMPARE(TexteVue(ItemPHP), scriptAvant);
+        QCOMPARE(TexteVue(ItemHTML(f)), pageAvant);
+        QCOMPARE(TexteVue(ItemPHP(f)), scriptAvant);
         QCOMPARE(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText(), messages);
         QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSBrovanel"));
 
         // The bound's finding: the script's bar goes below item 4, the page's stays.
-        ItemHTML.Pt = 1;
-        ItemPHP.Pt = 1;
+        f->Documents().PlaceBarre(TDocument::PageHTML, 1);
+        f->Documents().PlaceBarre(TDocument::ScriptPHP, 1);
         f->AfficheBrovanel();
         f->AfficheScriptPHP();
         doubleClic(2);
-        QCOMPARE(ItemPHP.Pt, 5);
-        QCOMPARE(ItemHTML.Pt, 1);
+        QCOMPARE(ItemPHP(f).Pt(), 5);
+        QCOMPARE(ItemHTML(f).Pt(), 1);
         QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSScriptPHP"));
         QCOMPARE(controle<QTabWidget>(f, "PageControl1")->currentWidget(), controle(f, "TSEditer"));
-        QCOMPARE(controle<TLabeledEdit>(f, "EditItemPHP")->text(), Q(ItemPHP.Ln[4]));
-        QCOMPARE(controle<QPlainTextEdit>(f, "MemoPHP")->toPlainText(), Q(TexteVue(ItemPHP)));
+        QCOMPARE(controle<TLabeledEdit>(f, "EditItemPHP")->text(), Q(ItemPHP(f).Ln(4)));
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoPHP")->toPlainText(), Q(TexteVue(ItemPHP(f))));
 
         // The page's finding, from the top of the list: item 5 was the last, the bar goes below it.
         controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSVerifier"));
         doubleClic(0);
-        QCOMPARE(ItemHTML.Pt, 6);
-        QCOMPARE(ItemPHP.Pt, 5);
+        QCOMPARE(ItemHTML(f).Pt(), 6);
+        QCOMPARE(ItemPHP(f).Pt(), 5);
         QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSBrovanel"));
-        QCOMPARE(controle<TLabeledEdit>(f, "EditItemHTML")->text(), Q(ItemHTML.Ln[5]));
+        QCOMPARE(controle<TLabeledEdit>(f, "EditItemHTML")->text(), Q(ItemHTML(f).Ln(5)));
         QCOMPARE(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText(), messages);
 
         // An item gone since the check: the double click leaves the document as it is.
-        while (ItemPHP.Taille >= 4)
-            ItemPHP.SupprimeDessus();
+        f->Documents().PlaceBarre(TDocument::PageHTML, 1);  // the page's bar at the top keeps its items
+        f->Documents().PlaceBarre(TDocument::ScriptPHP, ItemPHP(f).Taille() + 1);
+        while (ItemPHP(f).Taille() >= 4)
+            f->Documents().SupprimeDessus();
+        f->AfficheBrovanel();
         f->AfficheScriptPHP();
-        const std::string apres = TexteVue(ItemPHP);
-        const int pt = ItemPHP.Pt;
+        const std::string apres = TexteVue(ItemPHP(f));
+        const int pt = ItemPHP(f).Pt();
         controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSVerifier"));
         doubleClic(2);
-        QCOMPARE(TexteVue(ItemPHP), apres);
-        QCOMPARE(ItemPHP.Pt, pt);
+        QCOMPARE(TexteVue(ItemPHP(f)), apres);
+        QCOMPARE(ItemPHP(f).Pt(), pt);
     }
 
     // php -l on the script as saved: the title's double quote breaks the script tail, item 2.
@@ -231,7 +249,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        Documents d;
+        TDocuments d;
         d << GenereHtml({"Mon \"questionnaire\"", {}});
         metDocuments(f, d);
         clique(f, "ButtonVerifier");
@@ -248,7 +266,7 @@ private slots:
     {
         QTemporaryDir vide;
         qputenv("PATH", QFile::encodeName(vide.path()));
-        Documents d;
+        TDocuments d;
         QuestionnairePropre(d);
         metDocuments(f, d);
 
@@ -272,7 +290,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        Documents d;
+        TDocuments d;
         QuestionnairePropre(d);
         metDocuments(f, d);
         clique(f, "ButtonEssayer");
@@ -296,7 +314,7 @@ private slots:
 
         auto html = demande(page);
         QVERIFY(html);
-        QCOMPARE(*html, octets(ContenuEnregistre(ItemHTML)));
+        QCOMPARE(*html, octets(ContenuDocument(ItemHTML(f))));
         const QUrl script = page.resolved(QUrl("script.php"));
         auto reponse = demande(script, &BonnesReponses);
         QVERIFY(reponse);
@@ -315,7 +333,9 @@ private slots:
         QVERIFY(!journalServeur()->toPlainText().contains(" Accepted"));
 
         // A second press serves the documents as they are now, from the same server.
-        ItemHTML.Ln[1].replace(ItemHTML.Ln[1].find("Enquête"), 8, "Sondage");
+        std::string tete = ItemHTML(f).Ln(1);
+        tete.replace(tete.find("Enquête"), 8, "Sondage");
+        RemplaceItem(f->Documents(), TDocument::PageHTML, 1, tete);
         clique(f, "ButtonEssayer");
         QCOMPARE(ouvertes.size(), 2);
         QCOMPARE(ouvertes[1], page);
@@ -335,7 +355,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        Documents d;
+        TDocuments d;
         QuestionnairePropre(d);
         metDocuments(f, d);
         clique(f, "ButtonEssayer");
@@ -366,7 +386,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        Documents d;
+        TDocuments d;
         QuestionnairePropre(d);
         metDocuments(f, d);
         clique(f, "ButtonEssayer");
@@ -382,7 +402,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        Documents d;
+        TDocuments d;
         d << GenereHtml({"Enquête", {}}) << GenereForm({"https://exemple.org/script.php", "800", "60", "OK"});
         metDocuments(f, d);
         clique(f, "ButtonEssayer");
@@ -400,7 +420,7 @@ private slots:
         const QString dossier = qEnvironmentVariable("BROVANEL_CAPTURES");
         if (dossier.isEmpty())
             QSKIP("BROVANEL_CAPTURES names no folder");
-        Documents d;
+        TDocuments d;
         d << GenereHtml({"Enquête", {"Merci de <b>répondre</b> avant lundi."}})
           << GenereForm({"enquete.php", "800", "60", "Envoyer"}) << GenereText(Chaine("Nom", "nom"), Largeurs)
           << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18ans", "120", true), Largeurs)
@@ -423,7 +443,7 @@ private slots:
         const int r = ligneDe("« 18ans »");
         QVERIFY(r >= 0);
         constats()->selectRow(r);
-        ItemPHP.Pt = 5;
+        f->Documents().PlaceBarre(TDocument::ScriptPHP, 5);
         f->AfficheScriptPHP();
         controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSScriptPHP"));
         QVERIFY(QDir().mkpath(dossier));

@@ -1,35 +1,42 @@
-// Documents for the tests of the checks: a pair built through the generators as the window builds it,
-// items typed by hand as an author may edit them, and the clean questionnaire that gives no finding.
+// Documents for the tests: a pair built through the generators as the window builds it, items typed by
+// hand as an author may edit them, and the clean questionnaire that gives no finding.
 #pragma once
 
-#include "checks/Constat.h"
 #include "generators/Generateurs.h"
-#include "items/ItemList.h"
+#include "items/Documents.h"
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-struct Documents {
-    std::unique_ptr<TItemList> page = std::make_unique<TItemList>();
-    std::unique_ptr<TItemList> script = std::make_unique<TItemList>();
+// One press of an insert button, as the window makes it: a refusal is a fault of the test.
+inline TDocuments &operator<<(TDocuments &d, const TItemsBloc &b)
+{
+    if (!b.Refus.empty() || d.InsereBloc(b.TeteHTML, b.QueueHTML, b.TetePHP, b.QueuePHP).Vide())
+        throw std::runtime_error("block not inserted: " + b.Refus);
+    return d;
+}
 
-    // What the window does with one press of an insert button that was not refused.
-    Documents &operator<<(const TItemsBloc &b)
-    {
-        if (!b.Refus.empty() || !page->InsereBloc(b.TeteHTML, b.QueueHTML)
-            || !script->InsereBloc(b.TetePHP, b.QueuePHP))
-            throw std::runtime_error("block not inserted: " + b.Refus);
-        return *this;
-    }
-    Documents &operator<<(const TItemsChamp &c)
-    {
-        if (!c.Refus.empty() || !page->Insere(c.HTML) || !script->Insere(c.PHP))
-            throw std::runtime_error("field not inserted: " + c.Refus);
-        return *this;
-    }
-};
+inline TDocuments &operator<<(TDocuments &d, const TItemsChamp &c)
+{
+    if (!c.Refus.empty() || d.InsereChamp(c.HTML, c.PHP).Vide())
+        throw std::runtime_error("field not inserted: " + c.Refus);
+    return d;
+}
+
+// Item i of document `doc` becomes `texte`, as the author does it in the tab "Editer": the bar just
+// below the item, then "Modifier".
+inline void RemplaceItem(TDocuments &d, TDocument doc, int i, std::string texte)
+{
+    const TItemList &autre = d.Liste(doc == TDocument::PageHTML ? TDocument::ScriptPHP : TDocument::PageHTML);
+    const std::string garde = autre.ItemEnEdition();
+    if (!d.PlaceBarre(doc, i + 1))
+        throw std::runtime_error("no item " + std::to_string(i));
+    if (doc == TDocument::PageHTML)
+        d.RemplaceDessus(std::move(texte), garde);
+    else
+        d.RemplaceDessus(garde, std::move(texte));
+}
 
 inline const TLargeurs Largeurs{"60", 800, 60};
 
@@ -60,7 +67,7 @@ inline TValeursText Nombre(std::string designation, std::string nom, TTypeDonnee
 
 // A questionnaire of one field of each kind, typed with clean values: the action names the script
 // "script.php", the second integer field comes after the window has unticked the declaration box.
-inline void QuestionnairePropre(Documents &d)
+inline void QuestionnairePropre(TDocuments &d)
 {
     d << GenereHtml({"Enquête", {"Merci de <b>répondre</b>", " avant lundi."}})
       << GenereForm({"script.php", "800", "60", "Envoyer"}) << GenereText(Chaine("Nom", "nom"), Largeurs)

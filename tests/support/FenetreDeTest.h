@@ -1,6 +1,7 @@
 // Helpers for tests that drive the main window as a user would.
 #pragma once
 
+#include "items/Documents.h"
 #include "window/TForm1.h"
 #include "window/Widgets.h"
 
@@ -36,6 +37,14 @@ inline QString texteAffiche(QWidget *w)
     if (auto *e = qobject_cast<TLabeledEdit *>(w))
         return e->label()->text();
     return {};
+}
+
+// Document d of the window takes the items and the bar of L, and both views show the documents.
+inline void metDocument(TForm1 *f, TDocument d, TItemList L)
+{
+    f->Documents().Remplace(d, L);
+    f->AfficheBrovanel();
+    f->AfficheScriptPHP();
 }
 
 // Clicks a button, as a user would, after bringing it into sight.

@@ -18,23 +18,23 @@ inline TItemList Liste(const std::string &notation)
         if (mot.empty())
             continue;
         if (mot == "|") {
-            barre = L.Taille + 1;
+            barre = L.Taille() + 1;
             continue;
         }
         L.Insere(mot == "_" ? std::string() : mot);
     }
-    L.Pt = barre ? barre : L.Taille + 1;
+    L.PlaceBarre(barre ? barre : L.Taille() + 1);
     return L;
 }
 
 inline std::string Notation(const TItemList &L)
 {
     std::string s;
-    for (int i = 1; i <= L.Taille + 1; ++i) {
-        if (i == L.Pt)
+    for (int i = 1; i <= L.Taille() + 1; ++i) {
+        if (i == L.Pt())
             s += s.empty() ? "|" : " |";
-        if (i <= L.Taille)
-            s += (s.empty() ? "" : " ") + (L.Ln[i].empty() ? std::string("_") : L.Ln[i]);
+        if (i <= L.Taille())
+            s += (s.empty() ? "" : " ") + (L.Ln(i).empty() ? std::string("_") : L.Ln(i));
     }
     return s;
 }

@@ -1,0 +1,12 @@
+#include "files/ContenuDocument.h"
+
+#include "files/TamponEcriture.h"
+
+std::string ContenuDocument(const TItemList &L)
+{
+    esd::TamponEcriture tampon;
+    tampon.Ouvre();
+    for (int i = 1; i <= L.Taille(); ++i)
+        tampon.Ecris(L.Ln(i));
+    return tampon.Contenu();
+}
