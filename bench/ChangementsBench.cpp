@@ -6,9 +6,9 @@
 #include "Fenetre.h"
 #include "Tableau.h"
 #include "items/Documents.h"
-#include "window/DocumentView.h"
+#include "window/Composants.h"
 #include "window/Utf8.h"
-#include "window/Widgets.h"
+#include "window/VueDocument.h"
 
 #include <QComboBox>
 #include <QPushButton>

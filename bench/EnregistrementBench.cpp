@@ -10,7 +10,7 @@
 #include "Tableau.h"
 #include "files/ContenuDocument.h"
 #include "items/Documents.h"
-#include "window/Widgets.h"
+#include "window/Composants.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "Fenetre.h"
 
 #include "items/Documents.h"
-#include "items/ViewText.h"
-#include "window/DocumentView.h"
+#include "items/VueIncrementale.h"
 #include "window/Utf8.h"
+#include "window/VueDocument.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>

@@ -4,7 +4,7 @@
 //   brovanel_bench [--benchmark_filter=REGEX] [other --benchmark_* options]
 #include "Bancs.h"
 #include "Tableau.h"
-#include "window/Application.h"
+#include "window/LanceBrovanel.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

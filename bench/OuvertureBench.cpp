@@ -10,8 +10,8 @@
 #include "files/ContenuDocument.h"
 #include "files/LecteurDocument.h"
 #include "items/Documents.h"
-#include "window/DocumentView.h"
-#include "window/Widgets.h"
+#include "window/Composants.h"
+#include "window/VueDocument.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

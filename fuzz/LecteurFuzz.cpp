@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                    item.end());
         liste.push_back(item);
     }
-    esd::TamponEcriture tampon;
+    esd::TTamponEcriture tampon;
     tampon.Ouvre();
     for (auto &item : liste)
         tampon.Ecris(item);

@@ -1,5 +1,5 @@
 // Brovanel takes no arguments of its own and keeps no settings.
-#include "window/Application.h"
+#include "window/LanceBrovanel.h"
 
 int main(int argc, char **argv)
 {

@@ -1,7 +1,7 @@
 // The program's own start, measured from outside: LanceBrovanel exactly as main() calls it, with a hook
 // that ends the event loop once the main window has had its first paint. The program itself takes no
 // new input for it.
-#include "window/Application.h"
+#include "window/LanceBrovanel.h"
 #include "window/TForm1.h"
 
 #include <QCoreApplication>

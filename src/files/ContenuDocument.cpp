@@ -4,7 +4,7 @@
 
 std::string ContenuDocument(const TItemList &L)
 {
-    esd::TamponEcriture tampon;
+    esd::TTamponEcriture tampon;
     tampon.Ouvre();
     for (int i = 1; i <= L.Taille(); ++i)
         tampon.Ecris(L.Ln(i));

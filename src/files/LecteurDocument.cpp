@@ -49,21 +49,21 @@ long LitBloc(int fd, char *tampon, long n)
     return total;
 }
 
-LecteurDocument::LecteurDocument(LectureBloc lecture) : lecture_(std::move(lecture)), bloc_(new Bloc) {}
+TLecteurDocument::TLecteurDocument(LectureBloc lecture) : lecture_(std::move(lecture)), bloc_(new Bloc) {}
 
-LecteurDocument::~LecteurDocument()
+TLecteurDocument::~TLecteurDocument()
 {
     fermeFichier();
 }
 
-void LecteurDocument::fermeFichier()
+void TLecteurDocument::fermeFichier()
 {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
 }
 
-bool LecteurDocument::Ouvre(const std::string &nom)
+bool TLecteurDocument::Ouvre(const std::string &nom)
 {
     fermeFichier();
     erreur_ = false;
@@ -89,13 +89,13 @@ bool LecteurDocument::Ouvre(const std::string &nom)
 
 // A block without byte 26, by far the most common, is then cut at its bytes 13 alone: one search
 // over the whole block costs less than one per item.
-void LecteurDocument::blocLu(long niveau)
+void TLecteurDocument::blocLu(long niveau)
 {
     niveau_ = niveau;
     marques_ = niveau > 0 && std::memchr(bloc_->octets, Fin, static_cast<size_t>(niveau)) != nullptr;
 }
 
-bool LecteurDocument::blocSuivant()
+bool TLecteurDocument::blocSuivant()
 {
     errno = 0;
     blocLu(lecture_(fd_, bloc_->octets, TailleBloc));
@@ -108,7 +108,7 @@ bool LecteurDocument::blocSuivant()
     return false;
 }
 
-bool LecteurDocument::Lis(std::string &S)
+bool TLecteurDocument::Lis(std::string &S)
 {
     S.clear();
     if (epuise_)
@@ -139,7 +139,7 @@ bool LecteurDocument::Lis(std::string &S)
     }
 }
 
-bool LecteurDocument::Ferme()
+bool TLecteurDocument::Ferme()
 {
     fermeFichier();
     epuise_ = true;

@@ -24,12 +24,12 @@ using LectureBloc = std::function<long(int fd, char *tampon, long n)>;
 // The block read of the system, repeated until the block is full or the file ends.
 long LitBloc(int fd, char *tampon, long n);
 
-class LecteurDocument {
+class TLecteurDocument {
 public:
-    explicit LecteurDocument(LectureBloc lecture = LitBloc);
-    ~LecteurDocument();
-    LecteurDocument(const LecteurDocument &) = delete;
-    LecteurDocument &operator=(const LecteurDocument &) = delete;
+    explicit TLecteurDocument(LectureBloc lecture = LitBloc);
+    ~TLecteurDocument();
+    TLecteurDocument(const TLecteurDocument &) = delete;
+    TLecteurDocument &operator=(const TLecteurDocument &) = delete;
 
     // Opens the file `nom` (UTF-8, passed to the system unchanged) and reads its first block; false
     // when either fails, and the file is then closed. A reading under way is dropped.

@@ -4,13 +4,13 @@
 
 namespace esd {
 
-void TamponEcriture::Ouvre()
+void TTamponEcriture::Ouvre()
 {
     tampon_.clear();
     vide_ = true;
 }
 
-void TamponEcriture::Ecris(std::string_view ligne)
+void TTamponEcriture::Ecris(std::string_view ligne)
 {
     if (!vide_)
         tampon_ += '\r';
@@ -18,7 +18,7 @@ void TamponEcriture::Ecris(std::string_view ligne)
     vide_ = false;
 }
 
-TRaison TamponEcriture::Ferme(const std::string &nom)
+TRaison TTamponEcriture::Ferme(const std::string &nom)
 {
     TRaison r = RemplaceFichier(nom, tampon_);
     if (!r.Echec())

@@ -9,7 +9,7 @@
 
 namespace esd {
 
-class TamponEcriture {
+class TTamponEcriture {
 public:
     // Starts the buffer empty.
     void Ouvre();

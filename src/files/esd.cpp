@@ -9,15 +9,15 @@ namespace esd {
 
 namespace {
 
-TamponEcriture &tampon1()
+TTamponEcriture &tampon1()
 {
-    static TamponEcriture tampon;
+    static TTamponEcriture tampon;
     return tampon;
 }
 
-std::unique_ptr<LecteurDocument> &lecteur()
+std::unique_ptr<TLecteurDocument> &lecteur()
 {
-    static auto l = std::make_unique<LecteurDocument>();
+    static auto l = std::make_unique<TLecteurDocument>();
     return l;
 }
 
@@ -60,7 +60,7 @@ TRaison RaisonLect()
 
 void UtiliseLectureBloc(LectureBloc lecture)
 {
-    lecteur() = std::make_unique<LecteurDocument>(std::move(lecture));
+    lecteur() = std::make_unique<TLecteurDocument>(std::move(lecture));
 }
 
 }  // namespace esd

@@ -1,11 +1,11 @@
 #include "window/TForm1.h"
 
 #include "items/Documents.h"
-#include "window/Captions.h"
-#include "window/DocumentView.h"
+#include "window/Composants.h"
+#include "window/Libelles.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
-#include "window/Widgets.h"
+#include "window/VueDocument.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // files; these handlers read the controls, pass the lines to the message log and redraw.
 #include "files/ActionsFichier.h"
 #include "items/Documents.h"
+#include "window/Composants.h"
 #include "window/TForm1.h"
 #include "window/Utf8.h"
-#include "window/Widgets.h"
 
 #include <QPushButton>
 #include <QTabWidget>

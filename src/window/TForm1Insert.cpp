@@ -3,9 +3,9 @@
 // the message log and changes nothing else.
 #include "generators/Generateurs.h"
 #include "items/Documents.h"
+#include "window/Composants.h"
 #include "window/TForm1.h"
 #include "window/Utf8.h"
-#include "window/Widgets.h"
 
 #include <QPlainTextEdit>
 #include <QRadioButton>

@@ -1,10 +1,10 @@
 // Builds the controls of the window at their fixed places. Nothing follows a resize of the window.
-#include "window/Captions.h"
-#include "window/DocumentView.h"
-#include "window/HelpTexts.h"
+#include "window/Composants.h"
+#include "window/Libelles.h"
 #include "window/TForm1.h"
+#include "window/TextesAide.h"
 #include "window/Utf8.h"
-#include "window/Widgets.h"
+#include "window/VueDocument.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-// A control's name and the text it shows, which Captions.h keeps under the same name.
+// A control's name and the text it shows, which Libelles.h keeps under the same name.
 #define NOM_ET_TEXTE(x) QStringLiteral(#x), Q(Libelle::x)
 
 namespace {
@@ -139,14 +139,14 @@ void TForm1::CreeVoletGauche()
     const int l = LargeurPageGauche - 8;
     TSBrovanel = onglet(PageControl2, NOM_ET_TEXTE(TSBrovanel));
     ButtonMonterHTML = bouton(TSBrovanel, NOM_ET_TEXTE(ButtonMonterHTML), {4, 4, l, HauteurBouton});
-    MemoHTML = new TDocumentView(TSBrovanel, QStringLiteral("MemoHTML"));
+    MemoHTML = new TVueDocument(TSBrovanel, QStringLiteral("MemoHTML"));
     MemoHTML->setGeometry(4, 38, l, HauteurPage - 76);
     ButtonDescendreHTML =
         bouton(TSBrovanel, NOM_ET_TEXTE(ButtonDescendreHTML), {4, HauteurPage - 34, l, HauteurBouton});
 
     TSScriptPHP = onglet(PageControl2, NOM_ET_TEXTE(TSScriptPHP));
     ButtonMonterPHP = bouton(TSScriptPHP, NOM_ET_TEXTE(ButtonMonterPHP), {4, 4, l, HauteurBouton});
-    MemoPHP = new TDocumentView(TSScriptPHP, QStringLiteral("MemoPHP"));
+    MemoPHP = new TVueDocument(TSScriptPHP, QStringLiteral("MemoPHP"));
     MemoPHP->setGeometry(4, 38, l, HauteurPage - 76);
     ButtonDescendrePHP =
         bouton(TSScriptPHP, NOM_ET_TEXTE(ButtonDescendrePHP), {4, HauteurPage - 34, l, HauteurBouton});

@@ -1,9 +1,9 @@
 // The bar buttons, deletion and item editing. Both buttons of a pair move both bars; a bar at a bound
 // stays where it is while the other one moves, and a list that does not change is not redisplayed.
 #include "items/Documents.h"
+#include "window/Composants.h"
 #include "window/TForm1.h"
 #include "window/Utf8.h"
-#include "window/Widgets.h"
 
 #include <QPlainTextEdit>
 

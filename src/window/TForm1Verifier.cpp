@@ -6,12 +6,12 @@
 #include "checks/Verification.h"
 #include "files/ContenuDocument.h"
 #include "items/Documents.h"
-#include "window/Captions.h"
+#include "window/Composants.h"
+#include "window/Libelles.h"
 #include "window/LintPhp.h"
 #include "window/ServeurEssai.h"
 #include "window/TForm1.h"
 #include "window/Utf8.h"
-#include "window/Widgets.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

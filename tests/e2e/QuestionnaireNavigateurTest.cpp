@@ -2,7 +2,7 @@
 // window, saved with "Enregistrer sous", served by php -S on loopback, filled in and sent from a
 // headless Chromium, and the answer page of the script read through its DOM.
 //
-// With the environment variable BROVANEL_SCREENSHOTS naming a folder, the test also writes there the
+// With the environment variable BROVANEL_CAPTURES naming a folder, the test also writes there the
 // pictures of the README: the main window after the build (window.png), the filled form
 // (formulaire.png) and the answer page (reponses.png).
 #include "FenetreDeTest.h"
@@ -167,7 +167,7 @@ void QuestionnaireNavigateurTest::initTestCase()
         QSKIP("php, chromium or chromedriver is not installed (Debian packages php-cli, chromium and "
               "chromium-driver): the questionnaire is not tried in a browser");
     QVERIFY(dossier_.isValid());
-    images_ = qEnvironmentVariable("BROVANEL_SCREENSHOTS");
+    images_ = qEnvironmentVariable("BROVANEL_CAPTURES");
     if (!images_.isEmpty())
         QVERIFY2(QDir().mkpath(images_), qPrintable(images_));
 

@@ -219,14 +219,14 @@ TEST(Esd, UnicodeFileNamePassesUnchanged)
 }
 
 // A reader whose block read fails at the given call (counted from 1).
-esd::LecteurDocument LecteurQuiEchoueAuBloc(int bloc)
+esd::TLecteurDocument LecteurQuiEchoueAuBloc(int bloc)
 {
-    return esd::LecteurDocument([bloc, appel = 0](int fd, char *tampon, long n) mutable {
+    return esd::TLecteurDocument([bloc, appel = 0](int fd, char *tampon, long n) mutable {
         return ++appel == bloc ? -1 : esd::LitBloc(fd, tampon, n);
     });
 }
 
-TEST(LecteurDocument, ErrorInALaterBlockStopsAtOnce)
+TEST(TLecteurDocument, ErrorInALaterBlockStopsAtOnce)
 {
     DossierTemporaire dossier;
     // The second item runs into the second block, which cannot be read: it is never delivered.
@@ -242,7 +242,7 @@ TEST(LecteurDocument, ErrorInALaterBlockStopsAtOnce)
     EXPECT_FALSE(lecteur.Ferme());
 }
 
-TEST(LecteurDocument, ErrorAfterAFullBlockEndingInCr)
+TEST(TLecteurDocument, ErrorAfterAFullBlockEndingInCr)
 {
     DossierTemporaire dossier;
     // The first block ends with a separator: its item is whole, the read that follows fails.
@@ -256,7 +256,7 @@ TEST(LecteurDocument, ErrorAfterAFullBlockEndingInCr)
     EXPECT_FALSE(lecteur.Ferme());
 }
 
-TEST(LecteurDocument, FailedFirstBlockDoesNotOpenAndNextOpeningIsClean)
+TEST(TLecteurDocument, FailedFirstBlockDoesNotOpenAndNextOpeningIsClean)
 {
     DossierTemporaire dossier;
     EcritFichier(dossier / "doc", "A\rB");

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "items/Documents.h"
+#include "window/Composants.h"
 #include "window/TForm1.h"
-#include "window/Widgets.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

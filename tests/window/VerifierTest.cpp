@@ -5,7 +5,7 @@
 #include "FenetreDeTest.h"
 #include "files/ContenuDocument.h"
 #include "items/Documents.h"
-#include "items/ViewText.h"
+#include "items/VueIncrementale.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
 

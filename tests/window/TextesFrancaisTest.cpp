@@ -1,7 +1,7 @@
 // Qt's own texts in the window (the file dialog, the context menu of the edit fields) are French
 // whatever the user's locale: the test runs under the C locale.
 #include "FenetreDeTest.h"
-#include "window/Application.h"
+#include "window/LanceBrovanel.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-class FrenchTextsTest : public QObject {
+class TextesFrancaisTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,5 +51,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrenchTextsTest)
-#include "FrenchTextsTest.moc"
+QTEST_MAIN(TextesFrancaisTest)
+#include "TextesFrancaisTest.moc"

@@ -1,5 +1,5 @@
 #include "NotationListe.h"
-#include "items/ViewText.h"
+#include "items/VueIncrementale.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ std::vector<std::string> coupe(const std::string &texte, int nombre)
 }
 
 // Applies a replacement to the lines of a view, as the window's view does.
-void applique(std::vector<std::string> &lignes, const VueIncrementale::Remplacement &r)
+void applique(std::vector<std::string> &lignes, const TVueIncrementale::Remplacement &r)
 {
     const std::vector<std::string> nouvelles = coupe(r.texte, r.lignesAjoutees);
     ASSERT_EQ(static_cast<int>(nouvelles.size()), r.lignesAjoutees);
@@ -67,9 +67,9 @@ std::string joint(const std::vector<std::string> &lignes)
     return s;
 }
 
-TEST(VueIncrementale, FirstUpdateFillsTheWholeView)
+TEST(TVueIncrementale, FirstUpdateFillsTheWholeView)
 {
-    VueIncrementale vue;
+    TVueIncrementale vue;
     auto r = vue.MetAJour(Liste("A | B"));
     EXPECT_TRUE(r.complet);
     EXPECT_EQ(r.texte, "A\n" + barre + "\nB");
@@ -78,9 +78,9 @@ TEST(VueIncrementale, FirstUpdateFillsTheWholeView)
     EXPECT_TRUE(vue.MetAJour(Liste("A | B")).rien());
 }
 
-TEST(VueIncrementale, ReplacesOnlyTheLinesThatChange)
+TEST(TVueIncrementale, ReplacesOnlyTheLinesThatChange)
 {
-    VueIncrementale vue;
+    TVueIncrementale vue;
     TItemList L = Liste("A B C | D E");
     vue.MetAJour(L);
     L.Insere("X\nY");
@@ -96,7 +96,7 @@ TEST(VueIncrementale, ReplacesOnlyTheLinesThatChange)
 
 // A change that leaves no line of the view in place sets the whole text; one that keeps lines at
 // either end replaces only the lines between them.
-TEST(VueIncrementale, SetsTheWholeTextOnlyWhenNoLineStays)
+TEST(TVueIncrementale, SetsTheWholeTextOnlyWhenNoLineStays)
 {
     struct {
         const char *avant, *apres;
@@ -111,7 +111,7 @@ TEST(VueIncrementale, SetsTheWholeTextOnlyWhenNoLineStays)
         {"_ |", "_ _ |", false},    // empty items are lines too
     };
     for (const auto &c : cas) {
-        VueIncrementale vue;
+        TVueIncrementale vue;
         std::vector<std::string> lignes;
         applique(lignes, vue.MetAJour(Liste(c.avant)));
         auto r = vue.MetAJour(Liste(c.apres));
@@ -123,12 +123,12 @@ TEST(VueIncrementale, SetsTheWholeTextOnlyWhenNoLineStays)
 
 // After every step of a long random sequence of list actions, the view brought up to date by the
 // replacements reads exactly as a view rendered from scratch.
-TEST(VueIncrementale, MatchesAFromScratchRenderingAfterEveryAction)
+TEST(TVueIncrementale, MatchesAFromScratchRenderingAfterEveryAction)
 {
     std::mt19937 hasard(20110409);
     const char *textes[] = {"", "a", "b", "a\nb", "\n", "ligne\n\nautre", "a"};
     TItemList L;
-    VueIncrementale vue;
+    TVueIncrementale vue;
     std::vector<std::string> lignes;
     for (int pas = 0; pas < 20000; ++pas) {
         std::string texte = textes[hasard() % std::size(textes)];

@@ -14,7 +14,7 @@ std::string TexteVue(const TItemList &L);
 // The lines of a view change as one block when its list changes: the view remembers what it shows and
 // computes, for a new state of the list, the one range of lines to replace. A change at the bar of a
 // 2048-item document then costs the size of the change, not of the document.
-class VueIncrementale {
+class TVueIncrementale {
 public:
     struct Remplacement {
         bool complet = false;    // every line of the view goes (or it was never filled): set the whole text

@@ -1,4 +1,4 @@
-#include "window/DocumentView.h"
+#include "window/VueDocument.h"
 
 #include "window/Utf8.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 // The lines for the view. A few characters would start a new line inside QTextDocument and put the
 // view out of step with its list; they show as U+FFFD.
-QString texteDesLignes(const VueIncrementale::Remplacement &r)
+QString texteDesLignes(const TVueIncrementale::Remplacement &r)
 {
     QString texte = Q(r.texte);
     // In UTF-8 they begin with byte 0xE2 (U+2029) or 0xEF (U+FDD0, U+FDD1), or are byte 13: a text
@@ -30,7 +30,7 @@ QString texteDesLignes(const VueIncrementale::Remplacement &r)
 
 }  // namespace
 
-TDocumentView::TDocumentView(QWidget *parent, const QString &name) : QPlainTextEdit(parent)
+TVueDocument::TVueDocument(QWidget *parent, const QString &name) : QPlainTextEdit(parent)
 {
     setObjectName(name);
     setReadOnly(true);
@@ -43,7 +43,7 @@ TDocumentView::TDocumentView(QWidget *parent, const QString &name) : QPlainTextE
     setTabStopDistance(4 * fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 }
 
-void TDocumentView::Affiche(const TItemList &L)
+void TVueDocument::Affiche(const TItemList &L)
 {
     const auto r = vue_.MetAJour(L);
     if (r.complet) {
@@ -85,7 +85,7 @@ void TDocumentView::Affiche(const TItemList &L)
     marqueBarre();
 }
 
-void TDocumentView::marqueBarre()
+void TVueDocument::marqueBarre()
 {
     QTextCursor c(document()->findBlockByNumber(vue_.LigneBarre()));
     setTextCursor(c);

@@ -3,7 +3,7 @@
 #include "NotationListe.h"
 #include "files/esd.h"
 #include "items/Documents.h"
-#include "items/ViewText.h"
+#include "items/VueIncrementale.h"
 #include "window/Utf8.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-class FilesTest : public QObject {
+class FichiersTest : public QObject {
     Q_OBJECT
 
     TForm1 *f = nullptr;
@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FilesTest)
-#include "FilesTest.moc"
+QTEST_MAIN(FichiersTest)
+#include "FichiersTest.moc"

@@ -1,5 +1,5 @@
 // The texts of the help pages, one string per line of the page.
-#include "window/HelpTexts.h"
+#include "window/TextesAide.h"
 
 // How to create a questionnaire. Line 7 and line 24 end with a blank; line 17 is 82 hyphens.
 const std::array<const char *, 30> AideCreer = {

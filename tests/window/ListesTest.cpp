@@ -3,7 +3,7 @@
 #include "FenetreDeTest.h"
 #include "NotationListe.h"
 #include "items/Documents.h"
-#include "items/ViewText.h"
+#include "items/VueIncrementale.h"
 #include "window/Utf8.h"
 
 #include <QClipboard>
@@ -12,7 +12,7 @@
 #include <QRandomGenerator>
 #include <QTextBlock>
 
-class ListsTest : public QObject {
+class ListesTest : public QObject {
     Q_OBJECT
 
     TForm1 *f = nullptr;
@@ -367,5 +367,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ListsTest)
-#include "ListsTest.moc"
+QTEST_MAIN(ListesTest)
+#include "ListesTest.moc"

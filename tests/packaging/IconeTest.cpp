@@ -54,7 +54,7 @@ int PixelsDifferents(const QImage &a, const QImage &b)
 
 }  // namespace
 
-class IconTest : public QObject {
+class IconeTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -103,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(IconTest)
-#include "IconTest.moc"
+QTEST_GUILESS_MAIN(IconeTest)
+#include "IconeTest.moc"

@@ -150,7 +150,7 @@ const char *const onglets[][3] = {
 
 }  // namespace
 
-class InventoryTest : public QObject {
+class InventaireTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -391,5 +391,5 @@ private:
     TForm1 *fenetre = nullptr;
 };
 
-QTEST_MAIN(InventoryTest)
-#include "InventoryTest.moc"
+QTEST_MAIN(InventaireTest)
+#include "InventaireTest.moc"

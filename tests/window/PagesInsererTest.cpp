@@ -3,7 +3,7 @@
 #include "FenetreDeTest.h"
 #include "NotationListe.h"
 #include "items/Documents.h"
-#include "items/ViewText.h"
+#include "items/VueIncrementale.h"
 #include "window/Utf8.h"
 
 #include <QCheckBox>
@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-class InsertPagesTest : public QObject {
+class PagesInsererTest : public QObject {
     Q_OBJECT
 
     TForm1 *f = nullptr;
@@ -371,5 +371,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InsertPagesTest)
-#include "InsertPagesTest.moc"
+QTEST_MAIN(PagesInsererTest)
+#include "PagesInsererTest.moc"

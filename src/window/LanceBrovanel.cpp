@@ -1,4 +1,4 @@
-#include "window/Application.h"
+#include "window/LanceBrovanel.h"
 
 #include "window/TForm1.h"
 

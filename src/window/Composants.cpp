@@ -1,6 +1,6 @@
-#include "window/Widgets.h"
+#include "window/Composants.h"
 
-#include "window/Captions.h"
+#include "window/Libelles.h"
 #include "window/Utf8.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "items/ViewText.h"
+#include "items/VueIncrementale.h"
 
 #include <algorithm>
 
@@ -18,12 +18,12 @@ std::string TexteVue(const TItemList &L)
     return texte;
 }
 
-VueIncrementale::Entree VueIncrementale::entreeItem(const std::string &item)
+TVueIncrementale::Entree TVueIncrementale::entreeItem(const std::string &item)
 {
     return {false, item, 1 + static_cast<int>(std::count(item.begin(), item.end(), '\n'))};
 }
 
-VueIncrementale::Remplacement VueIncrementale::MetAJour(const TItemList &L)
+TVueIncrementale::Remplacement TVueIncrementale::MetAJour(const TItemList &L)
 {
     // The new entries, compared with the old ones without building them: index k of the new view is
     // item k + 1 above the bar, the bar at Pt - 1, item k below it.

@@ -3,14 +3,14 @@
 // line stays in sight, marked by a light background.
 #pragma once
 
-#include "items/ViewText.h"
+#include "items/VueIncrementale.h"
 
 #include <QPlainTextEdit>
 
-class TDocumentView : public QPlainTextEdit {
+class TVueDocument : public QPlainTextEdit {
     Q_OBJECT
 public:
-    TDocumentView(QWidget *parent, const QString &name);
+    TVueDocument(QWidget *parent, const QString &name);
 
     // Brings the view to the state of L.
     void Affiche(const TItemList &L);
@@ -18,5 +18,5 @@ public:
 private:
     void marqueBarre();
 
-    VueIncrementale vue_;
+    TVueIncrementale vue_;
 };
