@@ -1,5 +1,8 @@
 #include "checks/LectureDocuments.h"
 
+#include "checks/Textes.h"
+#include "generators/Generateurs.h"
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -8,6 +11,7 @@
 namespace {
 
 using sv = std::string_view;
+using namespace Gabarit;
 
 // The tags of the fields that a form sends.
 constexpr std::array<sv, 3> BalisesChamp{"input", "select", "textarea"};
@@ -77,21 +81,22 @@ std::optional<std::string> variableLue(sv ligne)
 {
     if (!ligne.starts_with('$'))
         return std::nullopt;
-    if (ligne.ends_with("'];")) {
-        constexpr sv milieu = "= $_POST['";
-        const auto p = ligne.find(milieu);
+    if (ligne.ends_with(FinLecture)) {
+        const auto p = ligne.find(MilieuLecture);
         if (p != sv::npos) {
             const sv x = ligne.substr(1, p - 1);
-            const sv y = ligne.substr(p + milieu.size(), ligne.size() - p - milieu.size() - 3);
+            const auto debut = p + MilieuLecture.size();
+            const sv y = ligne.substr(debut, ligne.size() - debut - FinLecture.size());
             if (x == y)
                 return std::string(x);
         }
     }
-    for (sv milieu : {sv("=entier_entre($_POST['"), sv("=reel_entre($_POST['")}) {
+    for (sv fonction : {FonctionEntier, FonctionReel}) {
+        const std::string milieu = "=" + std::string(fonction) + std::string(AvantPoste);
         const auto p = ligne.find(milieu);
         if (p == sv::npos)
             continue;
-        const auto q = ligne.find("'], \"", p + milieu.size());
+        const auto q = ligne.find(AvantBornes, p + milieu.size());
         if (q == sv::npos)
             continue;
         const sv x = ligne.substr(1, p - 1);
@@ -183,8 +188,7 @@ std::vector<TNomLu> NomsLus(const TItemList &script)
         if (auto nom = variableLue(l.Texte)) {
             ajoute(l, *nom, false, true);
             reconnus.emplace(l.Item, false);
-        } else if (auto f = entre(l.Texte, "$nomori= basename($_FILES['",
-                                  "']['name']); // nom originel du fichier")) {
+        } else if (auto f = entre(l.Texte, DebutNomOriginel, FinNomOriginel)) {
             ajoute(l, std::string(*f), true, false);
             reconnus.emplace(l.Item, true);
         } else {
@@ -208,25 +212,23 @@ std::vector<TValeurLigne> TitresScript(const TItemList &script)
 {
     std::vector<TValeurLigne> titres;
     for (const TLigneDoc &l : LignesDocument(script))
-        if (auto t = entre(l.Texte, "echo \"<title>", " - Dépouillement</title>\";"))
+        if (auto t = entre(l.Texte, DebutTitreScript, FinTitreScript))
             ajouteUneParItem(titres, valeur(l, *t, ' '));
     return titres;
 }
 
 std::vector<TValeurLigne> DesignationsScript(const TItemList &script)
 {
-    constexpr sv debut = R"($formData=$formData."<tr><td style=\"text-align: right; width: )";
-    constexpr sv apresLargeur = R"(%;\">)";
     std::vector<TValeurLigne> designations;
     for (const TLigneDoc &l : LignesDocument(script)) {
         const sv ligne = sansTabulations(l.Texte);
-        if (!ligne.starts_with(debut))
+        if (!ligne.starts_with(DebutLigneDonnees))
             continue;
-        const auto p = ligne.find(apresLargeur, debut.size());
+        const auto p = ligne.find(ApresLargeurDonnees, DebutLigneDonnees.size());
         if (p == sv::npos)
             continue;
-        const auto d = p + apresLargeur.size();
-        const auto fin = ligne.find("</td><td>", d);
+        const auto d = p + ApresLargeurDonnees.size();
+        const auto fin = ligne.find(EntreCellules, d);
         if (fin != sv::npos)
             ajouteUneParItem(designations, valeur(l, ligne.substr(d, fin - d), '<'));
     }
@@ -239,18 +241,19 @@ std::vector<TBornesLues> Bornes(const TItemList &script)
     for (const TLigneDoc &l : LignesDocument(script)) {
         const sv ligne = l.Texte;
         const auto nom = variableLue(ligne);
-        if (!nom || !ligne.ends_with("\");"))
+        if (!nom || !ligne.ends_with(FinBornes))
             continue;
-        const bool reel = ligne.starts_with("$" + *nom + "=reel_entre(");
-        if (!reel && !ligne.starts_with("$" + *nom + "=entier_entre("))
+        auto appel = [&](sv fonction) { return "$" + *nom + "=" + std::string(fonction) + "("; };
+        const bool reel = ligne.starts_with(appel(FonctionReel));
+        if (!reel && !ligne.starts_with(appel(FonctionEntier)))
             continue;
-        const auto q = ligne.find("'], \"") + 5;
-        const sv milieu = ligne.substr(q, ligne.size() - q - 3);
-        const auto sep = milieu.find("\", \"");
+        const auto q = ligne.find(AvantBornes) + AvantBornes.size();
+        const sv milieu = ligne.substr(q, ligne.size() - q - FinBornes.size());
+        const auto sep = milieu.find(EntreBornes);
         if (sep == sv::npos)
             continue;
         bornes.push_back({l.Item, std::string(ligne), *nom, reel, std::string(milieu.substr(0, sep)),
-                          std::string(milieu.substr(sep + 4))});
+                          std::string(milieu.substr(sep + EntreBornes.size()))});
     }
     return bornes;
 }
@@ -258,7 +261,7 @@ std::vector<TBornesLues> Bornes(const TItemList &script)
 std::optional<TValeurLigne> ActionPage(const TItemList &page)
 {
     for (const TLigneDoc &l : LignesDocument(page)) {
-        if (auto a = entre(l.Texte, R"(<form method="post" action=")", R"(" enctype="multipart/form-data">)"))
+        if (auto a = entre(l.Texte, DebutForm, FinForm))
             return valeur(l, *a, '"');
         // A form written by hand: the action up to the next double quote.
         const std::string m = enMinuscules(l.Texte);
@@ -277,7 +280,7 @@ std::vector<TValeurLigne> ActionsScript(const TItemList &script)
 {
     std::vector<TValeurLigne> actions;
     for (const TLigneDoc &l : LignesDocument(script))
-        if (auto a = entre(l.Texte, "// ------ URL du script PHP = \"", "\""))
+        if (auto a = entre(l.Texte, DebutActionScript, FinActionScript))
             ajouteUneParItem(actions, valeur(l, *a, '"'));
     return actions;
 }
@@ -285,7 +288,7 @@ std::vector<TValeurLigne> ActionsScript(const TItemList &script)
 std::vector<TAttributPage> AttributsPage(const TItemList &page)
 {
     std::vector<TAttributPage> attributs;
-    constexpr sv valeurChoix = "la valeur d'un choix";
+    constexpr sv valeurChoix = Textes::ValeurChoix;
     for (const TLigneDoc &l : LignesDocument(page)) {
         const sv ligne = l.Texte;
         auto ajoute = [&](sv quoi, bool entier) {
@@ -294,28 +297,27 @@ std::vector<TAttributPage> AttributsPage(const TItemList &page)
         // A choice: the first double quote after value=" is followed by the end of the tag, unless the
         // value holds one.
         auto choix = [&](bool coche) {
-            const auto v = ligne.find("value=\"");
-            const auto q = v == sv::npos ? sv::npos : ligne.find('"', v + 7);
+            const auto v = ligne.find(AttributValeur);
+            const auto q = v == sv::npos ? sv::npos : ligne.find('"', v + AttributValeur.size());
             if (q == sv::npos)
                 return;
             const sv reste = ligne.substr(q + 1);
-            ajoute(valeurChoix, reste.starts_with('>') || (coche && reste.starts_with(" checked>")));
+            ajoute(valeurChoix,
+                   reste.starts_with('>') || (coche && reste.starts_with(std::string(Coche) + ">")));
         };
-        if (ligne.starts_with(R"(<input type="checkbox" name=")")
-            || ligne.starts_with(R"(<input type="radio" name=")"))
+        if (ligne.starts_with(DebutCaseACocher) || ligne.starts_with(DebutBoutonRadio))
             choix(true);
-        else if (ligne.starts_with("  <option "))
+        else if (ligne.starts_with(DebutOption))
             choix(false);
-        else if (ligne.starts_with(R"(<td><input type="text" name=")")
-                 && ligne.ends_with(R"("></td></tr>)")) {
-            const auto v = ligne.find(R"(" value=")");
+        else if (ligne.starts_with(DebutChampTexte) && ligne.ends_with(FinChampTexte)) {
+            const auto v = ligne.find(AvantValeurTexte);
             if (v != sv::npos) {
-                const sv texte = ligne.substr(v + 9, ligne.size() - v - 9 - 12);
-                ajoute("la valeur présélectionnée", texte.find('"') == sv::npos);
+                const auto debut = v + AvantValeurTexte.size();
+                const sv texte = ligne.substr(debut, ligne.size() - debut - FinChampTexte.size());
+                ajoute(Textes::ValeurPreselectionnee, texte.find('"') == sv::npos);
             }
-        } else if (auto b =
-                       entre(ligne, R"(<td><input type="submit" value=")", R"("></td></tr></table></form>)"))
-            ajoute("le texte du bouton « submit »", b->find('"') == sv::npos);
+        } else if (auto b = entre(ligne, DebutBoutonEnvoi, FinBoutonEnvoi))
+            ajoute(Textes::TexteBouton, b->find('"') == sv::npos);
     }
     return attributs;
 }
@@ -334,10 +336,11 @@ std::vector<TValeurLigne> CommentairesCoupes(const TItemList &script)
 
 std::vector<TFonctionControle> FonctionsControle(const TItemList &script)
 {
-    std::vector<TFonctionControle> fonctions{{"entier_entre", {}, {}}, {"reel_entre", {}, {}}};
+    std::vector<TFonctionControle> fonctions{{std::string(FonctionEntier), {}, {}},
+                                             {std::string(FonctionReel), {}, {}}};
     for (const TLigneDoc &l : LignesDocument(script))
         for (TFonctionControle &f : fonctions)
-            if (l.Texte.starts_with("function " + f.Nom + "("))
+            if (l.Texte.starts_with(std::string(DebutDeclaration) + f.Nom + "("))
                 f.Declarations.push_back(valeur(l, f.Nom, '('));
     for (const TBornesLues &b : Bornes(script)) {
         TFonctionControle &f = fonctions[b.Reel ? 1 : 0];

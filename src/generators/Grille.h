@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TChoix {
@@ -16,6 +17,18 @@ struct TValeursChoix {
     std::string Nom;             // EdCheckbox2, EdRadio2 or EdSelect2: variable name
     std::vector<TChoix> Grille;  // rows 1 to 24 of the grid, in order (the header row left out)
 };
+
+namespace Gabarit {
+
+// The choice lines of the three pages, which the checks read back: a box or a button, its value, then
+// the mark of a preselected one; an option of a list.
+inline constexpr std::string_view DebutCaseACocher = R"(<input type="checkbox" name=")";
+inline constexpr std::string_view DebutBoutonRadio = R"(<input type="radio" name=")";
+inline constexpr std::string_view DebutOption = "  <option ";
+inline constexpr std::string_view AttributValeur = R"(value=")";
+inline constexpr std::string_view Coche = " checked";
+
+}  // namespace Gabarit
 
 // Only a row with a value produces output; rows with an empty value are passed over wherever they stand.
 inline bool Utilisee(const TChoix &c)

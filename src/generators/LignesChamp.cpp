@@ -35,18 +35,17 @@ std::string CelluleLibelle(std::string_view largeur, std::string_view designatio
 
 std::string LigneLecture(std::string_view nom)
 {
-    return Ligne("$", nom, "= $_POST['", nom, "'];");
+    return Ligne("$", nom, MilieuLecture, nom, FinLecture);
 }
 
 std::string OuvertureLigneDonnees(std::string_view largeur, std::string_view designation)
 {
-    return Ligne(R"($formData=$formData."<tr><td style=\"text-align: right; width: )", largeur, R"(%;\">)",
-                 designation);
+    return Ligne(DebutLigneDonnees, largeur, ApresLargeurDonnees, designation);
 }
 
 std::string FermetureValeur(std::string_view valeurEchappee)
 {
-    return Ligne(R"(</td><td>".)", valeurEchappee, R"(."</td></tr>";)");
+    return Ligne(EntreCellules, R"(".)", valeurEchappee, R"(."</td></tr>";)");
 }
 
 }  // namespace Gabarit

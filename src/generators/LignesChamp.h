@@ -25,6 +25,14 @@ std::int64_t TailleChamp(int tableau, int colonne, int facteur);
 
 namespace Gabarit {
 
+// The pieces of the patterns below that the checks look for.
+inline constexpr std::string_view MilieuLecture = "= $_POST['";  // $nom= $_POST['nom'];
+inline constexpr std::string_view FinLecture = "'];";
+inline constexpr std::string_view DebutLigneDonnees =
+    R"($formData=$formData."<tr><td style=\"text-align: right; width: )";
+inline constexpr std::string_view ApresLargeurDonnees = R"(%;\">)";  // the designation follows
+inline constexpr std::string_view EntreCellules = "</td><td>";       // after the designation
+
 // htmlspecialchars(argument): how the script shows an answer of the respondent as text.
 std::string Echappee(std::string_view argument);
 

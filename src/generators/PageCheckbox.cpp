@@ -14,8 +14,8 @@ TItemsChamp GenereCheckbox(const TValeursChoix &v, std::string_view premiereColo
     std::vector<std::string> ligne{Ligne(CelluleLibelle(premiereColonne, v.Designation), "</td><td>")};
     for (const TChoix &c : v.Grille)
         if (Utilisee(c))
-            ligne.push_back(Ligne(R"(<input type="checkbox" name=")", v.Nom, R"([]" value=")", c.Valeur,
-                                  R"(")", Preselectionnee(c) ? " checked" : "", ">", c.Designation, "<br>"));
+            ligne.push_back(Ligne(DebutCaseACocher, v.Nom, "[]\" ", AttributValeur, c.Valeur, R"(")",
+                                  Preselectionnee(c) ? Coche : "", ">", c.Designation, "<br>"));
     ligne.push_back("</td></tr>");
 
     TItemsChamp r;

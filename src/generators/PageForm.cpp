@@ -13,17 +13,17 @@ TItemsBloc GenereForm(const TValeursForm &v)
     TItemsBloc b;
     // "style =" with its blank, as pages saved before have it.
     b.TeteHTML = Item({
-        Ligne(R"(<form method="post" action=")", v.Action, R"(" enctype="multipart/form-data">)"),
+        Ligne(DebutForm, v.Action, FinForm),
         Ligne(R"(<table style ="width: )", v.LargeurTableau,
               R"(px;" border="1" cellpadding="4" cellspacing="0">)"),
     });
     b.QueueHTML = Item({
         Ligne(R"(<tr><td  style="width: )", v.PremiereColonne, R"(%;"><br></td>)"),
-        Ligne(R"(<td><input type="submit" value=")", v.TexteBouton, R"("></td></tr></table></form>)"),
+        Ligne(DebutBoutonEnvoi, v.TexteBouton, FinBoutonEnvoi),
     });
     // Lines 2 and 3 are one PHP string.
     b.TetePHP = Item({
-        Ligne(R"(// ------ URL du script PHP = ")", v.Action, R"(")"),
+        Ligne(DebutActionScript, v.Action, FinActionScript),
         R"($formData=$formData."<p><b>Données</b></p>)",
         Ligne(R"(<table style =\"width: )", v.LargeurTableau,
               R"(px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">";)"),

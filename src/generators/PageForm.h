@@ -5,6 +5,7 @@
 #include "generators/Resultats.h"
 
 #include <string>
+#include <string_view>
 
 struct TValeursForm {
     std::string Action;           // EdForm1: URL of the script
@@ -12,6 +13,19 @@ struct TValeursForm {
     std::string PremiereColonne;  // EdForm3, as typed
     std::string TexteBouton;      // EdForm4: caption of the submit button
 };
+
+namespace Gabarit {
+
+// The pieces around the author's values in the lines that the checks read back: the form's opening
+// tag with its action, the comment that repeats the action in the script, the submit button.
+inline constexpr std::string_view DebutForm = R"(<form method="post" action=")";
+inline constexpr std::string_view FinForm = R"(" enctype="multipart/form-data">)";
+inline constexpr std::string_view DebutActionScript = R"(// ------ URL du script PHP = ")";
+inline constexpr std::string_view FinActionScript = R"(")";
+inline constexpr std::string_view DebutBoutonEnvoi = R"(<td><input type="submit" value=")";
+inline constexpr std::string_view FinBoutonEnvoi = R"("></td></tr></table></form>)";
+
+}  // namespace Gabarit
 
 // Refuses an empty action URL (a URL of blanks is not empty). The widths are written as typed.
 TItemsBloc GenereForm(const TValeursForm &v);

@@ -46,7 +46,7 @@ TItemsBloc GenereHtml(const TValeursHtml &v)
     // Lines 4 to 6 are one PHP string; the early end below is taken when an answer was rejected, and the
     // author writes processing of their own under "Traitement des données".
     b.QueuePHP = Item({
-        Ligne(R"(echo "<title>)", titre, R"( - Dépouillement</title>";)"),
+        Ligne(DebutTitreScript, titre, FinTitreScript),
         "/*   meta  */",
         R"(echo "<META NAME=\"ROBOTS\" CONTENT=\"NOINDEX, FOLLOW\">";)",
         R"(echo "</head>)",

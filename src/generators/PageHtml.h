@@ -21,6 +21,14 @@ inline constexpr std::string_view BodyPHP =
     R"(<body style=\"color: rgb(0, 0, 0); background-color: rgb(242, 242, 255); direction: ltr;\")"
     R"( alink=\"#000088\" link=\"#0000ff\" vlink=\"#ff0000\">)";
 
+namespace Gabarit {
+
+// The first line of the script tail, around the page title; the checks find the title by them.
+inline constexpr std::string_view DebutTitreScript = R"(echo "<title>)";
+inline constexpr std::string_view FinTitreScript = R"( - Dépouillement</title>";)";
+
+}  // namespace Gabarit
+
 // Never refuses. The introduction lines are joined with nothing between them: the author formats the
 // introduction with tags, and a line break of the memo does not reach the page.
 TItemsBloc GenereHtml(const TValeursHtml &v);

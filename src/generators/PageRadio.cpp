@@ -14,8 +14,8 @@ TItemsChamp GenereRadio(const TValeursChoix &v, std::string_view premiereColonne
     std::vector<std::string> ligne{Ligne(CelluleLibelle(premiereColonne, v.Designation), "</td><td>")};
     for (const TChoix &c : v.Grille)
         if (Utilisee(c))
-            ligne.push_back(Ligne(R"(<input type="radio" name=")", v.Nom, R"(" value=")", c.Valeur, R"(")",
-                                  Preselectionnee(c) ? " checked" : "", ">", c.Designation, "<br>"));
+            ligne.push_back(Ligne(DebutBoutonRadio, v.Nom, "\" ", AttributValeur, c.Valeur, R"(")",
+                                  Preselectionnee(c) ? Coche : "", ">", c.Designation, "<br>"));
     ligne.push_back("</td></tr>");
 
     TItemsChamp r;

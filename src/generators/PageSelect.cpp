@@ -17,8 +17,8 @@ TItemsChamp GenereSelect(const TValeursChoix &v, std::string_view premiereColonn
     };
     for (const TChoix &c : v.Grille)
         if (Utilisee(c))
-            ligne.push_back(Ligne("  <option ", Preselectionnee(c) ? "selected " : "", R"(value=")", c.Valeur,
-                                  R"(">)", c.Designation, "</option>"));
+            ligne.push_back(Ligne(DebutOption, Preselectionnee(c) ? "selected " : "", AttributValeur,
+                                  c.Valeur, R"(">)", c.Designation, "</option>"));
     ligne.push_back("</select></td></tr>");
 
     // Unlike the other choice pages, no blank after "/*".

@@ -21,7 +21,7 @@ struct TSorteNombre {
 
 constexpr TSorteNombre Entier{
     .Entete = R"(// ------ Champ "text" de type "nombre entier" ------)",
-    .Fonction = "entier_entre",
+    .Fonction = FonctionEntier,
     .Conversion = "%d%s",
     .GaucheOuvert = R"($va=intval("-999999999999");)",
     .DroiteOuvert = R"($vb=intval("999999999999");)",
@@ -30,7 +30,7 @@ constexpr TSorteNombre Entier{
 
 constexpr TSorteNombre Reel{
     .Entete = R"(// ------ Champ "text" de type "nombre réel" ------)",
-    .Fonction = "reel_entre",
+    .Fonction = FonctionReel,
     .Conversion = "%f%s",
     .GaucheOuvert = R"($va=floatval("-9.99999999999e99");)",
     .DroiteOuvert = R"($vb=floatval("9.99999999999e99");)",
@@ -43,7 +43,7 @@ constexpr TSorteNombre Reel{
 std::string Declaration(const TSorteNombre &s)
 {
     return Item({
-        Ligne("function ", s.Fonction, "($x, $a, $b) {"),
+        Ligne(DebutDeclaration, s.Fonction, "($x, $a, $b) {"),
         Ligne(Tab, R"(sscanf($x, ")", s.Conversion, R"(", $vx, $s); )"),
         Ligne(Tab, "if (is_null($vx) or !is_null($s)) {"),
         Ligne(Tab, Tab, "return NULL;"),
@@ -70,7 +70,8 @@ std::string VerificationChamp(const TSorteNombre &s, std::string_view nom, std::
 {
     const std::string reponse = Echappee(Ligne("$_POST['", nom, "']"));
     return Item({
-        Ligne("$", nom, "=", s.Fonction, "($_POST['", nom, R"('], ")", gauche, R"(", ")", droite, R"(");)"),
+        Ligne("$", nom, "=", s.Fonction, AvantPoste, nom, AvantBornes, gauche, EntreBornes, droite,
+              FinBornes),
         Ligne("if (is_null($", nom, ")){"),
         Ligne(Tab, "$nbErr++;"),
         Ligne(Tab, OuvertureLigneDonnees(largeur, designation), R"(</td><td>\"".)", reponse, R"(."\"")"),
@@ -104,8 +105,7 @@ TItemsChamp GenereText(const TValeursText &v, const TLargeurs &l)
     TItemsChamp r;
     r.HTML = Item({
         Ligne(CelluleLibelle(l.PremiereColonne, v.Designation), "</td>"),
-        Ligne(R"(<td><input type="text" name=")", v.Nom, R"(" size=")", taille, R"(" value=")",
-              v.Preselection, R"("></td></tr>)"),
+        Ligne(DebutChampTexte, v.Nom, R"(" size=")", taille, AvantValeurTexte, v.Preselection, FinChampTexte),
     });
     switch (v.Type) {
     case TTypeDonnee::Chaine:

@@ -7,6 +7,7 @@
 #include "generators/Resultats.h"
 
 #include <string>
+#include <string_view>
 
 enum class TTypeDonnee { Chaine, Entier, Reel };  // RBString, RBInteger, RBFloat
 
@@ -22,6 +23,25 @@ struct TValeursText {
     std::string ReelBorneDroite;
     bool DeclarerReelEntre = false;  // CBDeclarerReelEntre
 };
+
+namespace Gabarit {
+
+// The pieces of the lines that the checks read back. The text input: its name, its size, then the
+// preset value up to the end of the line.
+inline constexpr std::string_view DebutChampTexte = R"(<td><input type="text" name=")";
+inline constexpr std::string_view AvantValeurTexte = R"(" value=")";
+inline constexpr std::string_view FinChampTexte = R"("></td></tr>)";
+// The range-check functions, their declaration, and their call with the bounds:
+// $nom=entier_entre($_POST['nom'], "lower", "upper");
+inline constexpr std::string_view FonctionEntier = "entier_entre";
+inline constexpr std::string_view FonctionReel = "reel_entre";
+inline constexpr std::string_view DebutDeclaration = "function ";
+inline constexpr std::string_view AvantPoste = "($_POST['";
+inline constexpr std::string_view AvantBornes = R"('], ")";
+inline constexpr std::string_view EntreBornes = R"(", ")";
+inline constexpr std::string_view FinBornes = R"(");)";
+
+}  // namespace Gabarit
 
 // Refuses an empty variable name. Only the bounds and the declaration box of the chosen type are read.
 TItemsChamp GenereText(const TValeursText &v, const TLargeurs &l);

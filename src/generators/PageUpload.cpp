@@ -21,7 +21,7 @@ TItemsChamp GenereUpload(const TValeursUpload &v, const TLargeurs &l)
     });
     // Lines 5 to 7 are one PHP comment: "dossier/" and each {...;} are for the author to write in.
     r.PHP = Item({
-        Ligne("$nomori= basename($_FILES['", nom, "']['name']); // nom originel du fichier"),
+        Ligne(DebutNomOriginel, nom, FinNomOriginel),
         Ligne("$fichiertemp= $_FILES['", nom, "']['tmp_name']; // nom du fichier temporaire"),
         Ligne("if ($_FILES['", nom, "']['error']==0) {"),
         Ligne(Tab, ouverture, FermetureValeur(Echappee("$nomori"))),

@@ -7,11 +7,20 @@
 #include "generators/Resultats.h"
 
 #include <string>
+#include <string_view>
 
 struct TValeursUpload {
     std::string Designation;  // EdUpload1
     std::string Nom;          // EdUpload2: variable name
 };
+
+namespace Gabarit {
+
+// The first line of the script item, around the field's name; the checks find the name by it.
+inline constexpr std::string_view DebutNomOriginel = "$nomori= basename($_FILES['";
+inline constexpr std::string_view FinNomOriginel = "']['name']); // nom originel du fichier";
+
+}  // namespace Gabarit
 
 // Refuses an empty variable name.
 TItemsChamp GenereUpload(const TValeursUpload &v, const TLargeurs &l);
