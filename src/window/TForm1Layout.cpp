@@ -1,4 +1,6 @@
-// Builds the controls of the window at their fixed places. Nothing follows a resize of the window.
+// Builds the controls of the window at their fixed places, page by page. Each page reads as its plan:
+// the controls from top to bottom, each with its name, the text Libelles.h keeps under that name, and
+// its place. Nothing here follows a resize of the window.
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/TForm1.h"
@@ -17,8 +19,18 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-// A control's name and the text it shows, which Libelles.h keeps under the same name.
-#define NOM_ET_TEXTE(x) QStringLiteral(#x), Q(Libelle::x)
+// A control of the window: the member that holds it, its name, and the text it shows.
+#define CONTROLE(x)                                                                                          \
+    TControle<std::remove_pointer_t<decltype(TForm1::x)>>                                                    \
+    {                                                                                                        \
+        &TForm1::x, #x, Libelle::x                                                                           \
+    }
+// The same for a control that shows no text of its own.
+#define SANS_TEXTE(x)                                                                                        \
+    TControle<std::remove_pointer_t<decltype(TForm1::x)>>                                                    \
+    {                                                                                                        \
+        &TForm1::x, #x, ""                                                                                   \
+    }
 
 namespace {
 
@@ -27,10 +39,18 @@ constexpr int LargeurPageGauche = 480;
 constexpr int LargeurPageDroite = 744;
 constexpr int HauteurPage = 832;
 constexpr int HauteurChamp = 50;  // a labeled edit: its label and its field
+constexpr int PasChamps = 62;     // from one labeled edit to the next, down a page
 constexpr int HauteurBouton = 30;
 constexpr int MargePage = 8;
 constexpr int LargeurPleine = LargeurPageDroite - 2 * MargePage;
 constexpr int YBoutonInsere = 770;  // every insert button stands at the foot of its page
+
+template <class T>
+struct TControle {
+    T *TForm1::*membre;
+    const char *nom;
+    const char *texte;
+};
 
 // Keeps the given children filling their parent, one over the other, whatever size the style gives it.
 class Remplissage : public QObject {
@@ -52,73 +72,120 @@ private:
     QList<QWidget *> enfants_;
 };
 
-QWidget *onglet(QTabWidget *tabs, const QString &name, const QString &caption)
-{
-    auto *page = new QWidget;
-    page->setObjectName(name);
-    tabs->addTab(page, caption);
-    return page;
-}
+// Places controls on one page or box of the window: each goes into its member of the window, under its
+// name, with its text, at its place.
+class TPlan {
+public:
+    TPlan(TForm1 *f, QWidget *parent) : f_(f), p_(parent) {}
 
-QPushButton *bouton(QWidget *parent, const QString &name, const QString &caption, const QRect &g)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(g);
-    return b;
-}
+    QWidget *Parent() const { return p_; }
 
-QLabel *etiquette(QWidget *parent, const QString &name, const QString &caption, const QRect &g)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);  // the captions hold "<b>" and "<br>" as text
-    l->setWordWrap(true);
-    l->setGeometry(g);
-    return l;
-}
+    // A new tab of `onglets`, and the plan of its page.
+    static TPlan Onglet(TForm1 *f, QTabWidget *onglets, TControle<QWidget> c)
+    {
+        auto *page = new QWidget;
+        page->setObjectName(QString::fromLatin1(c.nom));
+        onglets->addTab(page, Q(c.texte));
+        f->*c.membre = page;
+        return {f, page};
+    }
 
-TLabeledEdit *champ(QWidget *parent, const QString &name, const QString &label, int x, int y,
-                    int largeur = LargeurPleine)
-{
-    auto *e = new TLabeledEdit(parent, name, label);
-    e->setGeometry(x, y, largeur, HauteurChamp);
-    return e;
-}
+    QPushButton *Bouton(TControle<QPushButton> c, QRect g) const
+    {
+        auto *b = new QPushButton(Q(c.texte), p_);
+        return place(c, b, g);
+    }
 
-QPlainTextEdit *memo(QWidget *parent, const QString &name, const QRect &g, bool lectureSeule)
-{
-    auto *m = new QPlainTextEdit(parent);
-    m->setObjectName(name);
-    m->setReadOnly(lectureSeule);
-    m->setGeometry(g);
-    return m;
-}
+    // The insert button of a page of the tab "Insérer", at the foot of the page.
+    QPushButton *BoutonInsere(TControle<QPushButton> c) const
+    {
+        return Bouton(c, {MargePage, YBoutonInsere, 220, HauteurBouton});
+    }
 
-QGroupBox *cadre(QWidget *parent, const QString &name, const QString &caption, const QRect &g)
-{
-    auto *b = new QGroupBox(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(g);
-    return b;
-}
+    QLabel *Etiquette(TControle<QLabel> c, QRect g) const
+    {
+        auto *l = new QLabel(Q(c.texte), p_);
+        l->setTextFormat(Qt::PlainText);  // the captions hold "<b>" and "<br>" as text
+        l->setWordWrap(true);
+        return place(c, l, g);
+    }
 
-QTableWidget *grille(QWidget *parent, const QString &name, int largeurColonne, const QRect &g)
-{
-    auto *t = new QTableWidget(24, 3, parent);
-    t->setObjectName(name);
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setDefaultSectionSize(23);  // all 24 rows in sight
-    // A double click, F2 or simply typing edits a cell.
-    t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                       | QAbstractItemView::AnyKeyPressed);
-    t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    t->horizontalHeader()->setFixedHeight(44);
-    for (int c = 0; c < 3; ++c)
-        t->setColumnWidth(c, largeurColonne);
-    t->setGeometry(g);
-    return t;
-}
+    TLabeledEdit *Champ(TControle<TLabeledEdit> c, QPoint ou, int largeur = LargeurPleine) const
+    {
+        auto *e = new TLabeledEdit(p_, QString::fromLatin1(c.nom), Q(c.texte));
+        return place(c, e, {ou, QSize(largeur, HauteurChamp)});
+    }
+
+    // Labeled edits one below the other, from the top of the page, the full width of the page.
+    void Champs(std::initializer_list<TControle<TLabeledEdit>> champs, int y = 8) const
+    {
+        for (const auto &c : champs) {
+            Champ(c, {MargePage, y});
+            y += PasChamps;
+        }
+    }
+
+    QPlainTextEdit *Memo(TControle<QPlainTextEdit> c, QRect g, bool lectureSeule) const
+    {
+        auto *m = new QPlainTextEdit(p_);
+        m->setReadOnly(lectureSeule);
+        return place(c, m, g);
+    }
+
+    QGroupBox *Cadre(TControle<QGroupBox> c, QRect g) const
+    {
+        auto *b = new QGroupBox(Q(c.texte), p_);
+        return place(c, b, g);
+    }
+
+    QRadioButton *Radio(TControle<QRadioButton> c, QRect g) const
+    {
+        auto *r = new QRadioButton(Q(c.texte), p_);
+        return place(c, r, g);
+    }
+
+    TCheckBox *Case(TControle<TCheckBox> c, QRect g) const
+    {
+        auto *cb = new TCheckBox(p_, QString::fromLatin1(c.nom), Q(c.texte));
+        return place(c, cb, g);
+    }
+
+    // A grid of choices: 24 rows below its header, three columns of one width.
+    QTableWidget *Grille(TControle<QTableWidget> c, int largeurColonne, QRect g) const
+    {
+        auto *t = new QTableWidget(24, 3, p_);
+        t->verticalHeader()->hide();
+        t->verticalHeader()->setDefaultSectionSize(23);  // all 24 rows in sight
+        // A double click, F2 or simply typing edits a cell.
+        t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                           | QAbstractItemView::AnyKeyPressed);
+        t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        t->horizontalHeader()->setFixedHeight(44);
+        for (int col = 0; col < 3; ++col)
+            t->setColumnWidth(col, largeurColonne);
+        return place(c, t, g);
+    }
+
+    // Any other control, made by the caller.
+    template <class T>
+    T *Place(TControle<T> c, T *w, QRect g) const
+    {
+        return place(c, w, g);
+    }
+
+private:
+    template <class T>
+    T *place(TControle<T> c, T *w, QRect g) const
+    {
+        w->setObjectName(QString::fromLatin1(c.nom));
+        w->setGeometry(g);
+        f_->*c.membre = w;
+        return w;
+    }
+
+    TForm1 *f_;
+    QWidget *p_;
+};
 
 void remplitMemo(QPlainTextEdit *m, const auto &lignes)
 {
@@ -128,8 +195,47 @@ void remplitMemo(QPlainTextEdit *m, const auto &lignes)
     m->setPlainText(texte.join(QLatin1Char('\n')));
 }
 
+// The pages "3-checkbox", "3-radio" and "3-select" share one plan: the designation and the name, a
+// hint at the right above the grid of choices, the grid, the insert button.
+struct TPlanChoix {
+    TControle<QWidget> Page;
+    TControle<TLabeledEdit> Designation;
+    TControle<TLabeledEdit> Nom;
+    TControle<QLabel> Indication;
+    TControle<QTableWidget> Grille;
+    int LargeurColonne;
+    TControle<QPushButton> Bouton;
+};
+
+const TPlanChoix PlansChoix[] = {
+    {CONTROLE(PageCheckbox), CONTROLE(EdCheckbox1), CONTROLE(EdCheckbox2), CONTROLE(Label6),
+     SANS_TEXTE(SGCheckbox), 222, CONTROLE(ButtonInsereCheckbox)},
+    {CONTROLE(PageRadio), CONTROLE(EdRadio1), CONTROLE(EdRadio2), CONTROLE(Label7), SANS_TEXTE(SGRadio), 235,
+     CONTROLE(ButtonInsereRadio)},
+    {CONTROLE(PageSelect), CONTROLE(EdSelect1), CONTROLE(EdSelect2), CONTROLE(Label8), SANS_TEXTE(SGSelect),
+     235, CONTROLE(ButtonInsereSelect)},
+};
+
+// A box of bounds of page "3-text": the lower and the upper bound side by side, the declaration box
+// below them; all disabled, the declaration ticked, until their type is chosen.
+struct TPlanBornes {
+    TControle<QGroupBox> Cadre;
+    int Y;
+    TControle<TLabeledEdit> Gauche;
+    TControle<TLabeledEdit> Droite;
+    TControle<TCheckBox> Declarer;
+};
+
+const TPlanBornes PlansBornes[] = {
+    {SANS_TEXTE(GBInteger), 200, CONTROLE(EntierBorneGauche), CONTROLE(EntierBorneDroite),
+     CONTROLE(CBDeclarerEntierEntre)},
+    {SANS_TEXTE(GBFloat), 330, CONTROLE(ReelBorneGauche), CONTROLE(ReelBorneDroite),
+     CONTROLE(CBDeclarerReelEntre)},
+};
+
 }  // namespace
 
+// Left pane: each document between its two bar buttons, then the message log.
 void TForm1::CreeVoletGauche()
 {
     PageControl2 = new QTabWidget(this);
@@ -137,74 +243,69 @@ void TForm1::CreeVoletGauche()
     PageControl2->setGeometry(8, 0, 488, 866);
 
     const int l = LargeurPageGauche - 8;
-    TSBrovanel = onglet(PageControl2, NOM_ET_TEXTE(TSBrovanel));
-    ButtonMonterHTML = bouton(TSBrovanel, NOM_ET_TEXTE(ButtonMonterHTML), {4, 4, l, HauteurBouton});
-    MemoHTML = new TVueDocument(TSBrovanel, QStringLiteral("MemoHTML"));
-    MemoHTML->setGeometry(4, 38, l, HauteurPage - 76);
-    ButtonDescendreHTML =
-        bouton(TSBrovanel, NOM_ET_TEXTE(ButtonDescendreHTML), {4, HauteurPage - 34, l, HauteurBouton});
+    TPlan html = TPlan::Onglet(this, PageControl2, CONTROLE(TSBrovanel));
+    html.Bouton(CONTROLE(ButtonMonterHTML), {4, 4, l, HauteurBouton});
+    html.Place(SANS_TEXTE(MemoHTML), new TVueDocument(TSBrovanel, QStringLiteral("MemoHTML")),
+               {4, 38, l, HauteurPage - 76});
+    html.Bouton(CONTROLE(ButtonDescendreHTML), {4, HauteurPage - 34, l, HauteurBouton});
 
-    TSScriptPHP = onglet(PageControl2, NOM_ET_TEXTE(TSScriptPHP));
-    ButtonMonterPHP = bouton(TSScriptPHP, NOM_ET_TEXTE(ButtonMonterPHP), {4, 4, l, HauteurBouton});
-    MemoPHP = new TVueDocument(TSScriptPHP, QStringLiteral("MemoPHP"));
-    MemoPHP->setGeometry(4, 38, l, HauteurPage - 76);
-    ButtonDescendrePHP =
-        bouton(TSScriptPHP, NOM_ET_TEXTE(ButtonDescendrePHP), {4, HauteurPage - 34, l, HauteurBouton});
+    TPlan php = TPlan::Onglet(this, PageControl2, CONTROLE(TSScriptPHP));
+    php.Bouton(CONTROLE(ButtonMonterPHP), {4, 4, l, HauteurBouton});
+    php.Place(SANS_TEXTE(MemoPHP), new TVueDocument(TSScriptPHP, QStringLiteral("MemoPHP")),
+              {4, 38, l, HauteurPage - 76});
+    php.Bouton(CONTROLE(ButtonDescendrePHP), {4, HauteurPage - 34, l, HauteurBouton});
 
-    TSMessages = onglet(PageControl2, NOM_ET_TEXTE(TSMessages));
-    MemoMessages = memo(TSMessages, QStringLiteral("MemoMessages"), {}, true);
+    TPlan messages = TPlan::Onglet(this, PageControl2, CONTROLE(TSMessages));
+    messages.Memo(SANS_TEXTE(MemoMessages), {}, true);
     new Remplissage(TSMessages, {MemoMessages});
     MemoMessages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+// "Fichier": the box "Enregistrer sous" at the top, the box "Ouvrir / Enregistrer" well below it.
 void TForm1::CreeOngletFichier()
 {
-    TSFichier = onglet(PageControl1, NOM_ET_TEXTE(TSFichier));
+    TPlan onglet = TPlan::Onglet(this, PageControl1, CONTROLE(TSFichier));
     const int l = LargeurPleine - 32;
 
-    GroupBoxEnregistrerSous =
-        cadre(TSFichier, NOM_ET_TEXTE(GroupBoxEnregistrerSous), {8, 8, LargeurPleine, 270});
-    Label1 = etiquette(GroupBoxEnregistrerSous, NOM_ET_TEXTE(Label1), {16, 30, l, 20});
-    DirectoryEdit1 = new TDirectoryEdit(GroupBoxEnregistrerSous, QStringLiteral("DirectoryEdit1"));
-    DirectoryEdit1->setGeometry(16, 52, l, 30);
-    EdNomFichierBrovanel = champ(GroupBoxEnregistrerSous, NOM_ET_TEXTE(EdNomFichierBrovanel), 16, 100, l);
-    LENomFichierScriptPHP = champ(GroupBoxEnregistrerSous, NOM_ET_TEXTE(LENomFichierScriptPHP), 16, 160, l);
-    ButtonEnregistrerSous =
-        bouton(GroupBoxEnregistrerSous, NOM_ET_TEXTE(ButtonEnregistrerSous), {16, 222, 220, HauteurBouton});
+    TPlan sous(this, onglet.Cadre(CONTROLE(GroupBoxEnregistrerSous), {8, 8, LargeurPleine, 270}));
+    sous.Etiquette(CONTROLE(Label1), {16, 30, l, 20});
+    sous.Place(SANS_TEXTE(DirectoryEdit1),
+               new TDirectoryEdit(sous.Parent(), QStringLiteral("DirectoryEdit1")), {16, 52, l, 30});
+    sous.Champ(CONTROLE(EdNomFichierBrovanel), {16, 100}, l);
+    sous.Champ(CONTROLE(LENomFichierScriptPHP), {16, 160}, l);
+    sous.Bouton(CONTROLE(ButtonEnregistrerSous), {16, 222, 220, HauteurBouton});
 
-    GroupBox1 = cadre(TSFichier, NOM_ET_TEXTE(GroupBox1), {8, 360, LargeurPleine, 220});
-    Label4 = etiquette(GroupBox1, NOM_ET_TEXTE(Label4), {16, 30, l, 20});
-    FichierHTML = new TFileNameEdit(GroupBox1, QStringLiteral("FichierHTML"));
-    FichierHTML->setGeometry(16, 52, l, 30);
-    Label5 = etiquette(GroupBox1, NOM_ET_TEXTE(Label5), {16, 96, l, 20});
-    FichierPHP = new TFileNameEdit(GroupBox1, QStringLiteral("FichierPHP"));
-    FichierPHP->setGeometry(16, 118, l, 30);
-    ButtonEnregistrer = bouton(GroupBox1, NOM_ET_TEXTE(ButtonEnregistrer), {16, 170, 220, HauteurBouton});
+    TPlan ouvrir(this, onglet.Cadre(CONTROLE(GroupBox1), {8, 360, LargeurPleine, 220}));
+    ouvrir.Etiquette(CONTROLE(Label4), {16, 30, l, 20});
+    ouvrir.Place(SANS_TEXTE(FichierHTML), new TFileNameEdit(ouvrir.Parent(), QStringLiteral("FichierHTML")),
+                 {16, 52, l, 30});
+    ouvrir.Etiquette(CONTROLE(Label5), {16, 96, l, 20});
+    ouvrir.Place(SANS_TEXTE(FichierPHP), new TFileNameEdit(ouvrir.Parent(), QStringLiteral("FichierPHP")),
+                 {16, 118, l, 30});
+    ouvrir.Bouton(CONTROLE(ButtonEnregistrer), {16, 170, 220, HauteurBouton});
     ButtonEnregistrer->setEnabled(false);
 }
 
+// "Editer": the mode, the two items under edit, "Modifier"; the delete buttons well below.
 void TForm1::CreeOngletEditer()
 {
-    TSEditer = onglet(PageControl1, NOM_ET_TEXTE(TSEditer));
-    ComboBoxModifierInserer = new QComboBox(TSEditer);
-    ComboBoxModifierInserer->setObjectName(QStringLiteral("ComboBoxModifierInserer"));
+    TPlan plan = TPlan::Onglet(this, PageControl1, CONTROLE(TSEditer));
+    auto *mode = plan.Place(SANS_TEXTE(ComboBoxModifierInserer), new QComboBox(TSEditer),
+                            {MargePage, 12, LargeurPleine, HauteurBouton});
     for (const char *entree : Libelle::ComboBoxModifierInserer)
-        ComboBoxModifierInserer->addItem(Q(entree));
-    ComboBoxModifierInserer->setCurrentIndex(0);
-    ComboBoxModifierInserer->setGeometry(MargePage, 12, LargeurPleine, HauteurBouton);
-    EditItemHTML = champ(TSEditer, NOM_ET_TEXTE(EditItemHTML), MargePage, 64);
-    EditItemPHP = champ(TSEditer, NOM_ET_TEXTE(EditItemPHP), MargePage, 128);
-    ButtonEditerModifier =
-        bouton(TSEditer, NOM_ET_TEXTE(ButtonEditerModifier), {MargePage, 192, 220, HauteurBouton});
-    ButtonSupprimerItem =
-        bouton(TSEditer, NOM_ET_TEXTE(ButtonSupprimerItem), {MargePage, 400, 420, HauteurBouton});
-    ButtonSupprimerTout = bouton(TSEditer, NOM_ET_TEXTE(ButtonSupprimerTout),
-                                 {MargePage, YBoutonInsere + 24, 420, HauteurBouton});
+        mode->addItem(Q(entree));
+    mode->setCurrentIndex(0);
+    plan.Champ(CONTROLE(EditItemHTML), {MargePage, 64});
+    plan.Champ(CONTROLE(EditItemPHP), {MargePage, 128});
+    plan.Bouton(CONTROLE(ButtonEditerModifier), {MargePage, 192, 220, HauteurBouton});
+    plan.Bouton(CONTROLE(ButtonSupprimerItem), {MargePage, 400, 420, HauteurBouton});
+    plan.Bouton(CONTROLE(ButtonSupprimerTout), {MargePage, YBoutonInsere + 24, 420, HauteurBouton});
 }
 
+// "Insérer": a second row of tabs, one page per generator.
 void TForm1::CreeOngletInserer()
 {
-    TSInserer = onglet(PageControl1, NOM_ET_TEXTE(TSInserer));
+    TPlan::Onglet(this, PageControl1, CONTROLE(TSInserer));
     Notebook1 = new QTabWidget(TSInserer);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     new Remplissage(TSInserer, {Notebook1});
@@ -216,189 +317,146 @@ void TForm1::CreeOngletInserer()
     CreePageUpload();
 }
 
+// "1-html": the title, the introduction over most of the page.
 void TForm1::CreePageHtml()
 {
-    PageHtml = onglet(Notebook1, NOM_ET_TEXTE(PageHtml));
-    EdHtml1 = champ(PageHtml, NOM_ET_TEXTE(EdHtml1), MargePage, 8);
+    TPlan plan = TPlan::Onglet(this, Notebook1, CONTROLE(PageHtml));
+    plan.Champs({CONTROLE(EdHtml1)});
     EdHtml1->setText(Q(Libelle::EdHtml1Texte));
-    Label3 = etiquette(PageHtml, NOM_ET_TEXTE(Label3), {MargePage, 70, LargeurPleine, 36});
-    MemoFormIntro =
-        memo(PageHtml, QStringLiteral("MemoFormIntro"), {MargePage, 110, LargeurPleine, 640}, false);
-    ButtonInsererHtml =
-        bouton(PageHtml, NOM_ET_TEXTE(ButtonInsererHtml), {MargePage, YBoutonInsere, 220, HauteurBouton});
+    plan.Etiquette(CONTROLE(Label3), {MargePage, 70, LargeurPleine, 36});
+    plan.Memo(SANS_TEXTE(MemoFormIntro), {MargePage, 110, LargeurPleine, 640}, false);
+    plan.BoutonInsere(CONTROLE(ButtonInsererHtml));
 }
 
+// "2-form": the action, the two widths (numbers kept with the fields), the submit caption.
 void TForm1::CreePageForm()
 {
-    PageForm = onglet(Notebook1, NOM_ET_TEXTE(PageForm));
-    EdForm1 = champ(PageForm, NOM_ET_TEXTE(EdForm1), MargePage, 8);
-    EdForm2 = champ(PageForm, NOM_ET_TEXTE(EdForm2), MargePage, 70);
+    TPlan plan = TPlan::Onglet(this, Notebook1, CONTROLE(PageForm));
+    plan.Champs({CONTROLE(EdForm1), CONTROLE(EdForm2), CONTROLE(EdForm3), CONTROLE(EdForm4)});
     EdForm2->setText(Q(Libelle::EdForm2Texte));
     EdForm2->setTag(800);
-    EdForm3 = champ(PageForm, NOM_ET_TEXTE(EdForm3), MargePage, 132);
     EdForm3->setText(Q(Libelle::EdForm3Texte));
     EdForm3->setTag(60);
-    EdForm4 = champ(PageForm, NOM_ET_TEXTE(EdForm4), MargePage, 194);
     EdForm4->setText(Q(Libelle::EdForm4Texte));
-    ButtonInsereForm =
-        bouton(PageForm, NOM_ET_TEXTE(ButtonInsereForm), {MargePage, YBoutonInsere, 220, HauteurBouton});
+    plan.BoutonInsere(CONTROLE(ButtonInsereForm));
 }
 
+// "3-text": designation, name and preset value; the type of data at the left, the two boxes of bounds
+// to its right, one above the other.
 void TForm1::CreePageText()
 {
-    PageText = onglet(Notebook1, NOM_ET_TEXTE(PageText));
-    EdText1 = champ(PageText, NOM_ET_TEXTE(EdText1), MargePage, 8);
-    EdText2 = champ(PageText, NOM_ET_TEXTE(EdText2), MargePage, 70);
-    LEValeurPreselectionnee = champ(PageText, NOM_ET_TEXTE(LEValeurPreselectionnee), MargePage, 132);
+    TPlan plan = TPlan::Onglet(this, Notebook1, CONTROLE(PageText));
+    plan.Champs({CONTROLE(EdText1), CONTROLE(EdText2), CONTROLE(LEValeurPreselectionnee)});
 
-    RGTypeDonnee = cadre(PageText, NOM_ET_TEXTE(RGTypeDonnee), {MargePage, 200, 250, 130});
-    RBString = new QRadioButton(Q(Libelle::RBString), RGTypeDonnee);
-    RBString->setObjectName(QStringLiteral("RBString"));
-    RBString->setGeometry(12, 30, 230, 26);
-    RBString->setChecked(true);
-    RBInteger = new QRadioButton(Q(Libelle::RBInteger), RGTypeDonnee);
-    RBInteger->setObjectName(QStringLiteral("RBInteger"));
-    RBInteger->setGeometry(12, 62, 230, 26);
-    RBFloat = new QRadioButton(Q(Libelle::RBFloat), RGTypeDonnee);
-    RBFloat->setObjectName(QStringLiteral("RBFloat"));
-    RBFloat->setGeometry(12, 94, 230, 26);
+    TPlan type(this, plan.Cadre(CONTROLE(RGTypeDonnee), {MargePage, 200, 250, 130}));
+    type.Radio(CONTROLE(RBString), {12, 30, 230, 26})->setChecked(true);
+    type.Radio(CONTROLE(RBInteger), {12, 62, 230, 26});
+    type.Radio(CONTROLE(RBFloat), {12, 94, 230, 26});
 
-    // The two caption-less boxes of bounds, one above the other, to the right of the radio group.
     const int x = MargePage + 262, l = LargeurPleine - 262;
-    auto bornes = [&](const QString &nomCadre, int y, TLabeledEdit *&gauche, TLabeledEdit *&droite,
-                      TCheckBox *&cb, const QString &nomG, const QString &labelG, const QString &nomD,
-                      const QString &labelD, const QString &nomCB, const QString &captionCB) {
-        QGroupBox *gb = cadre(PageText, nomCadre, QString(), {x, y, l, 120});
-        gauche = champ(gb, nomG, labelG, 12, 10, 200);
-        droite = champ(gb, nomD, labelD, 232, 10, 200);
-        cb = new TCheckBox(gb, nomCB, captionCB);
-        cb->setGeometry(12, 66, l - 24, 44);
-        gauche->setEnabled(false);
-        droite->setEnabled(false);
-        cb->setChecked(true);
-        cb->setEnabled(false);
-        return gb;
-    };
-    GBInteger = bornes(QStringLiteral("GBInteger"), 200, EntierBorneGauche, EntierBorneDroite,
-                       CBDeclarerEntierEntre, NOM_ET_TEXTE(EntierBorneGauche),
-                       NOM_ET_TEXTE(EntierBorneDroite), NOM_ET_TEXTE(CBDeclarerEntierEntre));
-    GBFloat = bornes(QStringLiteral("GBFloat"), 330, ReelBorneGauche, ReelBorneDroite, CBDeclarerReelEntre,
-                     NOM_ET_TEXTE(ReelBorneGauche), NOM_ET_TEXTE(ReelBorneDroite),
-                     NOM_ET_TEXTE(CBDeclarerReelEntre));
-    ButtonInsereText =
-        bouton(PageText, NOM_ET_TEXTE(ButtonInsereText), {MargePage, YBoutonInsere, 220, HauteurBouton});
+    for (const TPlanBornes &b : PlansBornes) {
+        TPlan cadre(this, plan.Cadre(b.Cadre, {x, b.Y, l, 120}));
+        for (QWidget *w : {static_cast<QWidget *>(cadre.Champ(b.Gauche, {12, 10}, 200)),
+                           static_cast<QWidget *>(cadre.Champ(b.Droite, {232, 10}, 200))})
+            w->setEnabled(false);
+        TCheckBox *declarer = cadre.Case(b.Declarer, {12, 66, l - 24, 44});
+        declarer->setChecked(true);
+        declarer->setEnabled(false);
+    }
+    plan.BoutonInsere(CONTROLE(ButtonInsereText));
 }
 
+// "3-checkbox", "3-radio", "3-select".
 void TForm1::CreePagesChoix()
 {
-    auto page = [&](const QString &nomPage, const QString &captionPage, TLabeledEdit *&designation,
-                    const QString &nom1, const QString &label1, TLabeledEdit *&variable, const QString &nom2,
-                    const QString &label2, QLabel *&indication, const QString &nomL, const QString &captionL,
-                    QTableWidget *&sg, const QString &nomSG, int largeurColonne, QPushButton *&b,
-                    const QString &nomB, const QString &captionB) {
-        QWidget *p = onglet(Notebook1, nomPage, captionPage);
-        designation = champ(p, nom1, label1, MargePage, 8);
-        variable = champ(p, nom2, label2, MargePage, 70);
-        indication = etiquette(p, nomL, captionL, {MargePage, 130, LargeurPleine, 20});
-        indication->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        sg = grille(p, nomSG, largeurColonne, {MargePage, 152, LargeurPleine, 600});
-        b = bouton(p, nomB, captionB, {MargePage, YBoutonInsere, 220, HauteurBouton});
-        return p;
-    };
-    PageCheckbox =
-        page(NOM_ET_TEXTE(PageCheckbox), EdCheckbox1, NOM_ET_TEXTE(EdCheckbox1), EdCheckbox2,
-             NOM_ET_TEXTE(EdCheckbox2), Label6, NOM_ET_TEXTE(Label6), SGCheckbox,
-             QStringLiteral("SGCheckbox"), 222, ButtonInsereCheckbox, NOM_ET_TEXTE(ButtonInsereCheckbox));
-    PageRadio = page(NOM_ET_TEXTE(PageRadio), EdRadio1, NOM_ET_TEXTE(EdRadio1), EdRadio2,
-                     NOM_ET_TEXTE(EdRadio2), Label7, NOM_ET_TEXTE(Label7), SGRadio, QStringLiteral("SGRadio"),
-                     235, ButtonInsereRadio, NOM_ET_TEXTE(ButtonInsereRadio));
-    PageSelect = page(NOM_ET_TEXTE(PageSelect), EdSelect1, NOM_ET_TEXTE(EdSelect1), EdSelect2,
-                      NOM_ET_TEXTE(EdSelect2), Label8, NOM_ET_TEXTE(Label8), SGSelect,
-                      QStringLiteral("SGSelect"), 235, ButtonInsereSelect, NOM_ET_TEXTE(ButtonInsereSelect));
+    for (const TPlanChoix &c : PlansChoix) {
+        TPlan plan = TPlan::Onglet(this, Notebook1, c.Page);
+        plan.Champs({c.Designation, c.Nom});
+        plan.Etiquette(c.Indication, {MargePage, 130, LargeurPleine, 20})
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        plan.Grille(c.Grille, c.LargeurColonne, {MargePage, 152, LargeurPleine, 600});
+        plan.BoutonInsere(c.Bouton);
+    }
 }
 
+// "3-textarea": designation, rows (a number kept with the field), name, then the content.
 void TForm1::CreePageTextarea()
 {
-    PageTextarea = onglet(Notebook1, NOM_ET_TEXTE(PageTextarea));
-    EdTextarea1 = champ(PageTextarea, NOM_ET_TEXTE(EdTextarea1), MargePage, 8);
-    EdTextarea2 = champ(PageTextarea, NOM_ET_TEXTE(EdTextarea2), MargePage, 70, 360);
+    TPlan plan = TPlan::Onglet(this, Notebook1, CONTROLE(PageTextarea));
+    plan.Champs({CONTROLE(EdTextarea1)});
+    plan.Champ(CONTROLE(EdTextarea2), {MargePage, 8 + PasChamps}, 360);
+    plan.Champs({CONTROLE(EdTextarea3)}, 8 + 2 * PasChamps);
     EdTextarea2->setText(Q(Libelle::EdTextarea2Texte));
     EdTextarea2->setTag(10);
-    EdTextarea3 = champ(PageTextarea, NOM_ET_TEXTE(EdTextarea3), MargePage, 132);
-    Label2 = etiquette(PageTextarea, NOM_ET_TEXTE(Label2), {MargePage, 196, LargeurPleine, 20});
-    MemoTextarea =
-        memo(PageTextarea, QStringLiteral("MemoTextarea"), {MargePage, 218, LargeurPleine, 530}, false);
-    ButtonInsereTextarea = bouton(PageTextarea, NOM_ET_TEXTE(ButtonInsereTextarea),
-                                  {MargePage, YBoutonInsere, 220, HauteurBouton});
+    plan.Etiquette(CONTROLE(Label2), {MargePage, 196, LargeurPleine, 20});
+    plan.Memo(SANS_TEXTE(MemoTextarea), {MargePage, 218, LargeurPleine, 530}, false);
+    plan.BoutonInsere(CONTROLE(ButtonInsereTextarea));
 }
 
+// "3-upload": designation and name.
 void TForm1::CreePageUpload()
 {
-    PageUpload = onglet(Notebook1, NOM_ET_TEXTE(PageUpload));
-    EdUpload1 = champ(PageUpload, NOM_ET_TEXTE(EdUpload1), MargePage, 8);
-    EdUpload2 = champ(PageUpload, NOM_ET_TEXTE(EdUpload2), MargePage, 70);
-    ButtonInsereUpload =
-        bouton(PageUpload, NOM_ET_TEXTE(ButtonInsereUpload), {MargePage, YBoutonInsere, 220, HauteurBouton});
+    TPlan plan = TPlan::Onglet(this, Notebook1, CONTROLE(PageUpload));
+    plan.Champs({CONTROLE(EdUpload1), CONTROLE(EdUpload2)});
+    plan.BoutonInsere(CONTROLE(ButtonInsereUpload));
 }
 
+// "Aide": three pages of fixed text over an empty memo.
 void TForm1::CreeOngletAide()
 {
-    TSAide = onglet(PageControl1, NOM_ET_TEXTE(TSAide));
-    MemoAide = memo(TSAide, QStringLiteral("MemoAide"), {}, true);
+    TPlan plan = TPlan::Onglet(this, PageControl1, CONTROLE(TSAide));
+    plan.Memo(SANS_TEXTE(MemoAide), {}, true);
     Notebook2 = new QTabWidget(TSAide);
     Notebook2->setObjectName(QStringLiteral("Notebook2"));
     new Remplissage(TSAide, {MemoAide, Notebook2});
 
-    auto pageAide = [&](const QString &nom, const QString &caption, const QString &nomMemo,
-                        const auto &lignes, QPlainTextEdit *&m) {
-        QWidget *p = onglet(Notebook2, nom, caption);
-        m = memo(p, nomMemo, {}, true);
-        new Remplissage(p, {m});
+    auto pageAide = [this](TControle<QWidget> page, TControle<QPlainTextEdit> memo, const auto &lignes) {
+        TPlan p = TPlan::Onglet(this, Notebook2, page);
+        QPlainTextEdit *m = p.Memo(memo, {}, true);
+        new Remplissage(p.Parent(), {m});
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         remplitMemo(m, lignes);
-        return p;
     };
-    Page1 = pageAide(NOM_ET_TEXTE(Page1), QStringLiteral("MemoAideCreer"), AideCreer, MemoAideCreer);
-    Page2 = pageAide(NOM_ET_TEXTE(Page2), QStringLiteral("MemoAideModifier"), AideModifier, MemoAideModifier);
-    Page3 = pageAide(NOM_ET_TEXTE(Page3), QStringLiteral("MemoAPropos"), APropos, MemoAPropos);
+    pageAide(CONTROLE(Page1), SANS_TEXTE(MemoAideCreer), AideCreer);
+    pageAide(CONTROLE(Page2), SANS_TEXTE(MemoAideModifier), AideModifier);
+    pageAide(CONTROLE(Page3), SANS_TEXTE(MemoAPropos), APropos);
 }
 
+// "Vérifier": the button and its summary, the table of findings; below, the trial in the browser with
+// the server's address and log.
 void TForm1::CreeOngletVerifier()
 {
-    TSVerifier = onglet(PageControl1, NOM_ET_TEXTE(TSVerifier));
-    ButtonVerifier = bouton(TSVerifier, NOM_ET_TEXTE(ButtonVerifier), {MargePage, 8, 220, HauteurBouton});
-    LabelConstats =
-        etiquette(TSVerifier, NOM_ET_TEXTE(LabelConstats), {MargePage + 232, 4, LargeurPleine - 232, 38});
+    TPlan plan = TPlan::Onglet(this, PageControl1, CONTROLE(TSVerifier));
+    plan.Bouton(CONTROLE(ButtonVerifier), {MargePage, 8, 220, HauteurBouton});
+    plan.Etiquette(CONTROLE(LabelConstats), {MargePage + 232, 4, LargeurPleine - 232, 38});
 
     // The findings: read-only, one per row, whole rows selected; the long texts wrap.
-    SGConstats = new QTableWidget(0, 5, TSVerifier);
-    SGConstats->setObjectName(QStringLiteral("SGConstats"));
-    SGConstats->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SGConstats->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SGConstats->setSelectionMode(QAbstractItemView::SingleSelection);
-    SGConstats->setWordWrap(true);
-    SGConstats->verticalHeader()->hide();
-    SGConstats->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto *constats = plan.Place(SANS_TEXTE(SGConstats), new QTableWidget(0, 5, TSVerifier),
+                                {MargePage, 48, LargeurPleine, 532});
+    constats->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    constats->setSelectionBehavior(QAbstractItemView::SelectRows);
+    constats->setSelectionMode(QAbstractItemView::SingleSelection);
+    constats->setWordWrap(true);
+    constats->verticalHeader()->hide();
+    constats->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QStringList entetes;
     for (const char *e : Libelle::SGConstats)
         entetes << Q(e);
-    SGConstats->setHorizontalHeaderLabels(entetes);
+    constats->setHorizontalHeaderLabels(entetes);
     const int largeurs[] = {104, 40, 160, 220};
     for (int c = 0; c < 4; ++c)
-        SGConstats->setColumnWidth(c, largeurs[c]);
-    SGConstats->horizontalHeader()->setStretchLastSection(true);
-    SGConstats->setGeometry(MargePage, 48, LargeurPleine, 532);
+        constats->setColumnWidth(c, largeurs[c]);
+    constats->horizontalHeader()->setStretchLastSection(true);
 
-    GBEssai = cadre(TSVerifier, NOM_ET_TEXTE(GBEssai), {MargePage, 592, LargeurPleine, 232});
+    TPlan essai(this, plan.Cadre(CONTROLE(GBEssai), {MargePage, 592, LargeurPleine, 232}));
     const int l = LargeurPleine - 32;
-    ButtonEssayer = bouton(GBEssai, NOM_ET_TEXTE(ButtonEssayer), {16, 30, 240, HauteurBouton});
-    ButtonArreterServeur = bouton(GBEssai, NOM_ET_TEXTE(ButtonArreterServeur), {268, 30, 200, HauteurBouton});
-    ButtonArreterServeur->setEnabled(false);
-    LabelAdresseServeur = etiquette(GBEssai, QStringLiteral("LabelAdresseServeur"), {}, {16, 66, l, 36});
-    LabelAdresseServeur->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the address can be copied
-    MemoServeur = memo(GBEssai, QStringLiteral("MemoServeur"), {16, 106, l, 114}, true);
-    MemoServeur->setPlaceholderText(Q(Libelle::MemoServeur));
-    MemoServeur->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoServeur->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    essai.Bouton(CONTROLE(ButtonEssayer), {16, 30, 240, HauteurBouton});
+    essai.Bouton(CONTROLE(ButtonArreterServeur), {268, 30, 200, HauteurBouton})->setEnabled(false);
+    essai.Etiquette(SANS_TEXTE(LabelAdresseServeur), {16, 66, l, 36})
+        ->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the address can be copied
+    QPlainTextEdit *journal = essai.Memo(SANS_TEXTE(MemoServeur), {16, 106, l, 114}, true);
+    journal->setPlaceholderText(Q(Libelle::MemoServeur));
+    journal->setLineWrapMode(QPlainTextEdit::NoWrap);
+    journal->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
