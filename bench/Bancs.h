@@ -1,4 +1,5 @@
-// The benchmarks of each part, registered with Google Benchmark in the order of the goals table.
+// The benchmarks, one family per speed goal of the program (a change in the window, opening a document,
+// the reader, saving), registered with Google Benchmark in the order the table of results shows them.
 #pragma once
 
 void EnregistreChangements();

@@ -9,5 +9,9 @@
 #include <optional>
 #include <string>
 
-// What php answered; nullopt when php could not be run at all. php gets a few seconds, then is stopped.
-std::optional<TSortieLint> LintPhp(const QString &php, const std::string &contenu);
+// The time php gets to answer before it is stopped.
+inline constexpr int DelaiLintPhp = 10000;  // ms
+
+// What php answered; nullopt when php could not be run at all. A php that does not answer within
+// `delai` milliseconds is stopped, and the answer says it did not end.
+std::optional<TSortieLint> LintPhp(const QString &php, const std::string &contenu, int delai = DelaiLintPhp);

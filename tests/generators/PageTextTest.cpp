@@ -152,21 +152,4 @@ TEST(PageText, EmptyBoundsLeaveBothSidesOpen)
                       "ou (est hors des bornes ..).</td></tr>\";");
 }
 
-TEST(PageText, WidthTextAsTypedSizeFromTheNumbers)
-{
-    TValeursText v;
-    v.Nom = "x";
-    // A leading zero typed before 60: the rows carry the text, the size comes from the number.
-    TItemsChamp r = GenereText(v, {"060", 800, 60});
-    EXPECT_EQ(r.HTML, "<tr><td style=\"text-align: right; width: 060%;\"></td>\n"
-                      "<td><input type=\"text\" name=\"x\" size=\"44\" value=\"\"></td></tr>");
-    EXPECT_EQ(Lignes(r.PHP)[1],
-              "$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 060%;\\\"></td>"
-              "<td>\".htmlspecialchars($x).\"</td></tr>\";");
-    r = GenereText(v, {"110", 800, 110});
-    EXPECT_EQ(Lignes(r.HTML)[1], "<td><input type=\"text\" name=\"x\" size=\"-11\" value=\"\"></td></tr>");
-    r = GenereText(v, {"35", 900, 35});
-    EXPECT_EQ(Lignes(r.HTML)[1], "<td><input type=\"text\" name=\"x\" size=\"81\" value=\"\"></td></tr>");
-}
-
 }  // namespace

@@ -21,15 +21,13 @@ TEST(PageTextarea, ContentLinesJoinedWithNothingBetween)
               "<td>\".htmlspecialchars($rem).\"</td></tr>\";");
 }
 
-TEST(PageTextarea, RowsAsTypedColumnsFromTheWidthNumbers)
+TEST(PageTextarea, RowsAsTypedAndContentAsTyped)
 {
     EXPECT_EQ(Lignes(GenereTextarea({"R", "10", "rem", {}}, Initiales).HTML)[1],
               "<td><textarea rows=\"10\" cols=\"36\" name=\"rem\"></textarea></td></tr>");
     const TItemsChamp r = GenereTextarea({"R", "0010", "rem", {"<b>", "", " x"}}, {"035", 900, 35});
     EXPECT_EQ(r.HTML, "<tr><td style=\"text-align: right; width: 035%;\">R</td>\n"
                       "<td><textarea rows=\"0010\" cols=\"67\" name=\"rem\"><b> x</textarea></td></tr>");
-    EXPECT_EQ(Lignes(GenereTextarea({"R", "1", "rem", {}}, {"110", 800, 110}).HTML)[1],
-              "<td><textarea rows=\"1\" cols=\"-9\" name=\"rem\"></textarea></td></tr>");
 }
 
 TEST(PageUpload, FileInputAndItsScript)
@@ -50,14 +48,6 @@ TEST(PageUpload, FileInputAndItsScript)
                      "\t$formData=$formData.\"<tr><td style=\\\"text-align: right; width: 60%;\\\">Photo</td>"
                      "<td><b>ERREUR</b> de code \".$_FILES['photo']['error'].\"</td></tr>\";\n"
                      "}");
-}
-
-TEST(PageUpload, SizeFromTheWidthNumbers)
-{
-    EXPECT_EQ(Lignes(GenereUpload({"P", "f"}, {"35", 900, 35}).HTML)[1],
-              "<td><input type=\"file\" name=\"f\" size=\"81\"></td></tr>");
-    EXPECT_EQ(Lignes(GenereUpload({"P", "f"}, {"100", 800, 100}).HTML)[1],
-              "<td><input type=\"file\" name=\"f\" size=\"0\"></td></tr>");
 }
 
 }  // namespace

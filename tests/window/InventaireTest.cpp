@@ -1,4 +1,4 @@
-// The window as it stands right after start: every control of the inventory with its name, kind and
+// The window as it stands right after start: every control of the window with its name, kind and
 // text, the first state of the panes, fields and grids, and the help pages.
 #include "FenetreDeTest.h"
 #include "items/ItemList.h"

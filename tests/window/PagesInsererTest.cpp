@@ -2,6 +2,7 @@
 // refusal leaves, and the numeric fields of the widths and rows.
 #include "FenetreDeTest.h"
 #include "NotationListe.h"
+#include "generators/Generateurs.h"
 #include "items/Documents.h"
 #include "items/VueIncrementale.h"
 #include "window/Utf8.h"
@@ -20,13 +21,39 @@ class PagesInsererTest : public QObject {
     const TItemList &ItemHTML() const { return f->Documents().ItemHTML(); }
     const TItemList &ItemPHP() const { return f->Documents().ItemPHP(); }
     void page(const char *nom) { pageInserer(f, nom); }
-    static QStringList lignesItem(const std::string &item) { return Q(item).split(QLatin1Char('\n')); }
+    // Item i of each document is what the generator gives for the values typed on the page: the window
+    // read its controls right. The generators' own tests hold the bytes.
+    void commeLeGenerateur(int i, const TItemsChamp &c)
+    {
+        QVERIFY(c.Refus.empty());
+        QCOMPARE(ItemHTML().Ln(i), c.HTML);
+        QCOMPARE(ItemPHP().Ln(i), c.PHP);
+    }
+    void commeLeGenerateur(int tete, const TItemsBloc &b)
+    {
+        QVERIFY(b.Refus.empty());
+        QCOMPARE(ItemHTML().Ln(tete), b.TeteHTML);
+        QCOMPARE(ItemHTML().Ln(tete + 1), b.QueueHTML);
+        QCOMPARE(ItemPHP().Ln(tete), b.TetePHP);
+        QCOMPARE(ItemPHP().Ln(tete + 1), b.QueuePHP);
+    }
+    // The 24 rows of a grid of choices as the author filled them, the rows not given left empty.
+    static std::vector<TChoix> grille(std::initializer_list<std::pair<int, TChoix>> lignes)
+    {
+        std::vector<TChoix> g(24);
+        for (const auto &[ligne, choix] : lignes)
+            g[static_cast<size_t>(ligne - 1)] = choix;
+        return g;
+    }
+    static inline const TLargeurs LargeursDeDepart{"60", 800, 60};
+
     void vuesFideles()
     {
         QCOMPARE(controle<QPlainTextEdit>(f, "MemoHTML")->toPlainText(), Q(TexteVue(ItemHTML())));
         QCOMPARE(controle<QPlainTextEdit>(f, "MemoPHP")->toPlainText(), Q(TexteVue(ItemPHP())));
     }
-    // The grid of the worked example: ("Rouge", "r", -), (-, -, -), ("Vert", "v", "oui"), ("Bleu", -, "oui").
+    // A grid with an empty row between two choices and a row without value, whose preselection must
+    // be ignored: ("Rouge", "r", -), (-, -, -), ("Vert", "v", "oui"), ("Bleu", -, "oui").
     void grilleExemple(const char *grille)
     {
         cellule(f, grille, 1, 0, "Rouge");
@@ -59,17 +86,9 @@ private slots:
         clique(f, "ButtonInsererHtml");
         QCOMPARE(ItemHTML().Taille(), 2);
         QCOMPARE(ItemHTML().Pt(), 2);
-        QCOMPARE(lignesItem(ItemHTML().Ln(1)).mid(3),
-                 QStringList(
-                     {"<title>Enquête - Formulaire HTML</title></head>",
-                      "<body style=\"color: rgb(0, 0, 0); background-color: rgb(242, 242, 255); direction: "
-                      "ltr;\" alink=\"#000088\" link=\"#0000ff\" vlink=\"#ff0000\">",
-                      "<p><b><big>Enquête</big></b></p>", "<p>Bonjour <b>à tous</b></p>"}));
-        QCOMPARE(ItemHTML().Ln(2), std::string("</body></html>"));
         QCOMPARE(ItemPHP().Taille(), 2);
         QCOMPARE(ItemPHP().Pt(), 2);
-        QCOMPARE(lignesItem(ItemPHP().Ln(2)).first(),
-                 QStringLiteral("echo \"<title>Enquête - Dépouillement</title>\";"));
+        commeLeGenerateur(1, GenereHtml({"Enquête", {"Bonjour ", "<b>à tous</b>"}}));
         vuesFideles();
         QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSBrovanel"));
         QVERIFY(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText().isEmpty());
@@ -97,15 +116,9 @@ private slots:
         tape(f, "EdForm1", QStringLiteral(" "));  // blanks are not empty
         clique(f, "ButtonInsereForm");
         QCOMPARE(ItemHTML().Taille(), 4);
-        QCOMPARE(lignesItem(ItemHTML().Ln(2)),
-                 QStringList(
-                     {"<form method=\"post\" action=\" \" enctype=\"multipart/form-data\">",
-                      "<table style =\"width: 800px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">"}));
-        QCOMPARE(lignesItem(ItemHTML().Ln(3)).last(),
-                 QStringLiteral("<td><input type=\"submit\" value=\"Envoyer\"></td></tr></table></form>"));
         QCOMPARE(ItemHTML().Pt(), 3);
-        QCOMPARE(ItemPHP().Ln(3), std::string("$formData=$formData.\"</table>\";"));
         QCOMPARE(ItemPHP().Pt(), 3);
+        commeLeGenerateur(2, GenereForm({" ", "800", "60", "Envoyer"}));
         vuesFideles();
     }
 
@@ -205,18 +218,22 @@ private slots:
         tape(f, "EntierBorneGauche", QStringLiteral("18"));
         tape(f, "EntierBorneDroite", QStringLiteral("99"));
         clique(f, "ButtonInsereText");
-        QCOMPARE(lignesItem(ItemPHP().Ln(1)).size(), 26);
-        QCOMPARE(lignesItem(ItemPHP().Ln(1)).first(),
-                 QStringLiteral("// ------ Champ \"text\" de type \"nombre entier\" ------"));
-        QCOMPARE(lignesItem(ItemHTML().Ln(1)).last(),
-                 QStringLiteral("<td><input type=\"text\" name=\"age\" size=\"44\" value=\"\"></td></tr>"));
+        TValeursText v;
+        v.Designation = "Age";
+        v.Nom = "age";
+        v.Type = TTypeDonnee::Entier;
+        v.EntierBorneGauche = "18";
+        v.EntierBorneDroite = "99";
+        v.DeclarerEntierEntre = true;
+        v.DeclarerReelEntre = true;
+        commeLeGenerateur(1, GenereText(v, LargeursDeDepart));
         QVERIFY(!controle<QCheckBox>(f, "CBDeclarerEntierEntre")->isChecked());
         QVERIFY(controle<QCheckBox>(f, "CBDeclarerReelEntre")->isChecked());
 
+        // The declaration went with the first field: the second has none.
         clique(f, "ButtonInsereText");
-        QCOMPARE(lignesItem(ItemPHP().Ln(2)).size(), 9);
-        QCOMPARE(lignesItem(ItemPHP().Ln(2))[1],
-                 QStringLiteral("$age=entier_entre($_POST['age'], \"18\", \"99\");"));
+        v.DeclarerEntierEntre = false;
+        commeLeGenerateur(2, GenereText(v, LargeursDeDepart));
 
         // Bounds typed for one type wait for it while another type is chosen.
         QTest::mouseClick(controle<QRadioButton>(f, "RBString"), Qt::LeftButton, {}, QPoint(8, 8));
@@ -227,6 +244,27 @@ private slots:
         vuesFideles();
     }
 
+    // The caption of a declaration box wraps onto a second line, and a click there works the box as a
+    // click on its first line does.
+    void aClickOnTheWrappedCaptionWorksTheDeclarationBox()
+    {
+        page("PageText");
+        QTest::mouseClick(controle<QRadioButton>(f, "RBFloat"), Qt::LeftButton, {}, QPoint(8, 8));
+        for (const char *nom : {"CBDeclarerReelEntre", "CBDeclarerEntierEntre"}) {
+            if (QByteArray(nom) == "CBDeclarerEntierEntre")
+                QTest::mouseClick(controle<QRadioButton>(f, "RBInteger"), Qt::LeftButton, {}, QPoint(8, 8));
+            auto *cb = controle<QCheckBox>(f, nom);
+            const int ligne = cb->fontMetrics().height();
+            QVERIFY2(cb->fontMetrics().horizontalAdvance(cb->text()) > cb->width(), "the caption wraps");
+            const QPoint secondeLigne(cb->width() / 2, cb->height() / 2 + ligne / 2 + 2);
+            QVERIFY(cb->isChecked());
+            QTest::mouseClick(cb, Qt::LeftButton, {}, secondeLigne);
+            QVERIFY2(!cb->isChecked(), nom);
+            QTest::mouseClick(cb, Qt::LeftButton, {}, secondeLigne);
+            QVERIFY2(cb->isChecked(), nom);
+        }
+    }
+
     void sizesFollowTheWidthFieldsAtEachPress()
     {
         page("PageForm");
@@ -234,45 +272,33 @@ private slots:
         page("PageUpload");
         tape(f, "EdUpload2", QStringLiteral("photo"));
         clique(f, "ButtonInsereUpload");
-        QCOMPARE(lignesItem(ItemHTML().Ln(1)),
-                 QStringList({"<tr><td style=\"text-align: right; width: 035%;\"></td>",
-                              "<td><input type=\"file\" name=\"photo\" size=\"71\"></td></tr>"}));
+        commeLeGenerateur(1, GenereUpload({"", "photo"}, {"035", 800, 35}));
         page("PageForm");
         tape(f, "EdForm3", QStringLiteral("60"));
         page("PageUpload");
         clique(f, "ButtonInsereUpload");
-        QCOMPARE(lignesItem(ItemHTML().Ln(2))[1],
-                 QStringLiteral("<td><input type=\"file\" name=\"photo\" size=\"44\"></td></tr>"));
-        QCOMPARE(lignesItem(ItemHTML().Ln(1))[1],
-                 QStringLiteral("<td><input type=\"file\" name=\"photo\" size=\"71\"></td></tr>"));
+        commeLeGenerateur(2, GenereUpload({"", "photo"}, LargeursDeDepart));
+        commeLeGenerateur(1,
+                          GenereUpload({"", "photo"}, {"035", 800, 35}));  // items inserted stay as they were
     }
 
-    void choiceGridsGiveTheWorkedExample()
+    void choiceGridsAreReadRowByRow()
     {
+        const std::vector<TChoix> exemple =
+            grille({{1, {"Rouge", "r", ""}}, {3, {"Vert", "v", "oui"}}, {4, {"Bleu", "", "oui"}}});
         page("PageCheckbox");
         tape(f, "EdCheckbox1", QStringLiteral("Couleurs"));
         tape(f, "EdCheckbox2", QStringLiteral("coul"));
         grilleExemple("SGCheckbox");
         clique(f, "ButtonInsereCheckbox");
-        QCOMPARE(lignesItem(ItemHTML().Ln(1)),
-                 QStringList({"<tr><td style=\"text-align: right; width: 60%;\">Couleurs</td><td>",
-                              "<input type=\"checkbox\" name=\"coul[]\" value=\"r\">Rouge<br>",
-                              "<input type=\"checkbox\" name=\"coul[]\" value=\"v\" checked>Vert<br>",
-                              "</td></tr>"}));
-        QCOMPARE(lignesItem(ItemPHP().Ln(1)).mid(0, 3),
-                 QStringList({"$coul= $_POST['coul'];", "/*   \"r\"  \"v\" */",
-                              "$formData=$formData.\"<tr><td style=\\\"text-align: right; width: "
-                              "60%;\\\">Couleurs</td><td>\";"}));
+        commeLeGenerateur(1, GenereCheckbox({"Couleurs", "coul", exemple}, "60"));
 
         page("PageSelect");
         tape(f, "EdSelect1", QStringLiteral("Couleurs"));
         tape(f, "EdSelect2", QStringLiteral("coul"));
         grilleExemple("SGSelect");
         clique(f, "ButtonInsereSelect");
-        QCOMPARE(lignesItem(ItemHTML().Ln(2)).mid(1),
-                 QStringList({"<td><select name=\"coul\">", "  <option value=\"r\">Rouge</option>",
-                              "  <option selected value=\"v\">Vert</option>", "</select></td></tr>"}));
-        QCOMPARE(lignesItem(ItemPHP().Ln(2))[1], QStringLiteral("/*  \"r\"  \"v\" */"));
+        commeLeGenerateur(2, GenereSelect({"Couleurs", "coul", exemple}, "60"));
 
         page("PageRadio");
         tape(f, "EdRadio1", QStringLiteral("Couleurs"));
@@ -280,10 +306,9 @@ private slots:
         grilleExemple("SGRadio");
         cellule(f, "SGRadio", 24, 1, "z");  // the last row counts too
         clique(f, "ButtonInsereRadio");
-        QCOMPARE(lignesItem(ItemHTML().Ln(3))[2],
-                 QStringLiteral("<input type=\"radio\" name=\"coul\" value=\"v\" checked>Vert<br>"));
-        QCOMPARE(lignesItem(ItemHTML().Ln(3))[3],
-                 QStringLiteral("<input type=\"radio\" name=\"coul\" value=\"z\"><br>"));
+        std::vector<TChoix> avecZ = exemple;
+        avecZ[23] = {"", "z", ""};
+        commeLeGenerateur(3, GenereRadio({"Couleurs", "coul", avecZ}, "60"));
         // The page keeps its values: a second press inserts the same field again.
         clique(f, "ButtonInsereRadio");
         QCOMPARE(ItemHTML().Ln(4), ItemHTML().Ln(3));
@@ -301,12 +326,8 @@ private slots:
         QTest::keyClick(m, Qt::Key_Return);
         tapeTouches(m, QStringLiteral("Madame"));
         clique(f, "ButtonInsereTextarea");
-        QCOMPARE(
-            lignesItem(ItemHTML().Ln(1)),
-            QStringList(
-                {"<tr><td style=\"text-align: right; width: 60%;\">Remarques</td>",
-                 "<td><textarea rows=\"10\" cols=\"36\" name=\"rem\">BonjourMadame</textarea></td></tr>"}));
-        QCOMPARE(lignesItem(ItemPHP().Ln(1))[0], QStringLiteral("$rem= $_POST['rem'];"));
+        commeLeGenerateur(
+            1, GenereTextarea({"Remarques", "10", "rem", {"Bonjour", "Madame"}}, LargeursDeDepart));
     }
 
     void anEmptyNameIsRefusedAndNothingElseChanges_data()

@@ -6,10 +6,12 @@
 #include "files/ContenuDocument.h"
 #include "items/Documents.h"
 #include "items/VueIncrementale.h"
+#include "window/LintPhp.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -245,6 +247,28 @@ private slots:
     }
 
     // php -l on the script as saved: the title's double quote breaks the script tail, item 2.
+    // A php that never answers is stopped once its time is up, and the answer says it did not end: the
+    // check then reports that php did not answer instead of waiting for good.
+    void lintOfAPhpThatNeverAnswersIsStoppedInTime()
+    {
+        QTemporaryDir dossier;
+        const QString faux = dossier.filePath("php");
+        QFile script(faux);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 60\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QElapsedTimer temps;
+        temps.start();
+        const std::optional<TSortieLint> sortie = LintPhp(faux, "<?php echo 1;", 300);
+        QVERIFY(temps.elapsed() < 10000);
+        QVERIFY(sortie);
+        QVERIFY(!sortie->Termine);
+        const TConstats c = RegleLint(TItemList(), sortie);
+        QCOMPARE(c.size(), size_t(1));
+        QVERIFY(Q(c[0].Defaut).contains("n'a pas répondu"));
+    }
+
     void phpNamesTheItemThatBreaksTheScript()
     {
         if (php.isEmpty())
