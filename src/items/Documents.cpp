@@ -47,32 +47,32 @@ TEtape TDocuments::termine(TEtape e)
     return e;
 }
 
+void TDocuments::insere(TEtape &e, TDocument d, std::string S)
+{
+    const TItemList &L = liste(d);
+    if (!L.Pleine())
+        change(e, {d, L.Pt(), 0, {SansRetourChariot(std::move(S))}, L.Pt() + 1});
+}
+
 TEtape TDocuments::InsereItemHTML(std::string S)
 {
     TEtape e;
-    const TItemList &L = *html_;
-    if (!L.Pleine())
-        change(e, {TDocument::PageHTML, L.Pt(), 0, {SansRetourChariot(std::move(S))}, L.Pt() + 1});
+    insere(e, TDocument::PageHTML, std::move(S));
     return termine(std::move(e));
 }
 
 TEtape TDocuments::InsereItemPHP(std::string S)
 {
     TEtape e;
-    const TItemList &L = *php_;
-    if (!L.Pleine())
-        change(e, {TDocument::ScriptPHP, L.Pt(), 0, {SansRetourChariot(std::move(S))}, L.Pt() + 1});
+    insere(e, TDocument::ScriptPHP, std::move(S));
     return termine(std::move(e));
 }
 
 TEtape TDocuments::InsereChamp(std::string html, std::string php)
 {
     TEtape e;
-    for (auto [d, S] : {std::pair{TDocument::PageHTML, &html}, std::pair{TDocument::ScriptPHP, &php}}) {
-        const TItemList &L = liste(d);
-        if (!L.Pleine())
-            change(e, {d, L.Pt(), 0, {SansRetourChariot(std::move(*S))}, L.Pt() + 1});
-    }
+    insere(e, TDocument::PageHTML, std::move(html));
+    insere(e, TDocument::ScriptPHP, std::move(php));
     return termine(std::move(e));
 }
 

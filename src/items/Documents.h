@@ -99,6 +99,8 @@ private:
     bool bascule(TModification &m);
     // Adds the change m to the step e when the list takes it.
     void change(TEtape &e, TModification m);
+    // Puts S above the bar of document d, unless its list is full.
+    void insere(TEtape &e, TDocument d, std::string S);
     // A step that changed something records the bar of a list it left alone as well.
     TEtape termine(TEtape e);
 
