@@ -81,3 +81,32 @@ inline void QuestionnairePropre(TDocuments &d)
       << GenereTextarea({"Remarques", "5", "rem", {"Votre avis"}}, Largeurs)
       << GenereUpload({"Photo", "photo"}, Largeurs);
 }
+
+// Every template of the insert pages, typed with clean values (no double quote, backslash, dollar sign,
+// "*/" or "?>"): the page frame with an introduction of two lines, the form, a text field with a preset
+// value, integer and real fields with and without the declaration of their function, each choice page
+// with a preselection and once with an empty grid, a text area of two lines and an upload.
+inline void QuestionnaireComplet(TDocuments &d)
+{
+    const TLargeurs l{"60", 800, 60};
+    TValeursText nom = Chaine("Nom<br><small>et prénom</small>", "nom");
+    nom.Preselection = "Jean Dupont";
+    d << GenereHtml({"Enquête d'été", {"Merci de <b>répondre</b>", " avant lundi, à l'école."}})
+      << GenereForm({"reponses.php", "800", "60", "Envoyer à l'école"}) << GenereText(nom, l)
+      << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18", "120", true), l)
+      << GenereText(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), l)
+      << GenereText(Nombre("Taille (m)", "taille", TTypeDonnee::Reel, "0.5", "2.5", true), l)
+      << GenereText(Nombre("Poids (kg)", "poids", TTypeDonnee::Reel, "", "300", false), l)
+      << GenereCheckbox({"Couleurs<br>préférées",
+                         "coul",
+                         {{"Rouge", "r", ""}, {"", "", ""}, {"Vert", "v", "x"}, {"Bleu", "b", "oui"}}},
+                        "60")
+      << GenereCheckbox({"Aucun choix", "vide1", {}}, "60")
+      << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", "x"}, {"Monsieur", "M", ""}}}, "60")
+      << GenereRadio({"Aucun bouton", "vide2", {}}, "60")
+      << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}, {"France", "fr", "x"}, {"Élan", "é l", ""}}},
+                      "60")
+      << GenereSelect({"Aucune option", "vide3", {}}, "60")
+      << GenereTextarea({"Remarques", "5", "rem", {"Votre avis ", "ici"}}, l)
+      << GenereUpload({"Photo<br>(facultative)", "photo"}, l);
+}
