@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One press of an insert button, as the window makes it: a refusal is a fault of the test.
@@ -36,6 +37,28 @@ inline void RemplaceItem(TDocuments &d, TDocument doc, int i, std::string texte)
         d.RemplaceDessus(std::move(texte), garde);
     else
         d.RemplaceDessus(garde, std::move(texte));
+}
+
+// Every `marque` in the items of both documents becomes `brut`, the bars left where they were: the
+// documents as an older Brovanel wrote them, which put what the author typed into the documents without
+// escaping it, or as an author edits them by hand. The generators are given a clean mark in place of
+// the text they would escape or refuse.
+inline void RemplacePartout(TDocuments &d, std::string_view marque, std::string_view brut)
+{
+    for (TDocument doc : {TDocument::PageHTML, TDocument::ScriptPHP}) {
+        const int pt = d.Liste(doc).Pt();
+        for (int i = 1; i <= d.Liste(doc).Taille(); ++i) {
+            std::string item = d.Liste(doc).Ln(i);
+            bool change = false;
+            for (auto p = item.find(marque); p != std::string::npos; p = item.find(marque, p + brut.size())) {
+                item.replace(p, marque.size(), brut);
+                change = true;
+            }
+            if (change)
+                RemplaceItem(d, doc, i, std::move(item));
+        }
+        d.PlaceBarre(doc, pt);
+    }
 }
 
 inline const TLargeurs Largeurs{"60", 800, 60};
