@@ -43,8 +43,7 @@ std::string NomPasPhp(std::string_view page, std::string_view nom)
 {
     return debutNom(page, nom)
            + " n'est pas un nom de variable PHP. Entrer des lettres, des chiffres et « _ », sans espace, "
-             "point "
-             "ni tiret, et pas de chiffre en premier (par exemple « date_naissance »).";
+             "point ni tiret, et pas de chiffre en premier (par exemple « date_naissance »).";
 }
 
 std::string NomDuScript(std::string_view page, std::string_view nom)
