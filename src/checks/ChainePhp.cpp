@@ -51,8 +51,12 @@ std::vector<TDefautChaine> DefautsChainePhp(std::string_view v, char suivant)
                     note(TGenreDefautChaine::Echappement, std::string("\\") + n);
                 continue;
             }
+            if (n == '\\' || n == '"' || n == '$') {
+                ++i;  // the escapes the field pages write: PHP shows the character that follows
+                continue;
+            }
             size_t fin = i + 2;  // end of the escape sequence
-            bool echappe = std::string_view("ntrvef\\$\"").find(n) != std::string_view::npos;
+            bool echappe = std::string_view("ntrvef").find(n) != std::string_view::npos;
             if (octal(n)) {
                 echappe = true;
                 while (fin < v.size() && fin < i + 4 && octal(v[fin]))

@@ -20,8 +20,9 @@ struct TLigneDoc {
 // Every line of every item of L, first to last.
 std::vector<TLigneDoc> LignesDocument(const TItemList &L);
 
-// A value typed by the author, found in a line of a document, and the character that the template
-// writes right after it: PHP reads a trailing backslash together with that character.
+// A value typed by the author, as a line of a document holds it (the insert pages write it escaped for
+// its place: Echappements.h reads it back), and the character that the template writes right after it:
+// PHP reads a trailing backslash together with that character.
 struct TValeurLigne {
     int Item = 0;
     std::string Ligne;

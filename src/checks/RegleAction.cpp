@@ -2,6 +2,7 @@
 #include "checks/LectureDocuments.h"
 #include "checks/Regles.h"
 #include "checks/Textes.h"
+#include "generators/Echappements.h"
 
 namespace {
 
@@ -29,13 +30,15 @@ TConstats RegleAction(const TItemList &page, const TItemList &script, const TNom
             ajoute(TDocument::PageHTML, *action, Textes::ActionGuillemet(a));
         if (a.find('\\') != std::string::npos)
             ajoute(TDocument::PageHTML, *action, Textes::ActionBarreInverse(a));
-        const sv fichier = nomDeFichier(a);
+        // The address the browser reads from the attribute, &quot; as ".
+        const std::string url = DesechappeAttribut(a);
+        const sv fichier = nomDeFichier(url);
         if (!noms.Ouvert.empty() && nomDeFichier(noms.Ouvert) != fichier)
             ajoute(TDocument::PageHTML, *action,
-                   Textes::ActionAutreScript(a, nomDeFichier(noms.Ouvert), false));
+                   Textes::ActionAutreScript(url, nomDeFichier(noms.Ouvert), false));
         if (!noms.EnregistrerSous.empty() && nomDeFichier(noms.EnregistrerSous) != fichier)
             ajoute(TDocument::PageHTML, *action,
-                   Textes::ActionAutreScript(a, nomDeFichier(noms.EnregistrerSous), true));
+                   Textes::ActionAutreScript(url, nomDeFichier(noms.EnregistrerSous), true));
     }
     for (const TValeurLigne &v : ActionsScript(script))
         if (v.Valeur.find("?>") != std::string::npos)

@@ -1,27 +1,24 @@
-// The bounds of the number fields as the generated range check reads them.
-#include "checks/LectureBorne.h"
+// The bounds of the number fields as the generated range check reads them. The page "3-text" refuses the
+// bounds this rule reports; it finds them in documents made elsewhere or edited by hand.
+#include "checks/ChainePhp.h"
 #include "checks/LectureDocuments.h"
 #include "checks/Regles.h"
 #include "checks/Textes.h"
+#include "generators/Echappements.h"
+#include "generators/LectureBorne.h"
+
+#include <algorithm>
 
 namespace {
 
-bool ignoree(const TBorne &b)
+// A bound written so that it breaks its string: the rule of the strings tells it, and the check never runs.
+bool casse(const std::string &ecrite)
 {
-    return b.Lecture == TLectureBorne::PasUnNombre || b.Lecture == TLectureBorne::NombreSuivi;
-}
-
-// A real typed with a decimal comma, as French writes it, written with a point; empty when that does
-// not make a number either.
-std::string avecPoint(const std::string &borne, bool reel)
-{
-    if (!reel || borne.find(',') == std::string::npos)
-        return {};
-    std::string s = borne;
-    for (char &c : s)
-        if (c == ',')
-            c = '.';
-    return LitBorne(s, true).Lecture == TLectureBorne::Nombre ? s : std::string();
+    const auto defauts = DefautsChainePhp(ecrite, '"');
+    return std::any_of(defauts.begin(), defauts.end(), [](const TDefautChaine &d) {
+        return d.Genre == TGenreDefautChaine::Guillemet || d.Genre == TGenreDefautChaine::BarreFinale
+               || d.Genre == TGenreDefautChaine::EchappementCasse;
+    });
 }
 
 }  // namespace
@@ -33,25 +30,23 @@ TConstats RegleBornes(const TItemList &script)
         c.push_back({TDocument::ScriptPHP, b.Item, b.Ligne, std::move(t.Defaut), std::move(t.Remede)});
     };
     for (const TBornesLues &b : Bornes(script)) {
-        // A bound that breaks the string is told by the rule of the strings: the check never runs.
-        auto casse = [](const std::string &s) {
-            return s.find('"') != std::string::npos || s.ends_with('\\');
-        };
         if (casse(b.Gauche) || casse(b.Droite))
             continue;
-        const TBorne g = LitBorne(b.Gauche, b.Reel);
-        const TBorne d = LitBorne(b.Droite, b.Reel);
+        // The bounds as the function receives them: \" \\ \$ are one character each.
+        const std::string gauche = DesechappeChainePhp(b.Gauche);
+        const std::string droite = DesechappeChainePhp(b.Droite);
+        const TBorne g = LitBorne(gauche, b.Reel);
+        const TBorne d = LitBorne(droite, b.Reel);
         if (g.Lecture == TLectureBorne::NombreSuivi && d.Lecture == TLectureBorne::Nombre)
-            ajoute(b,
-                   Textes::BorneIgnoreAussiDroite(b.Gauche, b.Droite, b.Reel, avecPoint(b.Gauche, b.Reel)));
-        else if (ignoree(g))
-            ajoute(b, Textes::BornePasNombre(Textes::BorneInferieure, b.Gauche, b.Reel,
-                                             avecPoint(b.Gauche, b.Reel)));
-        if (ignoree(d))
-            ajoute(b, Textes::BornePasNombre(Textes::BorneSuperieure, b.Droite, b.Reel,
-                                             avecPoint(b.Droite, b.Reel)));
+            ajoute(b, Textes::BorneIgnoreAussiDroite(gauche, droite, b.Reel, BorneAvecPoint(gauche, b.Reel)));
+        else if (BorneIgnoree(g))
+            ajoute(b, Textes::BornePasNombre(Textes::BorneInferieure, gauche, b.Reel,
+                                             BorneAvecPoint(gauche, b.Reel)));
+        if (BorneIgnoree(d))
+            ajoute(b, Textes::BornePasNombre(Textes::BorneSuperieure, droite, b.Reel,
+                                             BorneAvecPoint(droite, b.Reel)));
         if (g.Lecture == TLectureBorne::Nombre && d.Lecture == TLectureBorne::Nombre && g.Valeur > d.Valeur)
-            ajoute(b, Textes::BornesInversees(b.Gauche, b.Droite));
+            ajoute(b, Textes::BornesInversees(gauche, droite));
     }
     return c;
 }

@@ -3,8 +3,8 @@
 #include "checks/LectureDocuments.h"
 #include "checks/Regles.h"
 #include "checks/Textes.h"
+#include "generators/DefautNom.h"
 
-#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,39 +13,15 @@ namespace {
 
 using sv = std::string_view;
 
-// The variables that the generated script keeps its own state in.
-constexpr std::array<sv, 2> VariablesDuScript{"formData", "nbErr"};
-
-// Variables that PHP keeps for itself.
-constexpr std::array<sv, 10> VariablesPhp{"this",    "GLOBALS",  "_POST", "_GET",    "_FILES",
-                                          "_COOKIE", "_REQUEST", "_ENV",  "_SERVER", "_SESSION"};
-
-bool lettre(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'
-           || static_cast<unsigned char>(c) >= 0x80;
-}
-
-template <size_t N>
-bool parmi(const std::array<sv, N> &noms, sv nom)
-{
-    for (sv n : noms)
-        if (n == nom)
-            return true;
-    return false;
-}
-
-// Why `nom` cannot be the name of a field; a file field makes no variable of its name.
+// Why `nom` cannot be the name of a field, by the rule the field pages refuse names with.
 std::optional<Textes::TTexte> defautNom(sv nom, bool fichier)
 {
-    if (!NomVariablePhp(nom))
-        return Textes::NomInvalide(nom);
-    if (fichier)
-        return std::nullopt;
-    if (parmi(VariablesDuScript, nom))
-        return Textes::NomDuScript(nom);
-    if (parmi(VariablesPhp, nom))
-        return Textes::NomReservePhp(nom);
+    switch (DefautNom(nom, fichier)) {
+    case TDefautNom::PasUnNomPhp: return Textes::NomInvalide(nom);
+    case TDefautNom::VariableDuScript: return Textes::NomDuScript(nom);
+    case TDefautNom::VariableDePhp: return Textes::NomReservePhp(nom);
+    case TDefautNom::Aucun: break;
+    }
     return std::nullopt;
 }
 
@@ -55,16 +31,6 @@ TConstat constat(TDocument d, int item, const std::string &ligne, Textes::TTexte
 }
 
 }  // namespace
-
-bool NomVariablePhp(sv nom)
-{
-    if (nom.empty() || !lettre(nom[0]))
-        return false;
-    for (char c : nom)
-        if (!lettre(c) && !(c >= '0' && c <= '9'))
-            return false;
-    return true;
-}
 
 TConstats RegleNomsVariables(const TItemList &page, const TItemList &script)
 {

@@ -57,10 +57,6 @@ TConstats RegleAction(const TItemList &page, const TItemList &script, const TNom
 // A range check calling its function where the script never declares it, or declares it twice.
 TConstats RegleFonctionsControle(const TItemList &script);
 
-// Whether `nom` is a PHP variable name: a letter or "_", then letters, digits and "_" (every byte from
-// 0x80 counts as a letter).
-bool NomVariablePhp(std::string_view nom);
-
 // The item and the line of the document file of L that holds its line n (from 1), counting lines as
 // PHP does: LF, CR and CR LF each end one. nullopt beyond the end.
 struct TPositionFichier {

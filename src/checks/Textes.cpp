@@ -19,13 +19,14 @@ std::string lectureReponse(sv nom, bool fichier)
     return std::string(fichier ? "$_FILES['" : "$_POST['") + std::string(nom) + "']";
 }
 
-// The same fix for every author-typed text that goes into a PHP string: an HTML entity, which shows
-// the same character in the page and in the answer table.
-std::string parEntite(sv caractere, sv entite)
+// The same fix for every author-typed text that goes into a PHP string: the escape that PHP shows as
+// the character itself, which the insert pages write.
+std::string parEchappement(sv caractere, sv sequence)
 {
-    return "Écrire " + std::string(entite) + " à la place de " + std::string(caractere)
-           + " (s'affiche de même dans la page et dans le tableau des réponses), puis insérer l'item "
-             "à nouveau ou le corriger dans les deux documents.";
+    return "Écrire " + std::string(sequence) + " à la place de " + std::string(caractere)
+           + " dans cette ligne du script (PHP affiche alors le texte tapé), ou retirer l'item et l'insérer "
+             "à "
+             "nouveau: la page d'insertion l'écrit ainsi.";
 }
 
 std::string remedeBorne(bool reel, sv corrigee)
@@ -61,7 +62,7 @@ TTexte GuillemetChaine(sv quoi, sv valeur, bool estBorne)
 {
     return {"Le guillemet \" dans " + std::string(quoi) + " " + cite(valeur)
                 + " ferme la chaîne PHP avant sa fin: le script ne fonctionne plus.",
-            estBorne ? "Écrire la borne sans guillemet: un nombre, ou rien." : parEntite("\"", "&quot;")};
+            estBorne ? "Écrire la borne sans guillemet: un nombre, ou rien." : parEchappement("\"", "\\\"")};
 }
 
 TTexte BarreFinale(sv quoi, sv valeur, bool estBorne)
@@ -69,21 +70,21 @@ TTexte BarreFinale(sv quoi, sv valeur, bool estBorne)
     return {"La barre oblique inverse \\ à la fin de " + std::string(quoi) + " " + cite(valeur)
                 + " annule le guillemet qui ferme la chaîne PHP: le script ne fonctionne plus.",
             estBorne ? "Retirer la barre oblique inverse: une borne est un nombre, ou rien."
-                     : parEntite("\\", "&#92;")};
+                     : parEchappement("\\", "\\\\")};
 }
 
 TTexte Echappement(sv quoi, sv sequence)
 {
     return {"PHP lit " + cite(sequence) + " dans " + std::string(quoi)
                 + " comme un caractère spécial: le tableau des réponses ne montre pas le texte tapé.",
-            parEntite("la barre oblique inverse \\", "&#92;")};
+            parEchappement("la barre oblique inverse \\", "\\\\")};
 }
 
 TTexte EchappementCasse(sv quoi, sv sequence)
 {
     return {cite(sequence) + " dans " + std::string(quoi)
                 + " annonce un caractère Unicode que PHP ne sait pas lire: le script ne fonctionne plus.",
-            parEntite("la barre oblique inverse \\", "&#92;")};
+            parEchappement("la barre oblique inverse \\", "\\\\")};
 }
 
 TTexte Variable(sv quoi, sv sequence)
@@ -91,22 +92,25 @@ TTexte Variable(sv quoi, sv sequence)
     return {"PHP remplace " + cite(sequence) + " dans " + std::string(quoi)
                 + " par la valeur d'une variable (vide, avec un avertissement): le tableau des réponses ne "
                   "montre pas le texte tapé.",
-            parEntite("$", "&#36;")};
+            parEchappement("$", "\\$")};
 }
 
 TTexte GuillemetAttribut(sv quoi)
 {
     return {"Un guillemet \" dans " + std::string(quoi)
                 + " ferme l'attribut HTML avant la fin de la valeur: le navigateur n'en garde que le début.",
-            "Écrire &quot; à la place du guillemet, puis insérer le champ à nouveau (ou corriger l'item)."};
+            "Écrire &quot; à la place du guillemet dans l'item, ou retirer le champ et l'insérer à nouveau: "
+            "la page "
+            "d'insertion l'écrit ainsi."};
 }
 
 TTexte FinCommentaire(sv liste)
 {
-    return {"Une valeur de choix contient « */ », qui ferme le commentaire PHP " + cite(liste)
-                + " avant la fin de la ligne: le script ne fonctionne plus.",
-            "Retirer « */ » de la valeur du choix, puis insérer le champ à nouveau (ou corriger la ligne "
-            "du script)."};
+    return {
+        "Une valeur de choix contient « */ », qui ferme le commentaire PHP " + cite(liste)
+            + " avant la fin de la ligne: le script ne fonctionne plus.",
+        "Écrire « * / » à la place de « */ » dans cette ligne du script, ou retirer le champ et l'insérer à "
+        "nouveau: la page d'insertion l'écrit ainsi."};
 }
 
 TTexte NomInvalide(sv nom)
@@ -204,7 +208,7 @@ TTexte ActionFinPhp(sv action)
     return {"L'URL « action » " + cite(action)
                 + ", recopiée dans ce commentaire du script, contient « ?> », qui y termine le code PHP: la "
                   "suite du script sort comme du texte.",
-            "Retirer « ?> » de l'URL « action » (dans les deux documents)."};
+            "Écrire « ? > » à la place de « ?> » dans ce commentaire du script."};
 }
 
 TTexte ActionAutreScript(sv action, sv nomScript, bool enregistrerSous)

@@ -19,6 +19,77 @@ std::string NomVide(std::string_view page)
 
 namespace {
 
+std::string debutNom(std::string_view page, std::string_view nom)
+{
+    std::string s = "Insérer > ";
+    s += page;
+    s += " > \"name\" « ";
+    s += nom;
+    s += " »";
+    return s;
+}
+
+std::string cite(std::string_view v)
+{
+    std::string s = "« ";
+    s += v;
+    s += " »";
+    return s;
+}
+
+}  // namespace
+
+std::string NomPasPhp(std::string_view page, std::string_view nom)
+{
+    return debutNom(page, nom)
+           + " n'est pas un nom de variable PHP. Entrer des lettres, des chiffres et « _ », sans espace, "
+             "point ni tiret, et pas de chiffre en premier (par exemple « date_naissance »).";
+}
+
+std::string NomDuScript(std::string_view page, std::string_view nom)
+{
+    return debutNom(page, nom)
+           + " est le nom d'une variable du script généré: la réponse la remplacerait. Entrer un autre nom "
+             "de variable.";
+}
+
+std::string NomReservePhp(std::string_view page, std::string_view nom)
+{
+    return debutNom(page, nom) + " est une variable réservée de PHP. Entrer un autre nom de variable.";
+}
+
+std::string NomEnDouble(std::string_view page, std::string_view nom)
+{
+    return debutNom(page, nom)
+           + " est déjà le nom d'un champ du formulaire: le script ne recevrait que l'une des deux "
+             "réponses. Entrer un autre nom de variable.";
+}
+
+std::string BornePasNombre(bool inferieure, std::string_view borne, bool reel, std::string_view corrigee)
+{
+    std::string s =
+        inferieure ? "Insérer > 3-text > la borne inférieure " : "Insérer > 3-text > la borne supérieure ";
+    s += cite(borne);
+    s += reel ? " n'est pas un nombre réel. " : " n'est pas un nombre entier. ";
+    if (!corrigee.empty())
+        s += "Écrire " + cite(corrigee) + ", avec un point décimal, ou laisser la borne vide.";
+    else if (reel)
+        s +=
+            "Écrire un nombre avec un point décimal (par exemple 0.5, et non 0,5), ou laisser la borne vide.";
+    else
+        s += "Écrire un nombre entier (par exemple 18), ou laisser la borne vide.";
+    return s;
+}
+
+std::string BornesInversees(std::string_view gauche, std::string_view droite)
+{
+    return "Insérer > 3-text > la borne inférieure " + cite(gauche)
+           + " est plus grande que la borne supérieure " + cite(droite)
+           + ": aucune réponse ne serait acceptée. Échanger les deux bornes.";
+}
+
+namespace {
+
 std::string debutFichier(std::string_view action, TDocument d)
 {
     std::string s = "Fichier > ";

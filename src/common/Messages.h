@@ -16,6 +16,18 @@ std::string ActionVide();
 // A field page ("3-text", "3-checkbox", ...) refuses an empty variable name.
 std::string NomVide(std::string_view page);
 
+// A field page refuses a name that the generated script could not use: no PHP variable name, a variable
+// of the script itself or of PHP, or the name of a field already in the page.
+std::string NomPasPhp(std::string_view page, std::string_view nom);
+std::string NomDuScript(std::string_view page, std::string_view nom);
+std::string NomReservePhp(std::string_view page, std::string_view nom);
+std::string NomEnDouble(std::string_view page, std::string_view nom);
+
+// "3-text" refuses a bound of a number field that its range check would ignore, with the bound written
+// with a decimal point (corrigee) when that is all it lacks; and a lower bound above the upper one.
+std::string BornePasNombre(bool inferieure, std::string_view borne, bool reel, std::string_view corrigee);
+std::string BornesInversees(std::string_view gauche, std::string_view droite);
+
 // "Enregistrer sous" and "Enregistrer", for the full file name P.
 std::string EnregistreSous(TDocument d, std::string_view P);
 std::string EnregistreSousEchec(TDocument d, std::string_view P);

@@ -3,7 +3,7 @@
 //
 // A fixed piece holding a double quote or a backslash is written as a raw literal, R"(...)", so that it
 // reads in the source exactly as it is emitted: R"(<a href="x">)" emits <a href="x">. Values typed by
-// the author are pieces too and go in as typed, without trimming or escaping.
+// the author are pieces too: never trimmed, and escaped for the place they land in (Echappements.h).
 #pragma once
 
 #include <initializer_list>

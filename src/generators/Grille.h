@@ -42,5 +42,5 @@ inline bool Preselectionnee(const TChoix &c)
 }
 
 // The values of the used rows for the comment of the script item, each as two blanks and the value in
-// double quotes, with nothing between them.
+// double quotes, with nothing between them; a "*/" inside a value is written "* /".
 std::string ListeValeurs(const std::vector<TChoix> &grille);

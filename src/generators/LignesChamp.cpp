@@ -1,5 +1,6 @@
 #include "generators/LignesChamp.h"
 
+#include "generators/Echappements.h"
 #include "generators/Gabarit.h"
 
 #include <cmath>
@@ -30,7 +31,8 @@ std::string VariableEchappee(std::string_view nom)
 
 std::string CelluleLibelle(std::string_view largeur, std::string_view designation)
 {
-    return Ligne(R"(<tr><td style="text-align: right; width: )", largeur, R"(%;">)", designation);
+    return Ligne(R"(<tr><td style="text-align: right; width: )", EchappeAttribut(largeur), R"(%;">)",
+                 designation);
 }
 
 std::string LigneLecture(std::string_view nom)
@@ -40,7 +42,8 @@ std::string LigneLecture(std::string_view nom)
 
 std::string OuvertureLigneDonnees(std::string_view largeur, std::string_view designation)
 {
-    return Ligne(DebutLigneDonnees, largeur, ApresLargeurDonnees, designation);
+    return Ligne(DebutLigneDonnees, EchappeChainePhp(largeur), ApresLargeurDonnees,
+                 EchappeChainePhp(designation));
 }
 
 std::string FermetureValeur(std::string_view valeurEchappee)

@@ -39,13 +39,15 @@ std::string Echappee(std::string_view argument);
 // htmlspecialchars($nom)
 std::string VariableEchappee(std::string_view nom);
 
-// Opens the first line of every field row of the HTML page.
+// Opens the first line of every field row of the HTML page: the width inside its style attribute, the
+// designation as typed, as the text of the cell.
 std::string CelluleLibelle(std::string_view largeur, std::string_view designation);
 
 // Copies the posted answer into a PHP variable of the same name.
 std::string LigneLecture(std::string_view nom);
 
-// Opens every PHP line that adds an answer row to $formData.
+// Opens every PHP line that adds an answer row to $formData: the width and the designation inside the
+// PHP string, escaped for it.
 std::string OuvertureLigneDonnees(std::string_view largeur, std::string_view designation);
 
 // Ends an answer row with the answer, already escaped.

@@ -1,6 +1,7 @@
 #include "generators/PageForm.h"
 
 #include "common/Messages.h"
+#include "generators/Echappements.h"
 #include "generators/Gabarit.h"
 
 using namespace Gabarit;
@@ -13,19 +14,19 @@ TItemsBloc GenereForm(const TValeursForm &v)
     TItemsBloc b;
     // "style =" with its blank, as pages saved before have it.
     b.TeteHTML = Item({
-        Ligne(DebutForm, v.Action, FinForm),
-        Ligne(R"(<table style ="width: )", v.LargeurTableau,
+        Ligne(DebutForm, EchappeAttribut(v.Action), FinForm),
+        Ligne(R"(<table style ="width: )", EchappeAttribut(v.LargeurTableau),
               R"(px;" border="1" cellpadding="4" cellspacing="0">)"),
     });
     b.QueueHTML = Item({
-        Ligne(R"(<tr><td  style="width: )", v.PremiereColonne, R"(%;"><br></td>)"),
-        Ligne(DebutBoutonEnvoi, v.TexteBouton, FinBoutonEnvoi),
+        Ligne(R"(<tr><td  style="width: )", EchappeAttribut(v.PremiereColonne), R"(%;"><br></td>)"),
+        Ligne(DebutBoutonEnvoi, EchappeAttribut(v.TexteBouton), FinBoutonEnvoi),
     });
-    // Lines 2 and 3 are one PHP string.
+    // The action in a // comment; lines 2 and 3 are one PHP string.
     b.TetePHP = Item({
-        Ligne(DebutActionScript, v.Action, FinActionScript),
+        Ligne(DebutActionScript, EchappeCommentaireLigne(v.Action), FinActionScript),
         R"($formData=$formData."<p><b>Données</b></p>)",
-        Ligne(R"(<table style =\"width: )", v.LargeurTableau,
+        Ligne(R"(<table style =\"width: )", EchappeChainePhp(v.LargeurTableau),
               R"(px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">";)"),
     });
     b.QueuePHP = R"($formData=$formData."</table>";)";

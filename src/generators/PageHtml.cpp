@@ -1,5 +1,6 @@
 #include "generators/PageHtml.h"
 
+#include "generators/Echappements.h"
 #include "generators/Gabarit.h"
 
 using namespace Gabarit;
@@ -16,7 +17,8 @@ constexpr std::string_view Meta = R"(<meta content="text/html; charset=utf-8" ht
 
 TItemsBloc GenereHtml(const TValeursHtml &v)
 {
-    const std::string &titre = v.Titre;
+    const std::string &titre = v.Titre;  // the text of the title elements, as typed
+    const std::string titreScript = EchappeChainePhp(v.Titre);
     std::string intro;
     for (const std::string &ligne : v.Intro)
         intro += ligne;
@@ -46,12 +48,12 @@ TItemsBloc GenereHtml(const TValeursHtml &v)
     // Lines 4 to 6 are one PHP string; the early end below is taken when an answer was rejected, and the
     // author writes processing of their own under "Traitement des données".
     b.QueuePHP = Item({
-        Ligne(DebutTitreScript, titre, FinTitreScript),
+        Ligne(DebutTitreScript, titreScript, FinTitreScript),
         "/*   meta  */",
         R"(echo "<META NAME=\"ROBOTS\" CONTENT=\"NOINDEX, FOLLOW\">";)",
         R"(echo "</head>)",
         BodyPHP,
-        Ligne("<p><big><b>", titre, R"(</b></big></p>";)"),
+        Ligne("<p><big><b>", titreScript, R"(</b></big></p>";)"),
         "if ($nbErr>=1){",
         Ligne(Tab, "echo $formData;"),
         Ligne(Tab, R"(echo "</body></html>";)"),

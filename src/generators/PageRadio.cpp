@@ -1,21 +1,23 @@
 #include "generators/PageRadio.h"
 
-#include "common/Messages.h"
+#include "generators/DefautNom.h"
+#include "generators/Echappements.h"
 #include "generators/Gabarit.h"
 #include "generators/LignesChamp.h"
 
 using namespace Gabarit;
 
-TItemsChamp GenereRadio(const TValeursChoix &v, std::string_view premiereColonne)
+TItemsChamp GenereRadio(const TValeursChoix &v, std::string_view premiereColonne,
+                        const std::vector<std::string> &nomsPris)
 {
-    if (v.Nom.empty())
-        return TItemsChamp::Refuse(Messages::NomVide("3-radio"));
+    if (std::string refus = RefusNom("3-radio", v.Nom, false, nomsPris); !refus.empty())
+        return TItemsChamp::Refuse(std::move(refus));
 
     std::vector<std::string> ligne{Ligne(CelluleLibelle(premiereColonne, v.Designation), "</td><td>")};
     for (const TChoix &c : v.Grille)
         if (Utilisee(c))
-            ligne.push_back(Ligne(DebutBoutonRadio, v.Nom, "\" ", AttributValeur, c.Valeur, R"(")",
-                                  Preselectionnee(c) ? Coche : "", ">", c.Designation, "<br>"));
+            ligne.push_back(Ligne(DebutBoutonRadio, v.Nom, "\" ", AttributValeur, EchappeAttribut(c.Valeur),
+                                  R"(")", Preselectionnee(c) ? Coche : "", ">", c.Designation, "<br>"));
     ligne.push_back("</td></tr>");
 
     TItemsChamp r;

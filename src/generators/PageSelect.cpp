@@ -1,15 +1,17 @@
 #include "generators/PageSelect.h"
 
-#include "common/Messages.h"
+#include "generators/DefautNom.h"
+#include "generators/Echappements.h"
 #include "generators/Gabarit.h"
 #include "generators/LignesChamp.h"
 
 using namespace Gabarit;
 
-TItemsChamp GenereSelect(const TValeursChoix &v, std::string_view premiereColonne)
+TItemsChamp GenereSelect(const TValeursChoix &v, std::string_view premiereColonne,
+                         const std::vector<std::string> &nomsPris)
 {
-    if (v.Nom.empty())
-        return TItemsChamp::Refuse(Messages::NomVide("3-select"));
+    if (std::string refus = RefusNom("3-select", v.Nom, false, nomsPris); !refus.empty())
+        return TItemsChamp::Refuse(std::move(refus));
 
     std::vector<std::string> ligne{
         Ligne(CelluleLibelle(premiereColonne, v.Designation), "</td>"),
@@ -18,7 +20,7 @@ TItemsChamp GenereSelect(const TValeursChoix &v, std::string_view premiereColonn
     for (const TChoix &c : v.Grille)
         if (Utilisee(c))
             ligne.push_back(Ligne(DebutOption, Preselectionnee(c) ? "selected " : "", AttributValeur,
-                                  c.Valeur, R"(">)", c.Designation, "</option>"));
+                                  EchappeAttribut(c.Valeur), R"(">)", c.Designation, "</option>"));
     ligne.push_back("</select></td></tr>");
 
     // Unlike the other choice pages, no blank after "/*".

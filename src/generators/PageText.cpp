@@ -1,7 +1,10 @@
 #include "generators/PageText.h"
 
 #include "common/Messages.h"
+#include "generators/DefautNom.h"
+#include "generators/Echappements.h"
 #include "generators/Gabarit.h"
+#include "generators/LectureBorne.h"
 
 #include <vector>
 
@@ -64,10 +67,13 @@ std::string Declaration(const TSorteNombre &s)
 }
 
 // A rejected answer counts in $nbErr and shows, escaped and in quotes, with the error note; lines 4 and 5
-// are one PHP statement. The bounds stand as typed, in the call and in the note.
-std::string VerificationChamp(const TSorteNombre &s, std::string_view nom, std::string_view gauche,
-                              std::string_view droite, std::string_view largeur, std::string_view designation)
+// are one PHP statement. The bounds stand in PHP strings, in the call and in the note.
+std::string VerificationChamp(const TSorteNombre &s, std::string_view nom, std::string_view borneGauche,
+                              std::string_view borneDroite, std::string_view largeur,
+                              std::string_view designation)
 {
+    const std::string gauche = EchappeChainePhp(borneGauche);
+    const std::string droite = EchappeChainePhp(borneDroite);
     const std::string reponse = Echappee(Ligne("$_POST['", nom, "']"));
     return Item({
         Ligne("$", nom, "=", s.Fonction, AvantPoste, nom, AvantBornes, gauche, EntreBornes, droite,
@@ -94,18 +100,42 @@ std::string ItemNombre(const TSorteNombre &s, bool declarer, std::string_view ga
     return Item(parties);
 }
 
+// The refusal of bounds that the range check would not take as the author meant them: a bound that is
+// neither empty nor a number of the type, which the check ignores; a lower bound above the upper one,
+// which no answer fits.
+std::string RefusBornes(std::string_view gauche, std::string_view droite, bool reel)
+{
+    const TBorne g = LitBorne(gauche, reel);
+    const TBorne d = LitBorne(droite, reel);
+    if (BorneIgnoree(g))
+        return Messages::BornePasNombre(true, gauche, reel, BorneAvecPoint(gauche, reel));
+    if (BorneIgnoree(d))
+        return Messages::BornePasNombre(false, droite, reel, BorneAvecPoint(droite, reel));
+    if (g.Lecture == TLectureBorne::Nombre && d.Lecture == TLectureBorne::Nombre && g.Valeur > d.Valeur)
+        return Messages::BornesInversees(gauche, droite);
+    return {};
+}
+
 }  // namespace
 
-TItemsChamp GenereText(const TValeursText &v, const TLargeurs &l)
+TItemsChamp GenereText(const TValeursText &v, const TLargeurs &l, const std::vector<std::string> &nomsPris)
 {
-    if (v.Nom.empty())
-        return TItemsChamp::Refuse(Messages::NomVide("3-text"));
+    if (std::string refus = RefusNom("3-text", v.Nom, false, nomsPris); !refus.empty())
+        return TItemsChamp::Refuse(std::move(refus));
+    std::string refusBornes;
+    if (v.Type == TTypeDonnee::Entier)
+        refusBornes = RefusBornes(v.EntierBorneGauche, v.EntierBorneDroite, false);
+    else if (v.Type == TTypeDonnee::Reel)
+        refusBornes = RefusBornes(v.ReelBorneGauche, v.ReelBorneDroite, true);
+    if (!refusBornes.empty())
+        return TItemsChamp::Refuse(std::move(refusBornes));
 
     const std::string taille = std::to_string(TailleChamp(l.Tableau, l.Colonne, FacteurTexte));
     TItemsChamp r;
     r.HTML = Item({
         Ligne(CelluleLibelle(l.PremiereColonne, v.Designation), "</td>"),
-        Ligne(DebutChampTexte, v.Nom, R"(" size=")", taille, AvantValeurTexte, v.Preselection, FinChampTexte),
+        Ligne(DebutChampTexte, v.Nom, R"(" size=")", taille, AvantValeurTexte,
+              EchappeAttribut(v.Preselection), FinChampTexte),
     });
     switch (v.Type) {
     case TTypeDonnee::Chaine:

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class TTypeDonnee { Chaine, Entier, Reel };  // RBString, RBInteger, RBFloat
 
@@ -43,5 +44,8 @@ inline constexpr std::string_view FinBornes = R"(");)";
 
 }  // namespace Gabarit
 
-// Refuses an empty variable name. Only the bounds and the declaration box of the chosen type are read.
-TItemsChamp GenereText(const TValeursText &v, const TLargeurs &l);
+// Refuses the names RefusNom refuses (nomsPris are the names of the fields already in the page), and
+// for a number the bounds that its range check would ignore or that no answer fits. Only the bounds and
+// the declaration box of the chosen type are read.
+TItemsChamp GenereText(const TValeursText &v, const TLargeurs &l,
+                       const std::vector<std::string> &nomsPris = {});

@@ -14,5 +14,7 @@ struct TValeursTextarea {
     std::vector<std::string> Contenu;  // the lines of MemoTextarea, first to last
 };
 
-// Refuses an empty variable name. The content lines are joined with nothing between them.
-TItemsChamp GenereTextarea(const TValeursTextarea &v, const TLargeurs &l);
+// Refuses the names RefusNom refuses; nomsPris are the names of the fields already in the page. The
+// content lines are joined with nothing between them.
+TItemsChamp GenereTextarea(const TValeursTextarea &v, const TLargeurs &l,
+                           const std::vector<std::string> &nomsPris = {});

@@ -1,14 +1,15 @@
 #include "generators/PageUpload.h"
 
-#include "common/Messages.h"
+#include "generators/DefautNom.h"
 #include "generators/Gabarit.h"
 
 using namespace Gabarit;
 
-TItemsChamp GenereUpload(const TValeursUpload &v, const TLargeurs &l)
+TItemsChamp GenereUpload(const TValeursUpload &v, const TLargeurs &l,
+                         const std::vector<std::string> &nomsPris)
 {
-    if (v.Nom.empty())
-        return TItemsChamp::Refuse(Messages::NomVide("3-upload"));
+    if (std::string refus = RefusNom("3-upload", v.Nom, true, nomsPris); !refus.empty())
+        return TItemsChamp::Refuse(std::move(refus));
 
     const std::string taille = std::to_string(TailleChamp(l.Tableau, l.Colonne, FacteurTexte));
     const std::string &nom = v.Nom;

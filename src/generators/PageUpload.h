@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TValeursUpload {
     std::string Designation;  // EdUpload1
@@ -22,5 +23,7 @@ inline constexpr std::string_view FinNomOriginel = "']['name']); // nom originel
 
 }  // namespace Gabarit
 
-// Refuses an empty variable name.
-TItemsChamp GenereUpload(const TValeursUpload &v, const TLargeurs &l);
+// Refuses the names RefusNom refuses for a file field; nomsPris are the names of the fields already in
+// the page.
+TItemsChamp GenereUpload(const TValeursUpload &v, const TLargeurs &l,
+                         const std::vector<std::string> &nomsPris = {});

@@ -1,6 +1,8 @@
 // The insert pages: each handler reads the controls of its page, calls its generator, inserts the HTML
 // items and redisplays the page, then inserts the PHP items and redisplays the script. A refusal goes to
-// the message log and changes nothing else.
+// the message log and changes nothing else. A field page refuses, among others, the name of a field that
+// the page already holds: it is given the names of the fields, read as the tab "Vérifier" reads them.
+#include "checks/LectureDocuments.h"
 #include "generators/Generateurs.h"
 #include "items/Documents.h"
 #include "window/Composants.h"
@@ -32,6 +34,15 @@ std::vector<TChoix> grille(const QTableWidget *sg)
     for (int r = 0; r < sg->rowCount(); ++r)
         choix.push_back({cellule(r, 0), cellule(r, 1), cellule(r, 2)});
     return choix;
+}
+
+// The names of the fields of the page.
+std::vector<std::string> nomsPris(const TItemList &page)
+{
+    std::vector<std::string> noms;
+    for (TChampEnvoye &c : ChampsEnvoyes(page))
+        noms.push_back(std::move(c.Nom));
+    return noms;
 }
 
 // The numeric field rule: the field keeps a valid integer text, with its number in its Tag.
@@ -120,7 +131,7 @@ void TForm1::ButtonInsereTextClick()
     v.ReelBorneGauche = U8(ReelBorneGauche->text());
     v.ReelBorneDroite = U8(ReelBorneDroite->text());
     v.DeclarerReelEntre = CBDeclarerReelEntre->isChecked();
-    if (!InsereChamp(GenereText(v, Largeurs())))
+    if (!InsereChamp(GenereText(v, Largeurs(), nomsPris(documents_->ItemHTML()))))
         return;
     // The range-check function of the type is now declared in the script (or was dropped with a full
     // list): the next field of that type does not declare it again.
@@ -133,31 +144,32 @@ void TForm1::ButtonInsereTextClick()
 void TForm1::ButtonInsereCheckboxClick()
 {
     InsereChamp(GenereCheckbox({U8(EdCheckbox1->text()), U8(EdCheckbox2->text()), grille(SGCheckbox)},
-                               U8(EdForm3->text())));
+                               U8(EdForm3->text()), nomsPris(documents_->ItemHTML())));
 }
 
 void TForm1::ButtonInsereRadioClick()
 {
-    InsereChamp(
-        GenereRadio({U8(EdRadio1->text()), U8(EdRadio2->text()), grille(SGRadio)}, U8(EdForm3->text())));
+    InsereChamp(GenereRadio({U8(EdRadio1->text()), U8(EdRadio2->text()), grille(SGRadio)},
+                            U8(EdForm3->text()), nomsPris(documents_->ItemHTML())));
 }
 
 void TForm1::ButtonInsereSelectClick()
 {
-    InsereChamp(
-        GenereSelect({U8(EdSelect1->text()), U8(EdSelect2->text()), grille(SGSelect)}, U8(EdForm3->text())));
+    InsereChamp(GenereSelect({U8(EdSelect1->text()), U8(EdSelect2->text()), grille(SGSelect)},
+                             U8(EdForm3->text()), nomsPris(documents_->ItemHTML())));
 }
 
 void TForm1::ButtonInsereTextareaClick()
 {
     InsereChamp(GenereTextarea(
         {U8(EdTextarea1->text()), U8(EdTextarea2->text()), U8(EdTextarea3->text()), lignesMemo(MemoTextarea)},
-        Largeurs()));
+        Largeurs(), nomsPris(documents_->ItemHTML())));
 }
 
 void TForm1::ButtonInsereUploadClick()
 {
-    InsereChamp(GenereUpload({U8(EdUpload1->text()), U8(EdUpload2->text())}, Largeurs()));
+    InsereChamp(GenereUpload({U8(EdUpload1->text()), U8(EdUpload2->text())}, Largeurs(),
+                             nomsPris(documents_->ItemHTML())));
 }
 
 // The bounds and the declaration box of the chosen type are enabled, those of the other type disabled;

@@ -2,7 +2,7 @@
 // them through a real PHP.
 #pragma once
 
-#include "checks/LectureBorne.h"
+#include "generators/LectureBorne.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,8 @@
 struct CasChaine {
     std::string valeur;
     char suivant;         // what the template writes after the value
-    std::string defauts;  // the faults found, "kind sequence, ..."; empty: PHP prints the value as typed
+    std::string defauts;  // the faults found, "kind sequence, ..."; empty: PHP prints the value as meant,
+                          // that is with \\, \" and \$ read as their second character (DesechappeChainePhp)
 };
 
 // Titles and designations are followed by " " or "<" in the templates, bounds by a double quote.
@@ -21,8 +22,12 @@ inline const std::vector<CasChaine> CasChaines{
     {"Titre\\", ' ', ""},
     {"18\\", '"', "barre finale \\"},
     {"C:\\temp", '<', "echappement \\t"},
-    {"a\\\\b", '<', "echappement \\\\"},
-    {"100 \\$", '<', "echappement \\$"},
+    // The escapes that the insert pages write: PHP shows the character after the backslash.
+    {"a\\\\b", '<', ""},
+    {"100 \\$US", '<', ""},
+    {"Dire \\\"oui\\\"", '<', ""},
+    {"18\\\\", '"', ""},
+    {"\\\\\\\"\\$", '"', ""},
     {"\\x41 \\xZZ", '<', "echappement \\x41"},
     {"\\101", '<', "echappement \\101"},
     {"\\u{e9}", '<', "echappement \\u{e9}"},

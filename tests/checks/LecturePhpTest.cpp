@@ -2,7 +2,7 @@
 // read by the range-check functions. ModelesContrePhpTest runs the same cases through a real PHP.
 #include "CasLecturePhp.h"
 #include "checks/ChainePhp.h"
-#include "checks/LectureBorne.h"
+#include "generators/LectureBorne.h"
 
 #include <gtest/gtest.h>
 

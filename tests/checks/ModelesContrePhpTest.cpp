@@ -1,9 +1,11 @@
 // The models of how PHP reads typed values, checked against a real PHP: each value inside the string
-// context the templates give it, each bound through sscanf, and the generated range check itself with
-// the bounds the findings warn about.
+// context the templates give it, each bound through sscanf, the generated range check itself with the
+// bounds the findings warn about, and the rule of the field names.
 #include "CasLecturePhp.h"
 #include "DocumentsDeTest.h"
 #include "checks/ChainePhp.h"
+#include "generators/DefautNom.h"
+#include "generators/Echappements.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,7 +42,8 @@ Execution php(const QString &programme, const QStringList &options, const QByteA
     return e;
 }
 
-// The value in the context of its template line, and what that line prints when PHP keeps the value.
+// The value in the context of its template line, and what that line prints when PHP shows the value as
+// meant: the escapes that the insert pages write read as the characters they stand for.
 struct Contexte {
     QByteArray code;
     QByteArray attendu;
@@ -49,13 +52,14 @@ struct Contexte {
 Contexte contexte(const CasChaine &c)
 {
     const QByteArray v = QByteArray::fromStdString(c.valeur);
+    const QByteArray lu = QByteArray::fromStdString(DesechappeChainePhp(c.valeur));
     switch (c.suivant) {
     case '"':  // a bound: "$x=entier_entre($_POST['x'], "lower", "upper");"
-        return {"<?php function f($a, $b) { echo $a; }\nf(\"" + v + "\", \"120\");\n", v};
+        return {"<?php function f($a, $b) { echo $a; }\nf(\"" + v + "\", \"120\");\n", lu};
     case ' ':  // the title: "echo "<title>" title " - Dépouillement</title>";"
-        return {"<?php echo \"" + v + " - D\";\n", v + " - D"};
+        return {"<?php echo \"" + v + " - D\";\n", lu + " - D"};
     default:  // a designation, followed by "</td>"
-        return {"<?php echo \"" + v + "</td>\";\n", v + "</td>"};
+        return {"<?php echo \"" + v + "</td>\";\n", lu + "</td>"};
     }
 }
 
@@ -84,7 +88,7 @@ private slots:
             QSKIP("php is not installed: the models are not checked against a real PHP");
     }
 
-    // No fault found exactly when PHP compiles the line and prints the value as typed; a fault that
+    // No fault found exactly when PHP compiles the line and prints the value as meant; a fault that
     // breaks the string exactly when PHP refuses the line.
     void stringFaultsMatchWhatPhpDoes()
     {
@@ -143,6 +147,40 @@ private slots:
                 QVERIFY2(qFuzzyCompare(l.mid(l.indexOf(' ') + 1).toDouble(), static_cast<double>(b.Valeur)),
                          quoi);
         }
+    }
+
+    // A name passes NomVariablePhp exactly when PHP keeps a posted field of that name under the same key
+    // (parse_str registers it as a post does: blanks and dots become "_") and the code $name = ...
+    // assigns the variable of that very name. Accented names do both.
+    void nameRuleMatchesWhatPhpDoes()
+    {
+        const std::vector<std::string> noms{"nom", "été",     "âge", "Ça",  "_x",    "x1", "nb\xc2\xa0sp",
+                                            "1x",  "mon nom", "a.b", "a-b", "l'âge", " x", "x ",
+                                            "x[]", "a[b]",    "a+b", "é.t", "a\"b",  "$x"};
+        QJsonArray tous;
+        for (const std::string &n : noms)
+            tous.append(QString::fromStdString(n));
+        QTemporaryFile lecture;
+        QVERIFY(lecture.open());
+        lecture.write("<?php\n"
+                      "function variable($__nom) {\n"
+                      "  try { eval('$' . $__nom . ' = 1;'); } catch (Throwable $__e) { return false; }\n"
+                      "  $__v = get_defined_vars(); unset($__v['__nom']);\n"
+                      "  return array_keys($__v) === [$__nom];\n"
+                      "}\n"
+                      "foreach (json_decode(file_get_contents('php://stdin')) as $nom) {\n"
+                      "  $r = []; parse_str(urlencode($nom) . '=1', $r);\n"
+                      "  echo array_keys($r) === [$nom] && variable($nom) ? 'oui' : 'non', \"\\n\";\n"
+                      "}\n");
+        lecture.close();
+        const Execution e =
+            php(php_, {lecture.fileName()}, QJsonDocument(tous).toJson(QJsonDocument::Compact));
+        QVERIFY(e.termine && e.code == 0);
+        const QList<QByteArray> verdicts = e.sortie.split('\n');
+        QCOMPARE(verdicts.size(), static_cast<qsizetype>(noms.size() + 1));
+        for (size_t i = 0; i < noms.size(); ++i)
+            QVERIFY2(NomVariablePhp(noms[i]) == (verdicts[static_cast<qsizetype>(i)] == "oui"),
+                     noms[i].c_str());
     }
 
     // What the findings on bounds say, shown by the generated functions: an invalid lower bound with a

@@ -1,6 +1,8 @@
-// Each rule of "Vérifier les documents" on the smallest pair of documents that shows its fault, built
-// through the generators from the values an author types, or typed item by item where the fault comes
-// from an edit by hand. And the clean questionnaire, which gives no finding at all.
+// Each rule of "Vérifier les documents" on the smallest pair of documents that shows its fault. The
+// insert pages now escape or refuse what the rules find, so the faults come from documents made elsewhere:
+// built through the generators with a clean mark that RemplacePartout then turns into the raw text, as an
+// older Brovanel wrote it, or typed item by item as an author edits them. And the clean questionnaires,
+// and one whose every typed text holds what the insert pages escape, which give no finding at all.
 #include "DocumentsDeTest.h"
 #include "checks/Verification.h"
 
@@ -59,6 +61,27 @@ TEST(Verifie, CleanQuestionnaireGivesNoFinding)
     EXPECT_EQ(decrit(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {})), "");
     TDocuments vides;
     EXPECT_EQ(decrit(Verifie(vides.ItemHTML(), vides.ItemPHP(), LintPropre, {})), "");
+    TDocuments complet;
+    QuestionnaireComplet(complet);
+    // Only the groups of boxes and buttons without a choice: they send nothing for the script to read.
+    verifie(Verifie(complet.ItemHTML(), complet.ItemPHP(), LintPropre, {"", "reponses.php"}),
+            {{D::ScriptPHP, 9, "$_POST['vide1']"}, {D::ScriptPHP, 11, "$_POST['vide2']"}});
+}
+
+// What the insert pages write for quotes, backslashes, dollar signs, "*/" and "?>" is no fault.
+TEST(Verifie, TheEscapesOfTheInsertPagesAreNoFinding)
+{
+    const std::string t = R"(« "x" » C:\temp\ $nom {$a} */ ?> <br> é\)";
+    TValeursText texte = Chaine(t, "nom");
+    texte.Preselection = t;
+    TDocuments d;
+    d << GenereHtml({t, {t}}) << GenereForm({"script.php?a=\"1\"&b=?>", "800", "60", t})
+      << GenereText(texte, Largeurs)
+      << GenereText(Nombre(t, "age", TTypeDonnee::Entier, " 18 ", "+120", true), Largeurs)
+      << GenereCheckbox({t, "coul", {{t, t, "x"}, {t, "*/", ""}}}, "60")
+      << GenereRadio({t, "civ", {{t, t, ""}}}, "60") << GenereSelect({t, "pays", {{t, t, "x"}}}, "60")
+      << GenereTextarea({t, "5", "rem", {t}}, Largeurs) << GenereUpload({t, "photo"}, Largeurs);
+    EXPECT_EQ(decrit(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {"", "script.php"})), "");
 }
 
 TEST(RegleLint, PhpMissingOrSilentIsOneFindingOnTheWholeScript)
@@ -107,10 +130,13 @@ TEST(RegleLint, RefusalNamesTheItemAndLineOfTheFileLine)
 TEST(RegleChainesPhp, TypedValuesThatBreakOrChangeTheScriptStrings)
 {
     TDocuments d;
-    d << GenereHtml({"Mon \"questionnaire\"", {}}) << GenereForm({"script.php", "800", "60", "Envoyer"})
-      << GenereText(Chaine("Prix en $US", "prix"), Largeurs)
-      << GenereText(Chaine("Dossier C:\\temp\\", "dossier"), Largeurs)
-      << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18\\", "120", true), Largeurs);
+    d << GenereHtml({"@titre", {}}) << GenereForm({"script.php", "800", "60", "Envoyer"})
+      << GenereText(Chaine("@prix", "prix"), Largeurs) << GenereText(Chaine("@dossier", "dossier"), Largeurs)
+      << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "-31415", "120", true), Largeurs);
+    RemplacePartout(d, "@titre", "Mon \"questionnaire\"");
+    RemplacePartout(d, "@prix", "Prix en $US");
+    RemplacePartout(d, "@dossier", "Dossier C:\\temp\\");
+    RemplacePartout(d, "-31415", "18\\");
     // The script: head 1, data-table head 2, prix 3, dossier 4, age 5, data-table tail 6, tail 7.
     verifie(RegleChainesPhp(d.ItemPHP()), {{D::ScriptPHP, 7, "Le guillemet \" dans le titre de la page"},
                                            {D::ScriptPHP, 3, "PHP remplace « $US » dans la désignation"},
@@ -118,19 +144,40 @@ TEST(RegleChainesPhp, TypedValuesThatBreakOrChangeTheScriptStrings)
                                            {D::ScriptPHP, 5, "à la fin de la borne inférieure « 18\\ »"}});
     const TConstats c = RegleChainesPhp(d.ItemPHP());
     EXPECT_EQ(c[0].Ligne, "echo \"<title>Mon \"questionnaire\" - Dépouillement</title>\";");
-    EXPECT_NE(c[1].Remede.find("&#36;"), std::string::npos);
+    EXPECT_NE(c[1].Remede.find("Écrire \\$ à la place de $"), std::string::npos);
+
+    // The same texts typed into the insert pages: the script's strings hold them as typed.
+    TDocuments tapes;
+    tapes << GenereHtml({"Mon \"questionnaire\"", {}}) << GenereText(Chaine("Prix en $US", "prix"), Largeurs)
+          << GenereText(Chaine("Dossier C:\\temp\\", "dossier"), Largeurs);
+    verifie(RegleChainesPhp(tapes.ItemPHP()), {});
 }
 
 TEST(RegleAttributsPage, DoubleQuoteInsideAnAttributeValue)
 {
+    // The values as typed, and the documents as an older Brovanel wrote them.
+    auto documents = [](TDocuments &d, std::string_view choix, std::string_view option,
+                        std::string_view valeur, std::string_view bouton) {
+        TValeursText preselection = Chaine("Nom", "nom");
+        preselection.Preselection = valeur;
+        d << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", "x"}, {"Autre", std::string(choix), ""}}},
+                         "60")
+          << GenereCheckbox({"Couleurs", "coul", {{"Rouge \"vif\"", "r", "x"}}},
+                            "60")  // a quote in the text is fine
+          << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}, {"Autre", std::string(option), "x"}}}, "60")
+          << GenereText(preselection, Largeurs)
+          << GenereForm({"script.php", "800", "60", std::string(bouton)});
+    };
+    TDocuments tapes;
+    documents(tapes, "a\"b", "x\"", "\"Dupont\"", "Dire \"OK\"");
+    verifie(RegleAttributsPage(tapes.ItemHTML()), {});
+
     TDocuments d;
-    TValeursText preselection = Chaine("Nom", "nom");
-    preselection.Preselection = "\"Dupont\"";
-    d << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", "x"}, {"Autre", "a\"b", ""}}}, "60")
-      << GenereCheckbox({"Couleurs", "coul", {{"Rouge \"vif\"", "r", "x"}}},
-                        "60")  // a quote in the text is fine
-      << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}, {"Autre", "x\"", "x"}}}, "60")
-      << GenereText(preselection, Largeurs) << GenereForm({"script.php", "800", "60", "Dire \"OK\""});
+    documents(d, "@a", "@b", "@c", "@d");
+    RemplacePartout(d, "@a", "a\"b");
+    RemplacePartout(d, "@b", "x\"");
+    RemplacePartout(d, "@c", "\"Dupont\"");
+    RemplacePartout(d, "@d", "Dire \"OK\"");
     verifie(RegleAttributsPage(d.ItemHTML()), {{D::PageHTML, 1, "la valeur d'un choix"},
                                                {D::PageHTML, 3, "la valeur d'un choix"},
                                                {D::PageHTML, 4, "la valeur présélectionnée"},
@@ -144,6 +191,8 @@ TEST(RegleCommentairesChoix, ChoiceValueEndingTheCommentEarly)
     TDocuments d;
     d << GenereCheckbox({"Couleurs", "coul", {{"Rouge", "r", ""}, {"Fin", "a*/b", ""}}}, "60")
       << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}}}, "60");
+    verifie(RegleCommentairesChoix(d.ItemPHP()), {});  // the insert page wrote "a* /b"
+    RemplacePartout(d, "a* /b", "a*/b");
     verifie(RegleCommentairesChoix(d.ItemPHP()), {{D::ScriptPHP, 1, "« */ »"}});
     EXPECT_EQ(RegleCommentairesChoix(d.ItemPHP())[0].Ligne, "/*   \"r\"  \"a*/b\" */");
 }
@@ -160,7 +209,8 @@ TEST(RegleNomsVariables, NamesThatMakeNoVariableOfTheirOwn)
                          Cas{"_POST", "réservée de PHP"}, Cas{"this", "réservée de PHP"}, Cas{"été", ""},
                          Cas{"_x2", ""}, Cas{"FormData", ""}}) {
         TDocuments d;
-        d << GenereText(Chaine("Champ", c.nom), Largeurs);
+        d << GenereText(Chaine("Champ", "champ_x"), Largeurs);
+        RemplacePartout(d, "champ_x", c.nom);
         SCOPED_TRACE(c.nom);
         if (c.extrait.empty())
             verifie(RegleNomsVariables(d.ItemHTML(), d.ItemPHP()), {});
@@ -178,6 +228,7 @@ TEST(RegleNomsVariables, NamesThatMakeNoVariableOfTheirOwn)
 
 TEST(RegleNomsEnDouble, TwoFieldsUnderOneName)
 {
+    // The generators are not given the names of the page: a pair put together elsewhere.
     TDocuments d;
     d << GenereText(Chaine("Âge", "age"), Largeurs)
       << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", ""}, {"Monsieur", "M", ""}}}, "60")
@@ -210,7 +261,9 @@ TEST(RegleBornes, BoundsTheRangeCheckIgnores)
     };
     const auto E = TTypeDonnee::Entier, R = TTypeDonnee::Reel;
     for (const Cas &c : {
-             Cas{E, "18", "120", {}}, Cas{E, "", "", {}}, Cas{E, " 18 ", "+120", {}},
+             Cas{E, "18", "120", {}},
+             Cas{E, "", "", {}},
+             Cas{E, " 18 ", "+120", {}},
              Cas{E, "18ans", "120", {"ignore aussi la borne supérieure « 120 »"}},
              Cas{E,
                  "1.5",
@@ -230,9 +283,19 @@ TEST(RegleBornes, BoundsTheRangeCheckIgnores)
                  {"« 0,5 » n'est pas un nombre réel: le contrôle du script l'ignore, et ignore aussi"}},
              Cas{R, "1e3", "2", {"plus grande"}},
              Cas{E, "18\"", "120", {}},  // a quote breaks the string: told by the rule of the strings
+             Cas{E, "18\\", "120", {}},  // and so does a final backslash
+             // Read as PHP reads the string: \$ is a dollar sign, \" a double quote.
+             Cas{E,
+                 "18\\$",
+                 "120",
+                 {"« 18$ » n'est pas un nombre entier: le contrôle du script l'ignore, et ignore"}},
+             Cas{E, "1\\\"", "", {"« 1\" » n'est pas un nombre entier"}},
          }) {
+        // The bounds of an older Brovanel, which wrote them as typed.
         TDocuments d;
-        d << GenereText(Nombre("N", "n", c.type, c.gauche, c.droite, true), Largeurs);
+        d << GenereText(Nombre("N", "n", c.type, "-31415", "27182", true), Largeurs);
+        RemplacePartout(d, "-31415", c.gauche);
+        RemplacePartout(d, "27182", c.droite);
         SCOPED_TRACE(c.gauche + " .. " + c.droite);
         std::vector<Attendu> attendus;
         for (const std::string &e : c.extraits)
@@ -243,7 +306,8 @@ TEST(RegleBornes, BoundsTheRangeCheckIgnores)
         }
     }
     TDocuments d;
-    d << GenereText(Nombre("N", "n", TTypeDonnee::Reel, "0,5", "", true), Largeurs);
+    d << GenereText(Nombre("N", "n", TTypeDonnee::Reel, "-31415", "", true), Largeurs);
+    RemplacePartout(d, "-31415", "0,5");
     EXPECT_NE(RegleBornes(d.ItemPHP())[0].Remede.find("« 0.5 »"), std::string::npos);
 }
 
@@ -266,10 +330,17 @@ TEST(RegleAction, ActionAgainstTheScriptsName)
           std::tuple{"q\\script.php", D::PageHTML, "barre oblique inverse"},
           std::tuple{"a?>b.php", D::ScriptPHP, "« ?> »"}}) {
         TDocuments f;
-        f << GenereForm({action, "800", "60", "Envoyer"});
+        f << GenereForm({"@action", "800", "60", "Envoyer"});
+        RemplacePartout(f, "@action", action);
         SCOPED_TRACE(action);
         verifie(RegleAction(f.ItemHTML(), f.ItemPHP(), {}), {{document, 1, extrait}});
     }
+    // Typed into the page "2-form", the quote is written &quot; in the page, which the browser reads as a
+    // quote, and "?>" is written "? >" in the script's comment: no finding, and the file name compares
+    // as the browser reads it.
+    TDocuments tapee;
+    tapee << GenereForm({"q/a\"b.php?x=?>", "800", "60", "Envoyer"});
+    verifie(RegleAction(tapee.ItemHTML(), tapee.ItemPHP(), {"", "a\"b.php"}), {});
 }
 
 TEST(RegleFonctionsControle, RangeCheckWithoutItsDeclarationOrWithTwo)
@@ -290,7 +361,8 @@ TEST(RegleFonctionsControle, RangeCheckWithoutItsDeclarationOrWithTwo)
 TEST(Verifie, FindingsStandInTheOrderOfTheDocuments)
 {
     TDocuments d;
-    d << GenereText(Chaine("Prix en $US", "prix"), Largeurs) << GenereText(Chaine("Nom", "nom"), Largeurs);
+    d << GenereText(Chaine("@prix", "prix"), Largeurs) << GenereText(Chaine("Nom", "nom"), Largeurs);
+    RemplacePartout(d, "@prix", "Prix en $US");
     RemplaceItem(d, TDocument::ScriptPHP, 2, "$name= $_POST['name'];");
     const TConstats c = Verifie(d.ItemHTML(), d.ItemPHP(), std::nullopt, {});
     verifie(c, {{D::PageHTML, 2, "nom"},

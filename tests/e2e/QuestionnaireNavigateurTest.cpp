@@ -2,6 +2,9 @@
 // window, saved with "Enregistrer sous", served by php -S on loopback, filled in and sent from a
 // headless Chromium, and the answer page of the script read through its DOM.
 //
+// A second questionnaire, whose every typed text holds what the insert pages escape, shows the
+// respondent each text as the author typed it, in the form and in the answer page.
+//
 // With the environment variable BROVANEL_CAPTURES naming a folder, the test also writes there the
 // pictures of the README: the main window after the build (window.png), the filled form
 // (formulaire.png) and the answer page (reponses.png).
@@ -41,6 +44,15 @@ const QList<Choix> Frequences{{"Chaque semaine", "semaine", false},
                               {"Plus rarement", "rarement", false}};
 const QList<Choix> Horaires{
     {"Le matin", "matin", false}, {"L'après-midi", "apres-midi", true}, {"Le soir", "soir", false}};
+
+// A text of the author with what ends or changes a PHP string, an attribute or a comment, mark-up and
+// accented letters; and the same text as an element shows it, the <br> taken as mark-up.
+const QString Piege = QStringLiteral("« \"Oui\" » C:\\temp\\ $nom {$x} */ ?> <br>été\\");
+const QString PiegeTexte = QStringLiteral("« \"Oui\" » C:\\temp\\ $nom {$x} */ ?> été\\");
+const QString ActionPiege = QStringLiteral("piege.php?v=\"1\"&w=?>");
+const QList<Choix> GoutsPiege{{Piege, "a\"b\\c", true}, {Piege, "$d */", false}};
+const QList<Choix> CivPiege{{Piege, "M\"me", true}};
+const QList<Choix> PaysPiege{{Piege, "é\"1\\", true}};
 
 // The answers of one respondent, field by field.
 struct Reponses {
@@ -135,11 +147,15 @@ private slots:
     void goodAnswersComeBackInTheirRows();
     void rejectedNumbersEndThePageEarly();
     void markupInAnswersComesBackAsText();
+    void typedTextsReachTheRespondentAsTyped();
 
 private:
     void construit(TForm1 *f);
+    void construitPiege(TForm1 *f);
     void ajouteTraitement(TForm1 *f);
-    void enregistre(TForm1 *f, const QString &dossier);
+    void enregistre(TForm1 *f, const QString &dossier,
+                    const QString &page = QStringLiteral("questionnaire.html"),
+                    const QString &script = QStringLiteral("traitement.php"));
     void photographieFenetre(TForm1 *f);
 
     void ouvreFormulaire();
@@ -186,6 +202,17 @@ void QuestionnaireNavigateurTest::initTestCase()
         if (QTest::currentTestFailed())
             return;
         photographieFenetre(&f);
+    }
+    {
+        TForm1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        construitPiege(&f);
+        if (QTest::currentTestFailed())
+            return;
+        enregistre(&f, dossier_.filePath("site"), "piege.html", "piege.php");
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // The files the respondents join to their answers.
@@ -283,6 +310,54 @@ void QuestionnaireNavigateurTest::construit(TForm1 *f)
     QCOMPARE(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText(), QString());
 }
 
+// Each text typed is Piege, or holds what the insert pages escape; the fields have accented names.
+void QuestionnaireNavigateurTest::construitPiege(TForm1 *f)
+{
+    pageInserer(f, "PageHtml");
+    tape(f, "EdHtml1", Piege);
+    auto *intro = controle<QPlainTextEdit>(f, "MemoFormIntro");
+    intro->setFocus();
+    tapeTouches(intro, Piege);
+    clique(f, "ButtonInsererHtml");
+
+    pageInserer(f, "PageForm");
+    tape(f, "EdForm1", ActionPiege);
+    tape(f, "EdForm4", Piege);
+    clique(f, "ButtonInsereForm");
+
+    pageInserer(f, "PageText");
+    tape(f, "EdText1", Piege);
+    tape(f, "EdText2", QStringLiteral("prénom"));
+    tape(f, "LEValeurPreselectionnee", Piege);
+    clique(f, "ButtonInsereText");
+    choisitType(f, "RBInteger");
+    tape(f, "EdText2", QStringLiteral("âge"));
+    tape(f, "LEValeurPreselectionnee", QString());
+    tape(f, "EntierBorneGauche", QStringLiteral(" 18 "));
+    tape(f, "EntierBorneDroite", QStringLiteral("+120"));
+    clique(f, "ButtonInsereText");
+
+    pageInserer(f, "PageCheckbox");
+    tape(f, "EdCheckbox1", Piege);
+    tape(f, "EdCheckbox2", QStringLiteral("goûts"));
+    remplitGrille(f, "SGCheckbox", GoutsPiege);
+    clique(f, "ButtonInsereCheckbox");
+
+    pageInserer(f, "PageRadio");
+    tape(f, "EdRadio1", Piege);
+    tape(f, "EdRadio2", QStringLiteral("civ"));
+    remplitGrille(f, "SGRadio", CivPiege);
+    clique(f, "ButtonInsereRadio");
+
+    pageInserer(f, "PageSelect");
+    tape(f, "EdSelect1", Piege);
+    tape(f, "EdSelect2", QStringLiteral("pays"));
+    remplitGrille(f, "SGSelect", PaysPiege);
+    clique(f, "ButtonInsereSelect");
+
+    QCOMPARE(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText(), QString());
+}
+
 // On the tab "Editer", the author brings the bars below the tails and types a line of their own in
 // front of the mark of the script's processing.
 void QuestionnaireNavigateurTest::ajouteTraitement(TForm1 *f)
@@ -300,20 +375,19 @@ void QuestionnaireNavigateurTest::ajouteTraitement(TForm1 *f)
     QVERIFY(controle<TLabeledEdit>(f, "EditItemPHP")->text().contains("\"; // ---- Traitement"));
 }
 
-void QuestionnaireNavigateurTest::enregistre(TForm1 *f, const QString &dossier)
+void QuestionnaireNavigateurTest::enregistre(TForm1 *f, const QString &dossier, const QString &page,
+                                             const QString &script)
 {
     QVERIFY(QDir().mkpath(dossier));
     controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSFichier"));
     tape(controle<TDirectoryEdit>(f, "DirectoryEdit1")->edit(), dossier);
-    tape(f, "EdNomFichierBrovanel", QStringLiteral("questionnaire.html"));
-    tape(f, "LENomFichierScriptPHP", QStringLiteral("traitement.php"));
+    tape(f, "EdNomFichierBrovanel", page);
+    tape(f, "LENomFichierScriptPHP", script);
     clique(f, "ButtonEnregistrerSous");
     const QDir d(dossier);
-    QCOMPARE(
-        lignes(controle<QPlainTextEdit>(f, "MemoMessages")),
-        QStringList(
-            {"Fichier > Enregistré sous > Formulaire HTML > \"" + d.filePath("questionnaire.html") + "\"",
-             "Fichier > Enregistré sous > Script PHP > \"" + d.filePath("traitement.php") + "\""}));
+    QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoMessages")),
+             QStringList({"Fichier > Enregistré sous > Formulaire HTML > \"" + d.filePath(page) + "\"",
+                          "Fichier > Enregistré sous > Script PHP > \"" + d.filePath(script) + "\""}));
 }
 
 // The window as the author sees it once the questionnaire is built: the HTML page on the left, a page
@@ -488,6 +562,50 @@ void QuestionnaireNavigateurTest::markupInAnswersComesBackAsText()
     QVERIFY(injecte);
     QCOMPARE(injecte->toArray()[0].toInt(), 0);
     QCOMPARE(injecte->toArray()[1].toString(), Titre + " - Dépouillement");
+}
+
+void QuestionnaireNavigateurTest::typedTextsReachTheRespondentAsTyped()
+{
+    NAVIGUE(navigateur_.va(QUrl(QStringLiteral("http://127.0.0.1:%1/piege.html").arg(serveur_.port()))));
+    NAVIGUE(
+        navigateur_.attend("return document.readyState == 'complete' && document.forms.length == 1", 10000));
+    // The form as the browser reads it: the title, the introduction and the designations (their <br> is
+    // mark-up), the preset value, the values of the choices and what is preselected, the submit caption
+    // and the action, each as typed.
+    const auto avant =
+        lit("const f = document.forms[0]; return [document.title, document.body.children[1].textContent,"
+            " Array.from(f.querySelectorAll('tr'), r => r.cells[0].textContent).join('|'), "
+            "f.elements['prénom'].value,"
+            " Array.from(f.querySelectorAll('input[type=checkbox]'), e => e.value + (e.checked ? ' *' : "
+            "'')).join('|'),"
+            " f.civ.value, f.pays.value, f.querySelector('input[type=submit]').value, "
+            "f.getAttribute('action')];");
+    QVERIFY(avant);
+    const QString d = PiegeTexte;
+    QCOMPARE(Textes(*avant),
+             QStringList({Piege + " - Formulaire HTML", PiegeTexte,
+                          d + "|" + d + "|" + d + "|" + d + "|" + d + "|",  // the submit row: <br>
+                          Piege, GoutsPiege[0].valeur + " *|" + GoutsPiege[1].valeur, CivPiege[0].valeur,
+                          PaysPiege[0].valeur, Piege, ActionPiege}));
+
+    NAVIGUE(saisit("input[name='âge']", "42"));
+    const QString b = navigateur_.element("input[type=checkbox]:not(:checked)");
+    NAVIGUE(!b.isEmpty() && navigateur_.clique(b));
+    NAVIGUE(cliqueSur("input[type='submit']"));
+    NAVIGUE(navigateur_.attend(
+        "return location.pathname == '/piege.php' && document.readyState == 'complete'", 20000));
+
+    // The answer page: the title and its heading as typed, and each row with its designation and the
+    // answer as it was sent.
+    const auto titre = lit("return document.title;");
+    QVERIFY(titre);
+    QCOMPARE(titre->toString(), Piege + " - Dépouillement");
+    const auto corps = lit(ScriptCorps);
+    QVERIFY(corps);
+    QCOMPARE(Textes(*corps), QStringList({"P " + PiegeTexte, "P Données", "TABLE"}));
+    QCOMPARE(tableau(1), QStringList({d + " | " + Piege, d + " | 42",
+                                      d + " | " + GoutsPiege[0].valeur + GoutsPiege[1].valeur,
+                                      d + " | " + CivPiege[0].valeur, d + " | " + PaysPiege[0].valeur}));
 }
 
 QTEST_MAIN(QuestionnaireNavigateurTest)

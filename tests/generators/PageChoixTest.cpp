@@ -92,22 +92,27 @@ TEST(PageChoix, GridWithoutUsedRow)
     }
 }
 
-TEST(PageChoix, BlankCellsCountAndValuesAreWrittenAsTyped)
+TEST(PageChoix, BlankCellsCountAndValuesAreEscapedForTheirPlace)
 {
-    // A blank value makes a used row, a blank preselection marks it; the last row is scanned too.
-    const TValeursChoix v{"<b>A&B</b>", "n", Grille({{1, {" x ", " ", " "}}, {24, {"\"Q\"", "a\"b", ""}}})};
+    // A blank value makes a used row, a blank preselection marks it; the last row is scanned too. A
+    // value goes into an attribute of the page and into the comment of the script; the texts of the
+    // choices and the designation stay as typed in the page.
+    const TValeursChoix v{"<b>A&B</b>", "n",
+                          Grille({{1, {" x ", " ", " "}}, {24, {"\"Q\"", "a\"b*/c", ""}}})};
     EXPECT_EQ(GenereCheckbox(v, "60").HTML,
               "<tr><td style=\"text-align: right; width: 60%;\"><b>A&B</b></td><td>\n"
               "<input type=\"checkbox\" name=\"n[]\" value=\" \" checked> x <br>\n"
-              "<input type=\"checkbox\" name=\"n[]\" value=\"a\"b\">\"Q\"<br>\n"
+              "<input type=\"checkbox\" name=\"n[]\" value=\"a&quot;b*/c\">\"Q\"<br>\n"
               "</td></tr>");
-    EXPECT_EQ(Lignes(GenereCheckbox(v, "60").PHP)[1], "/*   \" \"  \"a\"b\" */");
+    EXPECT_EQ(Lignes(GenereCheckbox(v, "60").PHP)[1], "/*   \" \"  \"a\"b* /c\" */");
     EXPECT_EQ(Lignes(GenereRadio(v, "60").HTML)[1],
               "<input type=\"radio\" name=\"n\" value=\" \" checked> x <br>");
+    EXPECT_EQ(Lignes(GenereRadio(v, "60").PHP)[1], "/*   \" \"  \"a\"b* /c\" */");
     const auto select = Lignes(GenereSelect(v, "60").HTML);
     ASSERT_EQ(select.size(), 5u);
     EXPECT_EQ(select[2], "  <option selected value=\" \"> x </option>");
-    EXPECT_EQ(select[3], "  <option value=\"a\"b\">\"Q\"</option>");
+    EXPECT_EQ(select[3], "  <option value=\"a&quot;b*/c\">\"Q\"</option>");
+    EXPECT_EQ(Lignes(GenereSelect(v, "60").PHP)[1], "/*  \" \"  \"a\"b* /c\" */");
 }
 
 TEST(PageChoix, EveryPreselectionIsMarked)

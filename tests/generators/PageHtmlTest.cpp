@@ -61,17 +61,19 @@ TEST(PageHtml, EmptyValuesAreLeftOutOfTheirLines)
     EXPECT_EQ(Lignes(b.QueuePHP)[0], "echo \"<title> - Dépouillement</title>\";");
 }
 
-TEST(PageHtml, TitleIsWrittenAsTyped)
+TEST(PageHtml, TitleAsTypedInThePageAndEscapedInTheScriptStrings)
 {
-    // Not escaped, even where a double quote ends the PHP string early: the author's text is theirs.
-    const TItemsBloc b = GenereHtml({" Q&R \"$x\" <i>1</i> ", {" a ", "", "b "}});
+    // The page shows the title and the introduction as typed, mark-up included; the two PHP strings of
+    // the script escape what would end them or change them.
+    const TItemsBloc b = GenereHtml({" Q&R \"$x\" <i>1</i> C:\\ ", {" a \"$y\"", "", "b\\ "}});
     const auto tete = Lignes(b.TeteHTML);
-    EXPECT_EQ(tete[3], "<title> Q&R \"$x\" <i>1</i>  - Formulaire HTML</title></head>");
-    EXPECT_EQ(tete[6], "<p> a b </p>");
+    EXPECT_EQ(tete[3], "<title> Q&R \"$x\" <i>1</i> C:\\  - Formulaire HTML</title></head>");
+    EXPECT_EQ(tete[5], "<p><b><big> Q&R \"$x\" <i>1</i> C:\\ </big></b></p>");
+    EXPECT_EQ(tete[6], "<p> a \"$y\"b\\ </p>");
     const auto queue = Lignes(b.QueuePHP);
     ASSERT_EQ(queue.size(), 18u);
-    EXPECT_EQ(queue[0], "echo \"<title> Q&R \"$x\" <i>1</i>  - Dépouillement</title>\";");
-    EXPECT_EQ(queue[5], "<p><big><b> Q&R \"$x\" <i>1</i> </b></big></p>\";");
+    EXPECT_EQ(queue[0], R"(echo "<title> Q&R \"\$x\" <i>1</i> C:\\  - Dépouillement</title>";)");
+    EXPECT_EQ(queue[5], R"(<p><big><b> Q&R \"\$x\" <i>1</i> C:\\ </b></big></p>";)");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The generated questionnaire as its respondent meets it: built through the generators as the window
 // builds it, saved as a document file holds it, checked by php -l, served by php -S and answered by
-// multipart POSTs as a browser sends the form.
+// multipart POSTs as a browser sends the form. Once with clean values, and once with texts that hold
+// everything the insert pages escape, which the respondent must see as the author typed them.
 #include "DocumentsDeTest.h"
 #include "ServeurPhp.h"
 #include "files/ActionsFichier.h"
@@ -138,6 +139,47 @@ void Colonnes()
     QTest::addColumn<QByteArray>("cellule");
 }
 
+// A text of the author that holds what ends or changes a PHP string (a double quote, a backslash, a
+// final backslash, a variable), what ends a comment, mark-up and accented letters.
+const QByteArray Piege = "« \"Oui\" » C:\\temp\\ $nom {$x} */ ?> <br>été\\";
+
+QByteArray PiegeN(int n)
+{
+    return Piege + QByteArray::number(n);
+}
+
+// The values of the choices, as typed and as the browser sends them back.
+const QByteArray ValeurA = "a\"b\\c", ValeurB = "$d */", ValeurC = "M\"me", ValeurD = "é\"1\\";
+
+// A questionnaire whose every typed text is Piege or holds what the insert pages escape; its fields
+// have accented names, which reach PHP as typed. The action holds "?>", which the script repeats in
+// a // comment.
+void QuestionnairePiege(TDocuments &d)
+{
+    const std::string t = Piege.toStdString();
+    auto n = [](int i) { return PiegeN(i).toStdString(); };
+    TValeursText prenom = Chaine(n(1), "prénom");
+    prenom.Preselection = t;
+    d << GenereHtml({t, {t, t}}) << GenereForm({"piege.php?v=\"1\"&w=?>", "800", "60", t})
+      << GenereText(prenom, Largeurs)
+      << GenereText(Nombre(n(2), "âge", TTypeDonnee::Entier, " 18 ", "+120", true), Largeurs)
+      << GenereText(Nombre(n(3), "taille", TTypeDonnee::Reel, "0.5", "2.5", true), Largeurs)
+      << GenereCheckbox({n(4),
+                         "goûts",
+                         {{t, ValeurA.toStdString(), "x"}, {t, ValeurB.toStdString(), ""}, {t, "*/", ""}}},
+                        "60")
+      << GenereRadio({n(5), "civ", {{t, ValeurC.toStdString(), "x"}}}, "60")
+      << GenereSelect({n(6), "pays", {{t, ValeurD.toStdString(), ""}}}, "60")
+      << GenereTextarea({n(7), "10", "rem", {t}}, Largeurs) << GenereUpload({n(8), "pièce"}, Largeurs);
+}
+
+Envoi ReponsesPiege()
+{
+    return {{"prénom", Piege, {}},    {"âge", "42", {}},        {"taille", "1.75", {}},
+            {"goûts[]", ValeurA, {}}, {"goûts[]", ValeurB, {}}, {"civ", ValeurC, {}},
+            {"pays", ValeurD, {}},    {"rem", Piege, {}},       {"pièce", "abc", "photo.txt"}};
+}
+
 }  // namespace
 
 class QuestionnairePhpTest : public QObject {
@@ -158,9 +200,12 @@ private slots:
     void answersComeBackAsText();
     void missingRadioAndNoTickedBox();
     void failedUploadIsShownButNotRejected();
+    void typedTextsPassLint();
+    void typedTextsReachTheRespondentAsTyped();
 
 private:
-    std::optional<QByteArray> poste(const Envoi &envoi);
+    std::optional<QByteArray> poste(const Envoi &envoi, const QString &script = QStringLiteral("script.php"));
+    void lint(const QString &script);
 
     QString php_;
     QTemporaryDir dossier_;  // declared before the server, so removed after it has stopped
@@ -191,6 +236,11 @@ void QuestionnairePhpTest::initTestCase()
     QFile html(page);
     QVERIFY(html.open(QIODevice::ReadOnly));
     pageHtml_ = html.readAll();
+
+    TDocuments piege;
+    QuestionnairePiege(piege);
+    QVERIFY(!EcritDocument(piege.ItemHTML(), dossier_.filePath("site/piege.html").toStdString()).Echec());
+    QVERIFY(!EcritDocument(piege.ItemPHP(), dossier_.filePath("site/piege.php").toStdString()).Echec());
 }
 
 // Whatever PHP logged for the test, shown with it; a fatal error fails it.
@@ -211,7 +261,7 @@ void QuestionnairePhpTest::cleanupTestCase()
     serveur_.arrete();
 }
 
-std::optional<QByteArray> QuestionnairePhpTest::poste(const Envoi &envoi)
+std::optional<QByteArray> QuestionnairePhpTest::poste(const Envoi &envoi, const QString &script)
 {
     QNetworkAccessManager reseau;
     reseau.setProxy(QNetworkProxy::NoProxy);
@@ -227,7 +277,7 @@ std::optional<QByteArray> QuestionnairePhpTest::poste(const Envoi &envoi)
         partie.setBody(p.valeur);
         formulaire->append(partie);
     }
-    QNetworkRequest requete(QUrl(QString("http://127.0.0.1:%1/script.php").arg(serveur_.port())));
+    QNetworkRequest requete(QUrl(QString("http://127.0.0.1:%1/%2").arg(serveur_.port()).arg(script)));
     std::unique_ptr<QNetworkReply> reponse(reseau.post(requete, formulaire));
     formulaire->setParent(reponse.get());
 
@@ -248,14 +298,19 @@ std::optional<QByteArray> QuestionnairePhpTest::poste(const Envoi &envoi)
     return reponse->readAll();
 }
 
-void QuestionnairePhpTest::scriptPassesLint()
+void QuestionnairePhpTest::lint(const QString &script)
 {
     QProcess lint;
-    lint.start(php_, {"-n", "-l", script_});
+    lint.start(php_, {"-n", "-l", script});
     QVERIFY(lint.waitForFinished(10000));
     const QByteArray sortie = lint.readAllStandardOutput() + lint.readAllStandardError();
     QVERIFY2(lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0, sortie.constData());
     QVERIFY2(sortie.contains("No syntax errors detected"), sortie.constData());
+}
+
+void QuestionnairePhpTest::scriptPassesLint()
+{
+    lint(script_);
 }
 
 void QuestionnairePhpTest::formPostsTheNamesTheScriptReads()
@@ -358,6 +413,54 @@ void QuestionnairePhpTest::failedUploadIsShownButNotRejected()
     const auto page = poste(Avec("photo", Partie{"photo", "", ""}));
     QVERIFY(page);
     QCOMPARE(*page, PageAcceptee(Tableau({{"Photo", "<b>ERREUR</b> de code 4"}})));
+}
+
+void QuestionnairePhpTest::typedTextsPassLint()
+{
+    lint(dossier_.filePath("site/piege.php"));
+}
+
+// The title, the designations and the bounds as the author typed them, mark-up included; the answers,
+// chosen values included, through htmlspecialchars; the script went through to its end.
+void QuestionnairePhpTest::typedTextsReachTheRespondentAsTyped()
+{
+    const QByteArray debut =
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+        "\"http://www.w3.org/TR/html4/loose.dtd\">\n"
+        "<html lang=\"fr-ch\"><head>\n"
+        "<meta content=\"text/html; charset=utf-8\" http-equiv=\"content-type\">\n"
+        "<title>"
+        + Piege
+        + " - Dépouillement</title><META NAME=\"ROBOTS\" CONTENT=\"NOINDEX, FOLLOW\"></head>\n"
+          "<body style=\"color: rgb(0, 0, 0); background-color: rgb(242, 242, 255); direction: ltr;\" "
+          "alink=\"#000088\" link=\"#0000ff\" vlink=\"#ff0000\">\n"
+          "<p><big><b>"
+        + Piege + "</b></big></p>";
+    auto tableau = [](const QByteArray &age) {
+        const QByteArray echappe = "« &quot;Oui&quot; » C:\\temp\\ $nom {$x} */ ?&gt; &lt;br&gt;été\\";
+        const QList<QByteArray> cellules{echappe,     age,          "1.75",  "a&quot;b\\c<br>$d */<br>",
+                                         "M&quot;me", "é&quot;1\\", echappe, "photo.txt"};
+        QByteArray t = "<p><b>Données</b></p>\n"
+                       "<table style =\"width: 800px;\" border=\"1\" cellpadding=\"4\" cellspacing=\"0\">";
+        for (int i = 0; i < cellules.size(); ++i)
+            t += "<tr><td style=\"text-align: right; width: 60%;\">" + PiegeN(i + 1) + "</td><td>"
+                 + cellules[i] + "</td></tr>";
+        return t + "</table>";
+    };
+    auto page = poste(ReponsesPiege(), QStringLiteral("piege.php"));
+    QVERIFY(page);
+    QCOMPARE(*page, debut + tableau("42") + "</body></html>");
+
+    // A rejected number: the note quotes the bounds as typed, blanks and sign included.
+    Envoi envoi = ReponsesPiege();
+    envoi[1].valeur = "121";
+    page = poste(envoi, QStringLiteral("piege.php"));
+    QVERIFY(page);
+    QCOMPARE(*page,
+             debut
+                 + tableau("\"121\"<br><b>ERREUR:</b> (n'est pas un nombre entier) ou (est hors des bornes "
+                           " 18 ..+120).")
+                 + "</body></html>");
 }
 
 QTEST_GUILESS_MAIN(QuestionnairePhpTest)

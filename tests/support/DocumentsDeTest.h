@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One press of an insert button, as the window makes it: a refusal is a fault of the test.
@@ -36,6 +37,28 @@ inline void RemplaceItem(TDocuments &d, TDocument doc, int i, std::string texte)
         d.RemplaceDessus(std::move(texte), garde);
     else
         d.RemplaceDessus(garde, std::move(texte));
+}
+
+// Every `marque` in the items of both documents becomes `brut`, the bars left where they were: the
+// documents as an older Brovanel wrote them, which put what the author typed into the documents without
+// escaping it, or as an author edits them by hand. The generators are given a clean mark in place of
+// the text they would escape or refuse.
+inline void RemplacePartout(TDocuments &d, std::string_view marque, std::string_view brut)
+{
+    for (TDocument doc : {TDocument::PageHTML, TDocument::ScriptPHP}) {
+        const int pt = d.Liste(doc).Pt();
+        for (int i = 1; i <= d.Liste(doc).Taille(); ++i) {
+            std::string item = d.Liste(doc).Ln(i);
+            bool change = false;
+            for (auto p = item.find(marque); p != std::string::npos; p = item.find(marque, p + brut.size())) {
+                item.replace(p, marque.size(), brut);
+                change = true;
+            }
+            if (change)
+                RemplaceItem(d, doc, i, std::move(item));
+        }
+        d.PlaceBarre(doc, pt);
+    }
 }
 
 inline const TLargeurs Largeurs{"60", 800, 60};
@@ -80,4 +103,33 @@ inline void QuestionnairePropre(TDocuments &d)
       << GenereSelect({"Pays", "pays", {{"Suisse", "ch", "x"}, {"France", "fr", ""}}}, "60")
       << GenereTextarea({"Remarques", "5", "rem", {"Votre avis"}}, Largeurs)
       << GenereUpload({"Photo", "photo"}, Largeurs);
+}
+
+// Every template of the insert pages, typed with clean values (no double quote, backslash, dollar sign,
+// "*/" or "?>"): the page frame with an introduction of two lines, the form, a text field with a preset
+// value, integer and real fields with and without the declaration of their function, each choice page
+// with a preselection and once with an empty grid, a text area of two lines and an upload.
+inline void QuestionnaireComplet(TDocuments &d)
+{
+    const TLargeurs l{"60", 800, 60};
+    TValeursText nom = Chaine("Nom<br><small>et prénom</small>", "nom");
+    nom.Preselection = "Jean Dupont";
+    d << GenereHtml({"Enquête d'été", {"Merci de <b>répondre</b>", " avant lundi, à l'école."}})
+      << GenereForm({"reponses.php", "800", "60", "Envoyer à l'école"}) << GenereText(nom, l)
+      << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18", "120", true), l)
+      << GenereText(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), l)
+      << GenereText(Nombre("Taille (m)", "taille", TTypeDonnee::Reel, "0.5", "2.5", true), l)
+      << GenereText(Nombre("Poids (kg)", "poids", TTypeDonnee::Reel, "", "300", false), l)
+      << GenereCheckbox({"Couleurs<br>préférées",
+                         "coul",
+                         {{"Rouge", "r", ""}, {"", "", ""}, {"Vert", "v", "x"}, {"Bleu", "b", "oui"}}},
+                        "60")
+      << GenereCheckbox({"Aucun choix", "vide1", {}}, "60")
+      << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", "x"}, {"Monsieur", "M", ""}}}, "60")
+      << GenereRadio({"Aucun bouton", "vide2", {}}, "60")
+      << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}, {"France", "fr", "x"}, {"Élan", "é l", ""}}},
+                      "60")
+      << GenereSelect({"Aucune option", "vide3", {}}, "60")
+      << GenereTextarea({"Remarques", "5", "rem", {"Votre avis ", "ici"}}, l)
+      << GenereUpload({"Photo<br>(facultative)", "photo"}, l);
 }

@@ -1,5 +1,5 @@
-// The insert pages filled in and pressed as an author does it: what lands in both documents, what a
-// refusal leaves, and the numeric fields of the widths and rows.
+// The insert pages filled in and pressed as an author does it: what lands in both documents, typed texts
+// escaped for their place, what a refusal leaves, and the numeric fields of the widths and rows.
 #include "FenetreDeTest.h"
 #include "NotationListe.h"
 #include "generators/Generateurs.h"
@@ -230,8 +230,15 @@ private slots:
         QVERIFY(!controle<QCheckBox>(f, "CBDeclarerEntierEntre")->isChecked());
         QVERIFY(controle<QCheckBox>(f, "CBDeclarerReelEntre")->isChecked());
 
-        // The declaration went with the first field: the second has none.
+        // The declaration went with the first field; the same name again is refused, and the box stays
+        // as it is; under another name, the second field has no declaration.
         clique(f, "ButtonInsereText");
+        QCOMPARE(ItemPHP().Taille(), 1);
+        QVERIFY(
+            controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText().contains("« age » est déjà le nom"));
+        tape(f, "EdText2", QStringLiteral("age2"));
+        clique(f, "ButtonInsereText");
+        v.Nom = "age2";
         v.DeclarerEntierEntre = false;
         commeLeGenerateur(2, GenereText(v, LargeursDeDepart));
 
@@ -276,8 +283,9 @@ private slots:
         page("PageForm");
         tape(f, "EdForm3", QStringLiteral("60"));
         page("PageUpload");
+        tape(f, "EdUpload2", QStringLiteral("photo2"));
         clique(f, "ButtonInsereUpload");
-        commeLeGenerateur(2, GenereUpload({"", "photo"}, LargeursDeDepart));
+        commeLeGenerateur(2, GenereUpload({"", "photo2"}, LargeursDeDepart));
         commeLeGenerateur(1,
                           GenereUpload({"", "photo"}, {"035", 800, 35}));  // items inserted stay as they were
     }
@@ -293,25 +301,31 @@ private slots:
         clique(f, "ButtonInsereCheckbox");
         commeLeGenerateur(1, GenereCheckbox({"Couleurs", "coul", exemple}, "60"));
 
+        // Each field has a name of its own.
         page("PageSelect");
         tape(f, "EdSelect1", QStringLiteral("Couleurs"));
-        tape(f, "EdSelect2", QStringLiteral("coul"));
+        tape(f, "EdSelect2", QStringLiteral("teinte"));
         grilleExemple("SGSelect");
         clique(f, "ButtonInsereSelect");
-        commeLeGenerateur(2, GenereSelect({"Couleurs", "coul", exemple}, "60"));
+        commeLeGenerateur(2, GenereSelect({"Couleurs", "teinte", exemple}, "60"));
 
         page("PageRadio");
         tape(f, "EdRadio1", QStringLiteral("Couleurs"));
-        tape(f, "EdRadio2", QStringLiteral("coul"));
+        tape(f, "EdRadio2", QStringLiteral("nuance"));
         grilleExemple("SGRadio");
         cellule(f, "SGRadio", 24, 1, "z");  // the last row counts too
         clique(f, "ButtonInsereRadio");
         std::vector<TChoix> avecZ = exemple;
         avecZ[23] = {"", "z", ""};
-        commeLeGenerateur(3, GenereRadio({"Couleurs", "coul", avecZ}, "60"));
-        // The page keeps its values: a second press inserts the same field again.
+        commeLeGenerateur(3, GenereRadio({"Couleurs", "nuance", avecZ}, "60"));
+        // The page keeps its values: a second press would give a second field of the same name, and is
+        // refused.
         clique(f, "ButtonInsereRadio");
-        QCOMPARE(ItemHTML().Ln(4), ItemHTML().Ln(3));
+        QCOMPARE(ItemHTML().Taille(), 3);
+        QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoMessages")),
+                 QStringList(
+                     {"Insérer > 3-radio > \"name\" « nuance » est déjà le nom d'un champ du formulaire: le "
+                      "script ne recevrait que l'une des deux réponses. Entrer un autre nom de variable."}));
         vuesFideles();
     }
 
@@ -330,47 +344,155 @@ private slots:
             1, GenereTextarea({"Remarques", "10", "rem", {"Bonjour", "Madame"}}, LargeursDeDepart));
     }
 
-    void anEmptyNameIsRefusedAndNothingElseChanges_data()
+    void aNameOrABoundThatCannotWorkIsRefusedAndNothingElseChanges_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("champ");  // the control of the name
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("gauche");  // the bounds of the integer type
+        QTest::addColumn<QString>("droite");
         QTest::addColumn<QString>("message");
-        const QString fin =
-            QStringLiteral(" > \"name\" ne peut pas être une chaîne vide. Entrer un nom de variable.");
-        QTest::newRow("3-text") << "PageText"
-                                << "ButtonInsereText"
-                                << "Insérer > 3-text" + fin;
-        QTest::newRow("3-checkbox") << "PageCheckbox"
-                                    << "ButtonInsereCheckbox"
-                                    << "Insérer > 3-checkbox" + fin;
-        QTest::newRow("3-radio") << "PageRadio"
-                                 << "ButtonInsereRadio"
-                                 << "Insérer > 3-radio" + fin;
-        QTest::newRow("3-select") << "PageSelect"
-                                  << "ButtonInsereSelect"
-                                  << "Insérer > 3-select" + fin;
-        QTest::newRow("3-textarea") << "PageTextarea"
-                                    << "ButtonInsereTextarea"
-                                    << "Insérer > 3-textarea" + fin;
-        QTest::newRow("3-upload") << "PageUpload"
-                                  << "ButtonInsereUpload"
-                                  << "Insérer > 3-upload" + fin;
+        const QString vide =
+            QStringLiteral("\"name\" ne peut pas être une chaîne vide. Entrer un nom de variable.");
+        for (auto [p, page, bouton, champ] :
+             {std::tuple{"3-text", "PageText", "ButtonInsereText", "EdText2"},
+              std::tuple{"3-checkbox", "PageCheckbox", "ButtonInsereCheckbox", "EdCheckbox2"},
+              std::tuple{"3-radio", "PageRadio", "ButtonInsereRadio", "EdRadio2"},
+              std::tuple{"3-select", "PageSelect", "ButtonInsereSelect", "EdSelect2"},
+              std::tuple{"3-textarea", "PageTextarea", "ButtonInsereTextarea", "EdTextarea3"},
+              std::tuple{"3-upload", "PageUpload", "ButtonInsereUpload", "EdUpload2"}}) {
+            const QString debut = QStringLiteral("Insérer > ") + p + " > ";
+            QTest::addRow("%s, empty name", p) << page << bouton << champ << ""
+                                               << ""
+                                               << "" << debut + vide;
+            // The page holds a field named "age", put there by hand.
+            QTest::addRow("%s, name of a field of the page", p)
+                << page << bouton << champ << "age"
+                << ""
+                << ""
+                << debut
+                       + "\"name\" « age » est déjà le nom d'un champ du formulaire: le script ne recevrait "
+                         "que "
+                         "l'une des deux réponses. Entrer un autre nom de variable.";
+        }
+        QTest::newRow("3-text, no PHP name")
+            << "PageText"
+            << "ButtonInsereText"
+            << "EdText2"
+            << "mon nom"
+            << ""
+            << ""
+            << "Insérer > 3-text > \"name\" « mon nom » n'est pas un nom de variable PHP. Entrer des "
+               "lettres, des "
+               "chiffres et « _ », sans espace, point ni tiret, et pas de chiffre en premier (par exemple "
+               "« date_naissance »).";
+        QTest::newRow("3-radio, variable of the script")
+            << "PageRadio"
+            << "ButtonInsereRadio"
+            << "EdRadio2"
+            << "nbErr"
+            << ""
+            << ""
+            << "Insérer > 3-radio > \"name\" « nbErr » est le nom d'une variable du script généré: la "
+               "réponse la "
+               "remplacerait. Entrer un autre nom de variable.";
+        QTest::newRow("3-select, variable of PHP") << "PageSelect"
+                                                   << "ButtonInsereSelect"
+                                                   << "EdSelect2"
+                                                   << "_POST"
+                                                   << ""
+                                                   << ""
+                                                   << "Insérer > 3-select > \"name\" « _POST » est une "
+                                                      "variable réservée de PHP. Entrer un autre nom de "
+                                                      "variable.";
+        QTest::newRow("3-text, bound no integer") << "PageText"
+                                                  << "ButtonInsereText"
+                                                  << "EdText2"
+                                                  << "n"
+                                                  << "18ans"
+                                                  << "120"
+                                                  << "Insérer > 3-text > la borne inférieure « 18ans » n'est "
+                                                     "pas un nombre entier. Écrire un nombre entier "
+                                                     "(par exemple 18), ou laisser la borne vide.";
+        QTest::newRow("3-text, bounds the wrong way")
+            << "PageText"
+            << "ButtonInsereText"
+            << "EdText2"
+            << "n"
+            << "120"
+            << "18"
+            << "Insérer > 3-text > la borne inférieure « 120 » est plus grande que la borne supérieure « 18 "
+               "»: "
+               "aucune réponse ne serait acceptée. Échanger les deux bornes.";
     }
-    void anEmptyNameIsRefusedAndNothingElseChanges()
+    void aNameOrABoundThatCannotWorkIsRefusedAndNothingElseChanges()
     {
         QFETCH(QString, page);
         QFETCH(QString, bouton);
-        metDocument(f, TDocument::PageHTML, Liste("A | B"));
+        QFETCH(QString, champ);
+        QFETCH(QString, nom);
+        QFETCH(QString, gauche);
+        QFETCH(QString, droite);
+        TItemList html = Liste("A | B");
+        html.PlaceBarre(2);
+        html.Insere(R"(<tr><td>Âge</td><td><input type="text" name="age"></td></tr>)");
+        metDocument(f, TDocument::PageHTML, html);
         metDocument(f, TDocument::ScriptPHP, Liste("C |"));
+        const std::string avant = Notation(ItemHTML());
         QTest::mouseClick(controle<QRadioButton>(f, "RBInteger"), Qt::LeftButton, {}, QPoint(8, 8));
         this->page(page.toLatin1().constData());
+        tape(f, champ.toLatin1().constData(), nom);
+        tape(f, "EntierBorneGauche", gauche);
+        tape(f, "EntierBorneDroite", droite);
         clique(f, bouton.toLatin1().constData());
         QFETCH(QString, message);
         QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoMessages")), QStringList({message}));
         QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSMessages"));
-        QCOMPARE(Notation(ItemHTML()), std::string("A | B"));
+        QCOMPARE(Notation(ItemHTML()), avant);
         QCOMPARE(Notation(ItemPHP()), std::string("C |"));
         QVERIFY(controle<QCheckBox>(f, "CBDeclarerEntierEntre")->isChecked());
+        vuesFideles();
+    }
+
+    // What the author types lands escaped for its place: in the page's attributes, in the script's
+    // strings and comments; the texts of the elements as typed.
+    void typedTextsAreEscapedForTheirPlace()
+    {
+        const QString t = QStringLiteral("« \"oui\" » C:\\ $nom */ ?> <br>");
+        page("PageForm");
+        tape(f, "EdForm1", QStringLiteral("q.php?a=\"1\"&b=?>"));
+        tape(f, "EdForm4", t);
+        clique(f, "ButtonInsereForm");
+        page("PageText");
+        tape(f, "EdText1", t);
+        tape(f, "EdText2", QStringLiteral("prénom"));
+        tape(f, "LEValeurPreselectionnee", t);
+        clique(f, "ButtonInsereText");
+        page("PageSelect");
+        tape(f, "EdSelect1", QStringLiteral("Pays"));
+        tape(f, "EdSelect2", QStringLiteral("pays"));
+        cellule(f, "SGSelect", 1, 0, t);
+        cellule(f, "SGSelect", 1, 1, t);
+        clique(f, "ButtonInsereSelect");
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText(), QString());
+
+        // The window passes the texts as typed; the generators escape them (their own tests hold the
+        // bytes of each place).
+        const std::string texte = U8(t);
+        const TItemsBloc form = GenereForm({"q.php?a=\"1\"&b=?>", "800", "60", texte});
+        QCOMPARE(ItemHTML().Ln(1), form.TeteHTML);
+        QCOMPARE(ItemHTML().Ln(4), form.QueueHTML);
+        QCOMPARE(ItemPHP().Ln(1), form.TetePHP);
+        QCOMPARE(ItemPHP().Ln(4), form.QueuePHP);
+        TValeursText v;
+        v.Designation = texte;
+        v.Nom = "prénom";
+        v.Preselection = texte;
+        commeLeGenerateur(2, GenereText(v, LargeursDeDepart));
+        commeLeGenerateur(3, GenereSelect({"Pays", "pays", grille({{1, {texte, texte, ""}}})}, "60"));
+        QVERIFY(ItemHTML().Ln(2).find("&quot;oui&quot;") != std::string::npos);
+        QVERIFY(ItemPHP().Ln(2).find("\\$nom") != std::string::npos);
         vuesFideles();
     }
 

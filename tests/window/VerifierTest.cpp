@@ -174,12 +174,16 @@ private slots:
         qputenv("PATH", path);
     }
 
+    // Documents as an older Brovanel wrote them, which the insert pages now escape or refuse, and a field
+    // added by hand.
     void findingsAreListedAndADoubleClickBringsTheAuthorToTheItem()
     {
         TDocuments d;
         d << GenereHtml({"Enquête", {}}) << GenereForm({"script.php", "800", "60", "Envoyer"})
-          << GenereText(Chaine("Prix en $US", "prix"), Largeurs)
-          << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18ans", "120", true), Largeurs);
+          << GenereText(Chaine("@prix", "prix"), Largeurs)
+          << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "-31415", "120", true), Largeurs);
+        RemplacePartout(d, "@prix", "Prix en $US");
+        RemplacePartout(d, "-31415", "18ans");
         d.InsereItemHTML(R"(<tr><td>Ajouté</td><td><input type="text" name="ajoute"></td></tr>)");
         metDocuments(f, d);
         controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSBrovanel"));
@@ -246,7 +250,6 @@ private slots:
         QCOMPARE(ItemPHP(f).Pt(), pt);
     }
 
-    // php -l on the script as saved: the title's double quote breaks the script tail, item 2.
     // A php that never answers is stopped once its time is up, and the answer says it did not end: the
     // check then reports that php did not answer instead of waiting for good.
     void lintOfAPhpThatNeverAnswersIsStoppedInTime()
@@ -269,12 +272,15 @@ private slots:
         QVERIFY(Q(c[0].Defaut).contains("n'a pas répondu"));
     }
 
+    // php -l on the script as saved: the title's double quote, as an older Brovanel wrote it, breaks the
+    // script tail, item 2.
     void phpNamesTheItemThatBreaksTheScript()
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
         TDocuments d;
-        d << GenereHtml({"Mon \"questionnaire\"", {}});
+        d << GenereHtml({"@titre", {}});
+        RemplacePartout(d, "@titre", "Mon \"questionnaire\"");
         metDocuments(f, d);
         clique(f, "ButtonVerifier");
         const int r = ligneDe("PHP refuse le script: Parse error: syntax error");
@@ -444,14 +450,19 @@ private slots:
         const QString dossier = qEnvironmentVariable("BROVANEL_CAPTURES");
         if (dossier.isEmpty())
             QSKIP("BROVANEL_CAPTURES names no folder");
+        // A questionnaire saved by an older Brovanel, which wrote these values as typed.
         TDocuments d;
         d << GenereHtml({"Enquête", {"Merci de <b>répondre</b> avant lundi."}})
           << GenereForm({"enquete.php", "800", "60", "Envoyer"}) << GenereText(Chaine("Nom", "nom"), Largeurs)
-          << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18ans", "120", true), Largeurs)
-          << GenereText(Nombre("Taille (m)", "taille", TTypeDonnee::Reel, "0,5", "2.5", true), Largeurs)
-          << GenereText(Chaine("Budget en $US", "budget"), Largeurs)
+          << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "-31415", "120", true), Largeurs)
+          << GenereText(Nombre("Taille (m)", "taille", TTypeDonnee::Reel, "-27182", "2.5", true), Largeurs)
+          << GenereText(Chaine("@budget", "budget"), Largeurs)
           << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", ""}, {"Monsieur", "M", ""}}}, "60")
-          << GenereTextarea({"Remarques", "5", "date naissance", {}}, Largeurs);
+          << GenereTextarea({"Remarques", "5", "date_naissance", {}}, Largeurs);
+        RemplacePartout(d, "-31415", "18ans");
+        RemplacePartout(d, "-27182", "0,5");
+        RemplacePartout(d, "@budget", "Budget en $US");
+        RemplacePartout(d, "date_naissance", "date naissance");
         metDocuments(f, d);
         controle<TLabeledEdit>(f, "LENomFichierScriptPHP")->setText("script.php");
         clique(f, "ButtonEssayer");

@@ -1,4 +1,4 @@
-#include "checks/LectureBorne.h"
+#include "generators/LectureBorne.h"
 
 #include <charconv>
 #include <cstdint>
@@ -106,4 +106,15 @@ TBorne LitBorne(std::string_view texte, bool reel)
     b.Lecture = suite.empty() ? TLectureBorne::Nombre : TLectureBorne::NombreSuivi;
     b.Suite = suite;
     return b;
+}
+
+std::string BorneAvecPoint(std::string_view borne, bool reel)
+{
+    if (!reel || borne.find(',') == std::string_view::npos)
+        return {};
+    std::string s(borne);
+    for (char &c : s)
+        if (c == ',')
+            c = '.';
+    return LitBorne(s, true).Lecture == TLectureBorne::Nombre ? s : std::string();
 }

@@ -22,3 +22,14 @@ struct TBorne {
 };
 
 TBorne LitBorne(std::string_view texte, bool reel);
+
+// Whether the range check passes over the bound and leaves its side open although the author typed
+// something there.
+inline bool BorneIgnoree(const TBorne &b)
+{
+    return b.Lecture == TLectureBorne::PasUnNombre || b.Lecture == TLectureBorne::NombreSuivi;
+}
+
+// A real typed with a decimal comma, as French writes it, written with a point ("0,5" gives "0.5");
+// empty when that makes no number either, and for an integer.
+std::string BorneAvecPoint(std::string_view borne, bool reel);
