@@ -538,7 +538,9 @@ TEST(Interruption, KilledSavesLeaveNoTemporaryFileBehind)
             for (const std::string &t : temporaires()) {
                 ++laisses;
                 if (!nommes) {
-                    EXPECT_EQ(LitFichier(dossier / t), nouveau) << "a cut temporary file: " << t;
+                    const auto octets = LitFichier(dossier / t);
+                    EXPECT_TRUE(octets == nouveau)
+                        << "a cut temporary file: " << t << ", " << (octets ? octets->size() : 0) << " bytes";
                 }
             }
         }
