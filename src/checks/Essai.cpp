@@ -5,9 +5,48 @@
 #include "files/ContenuDocument.h"
 #include "files/EcritureSure.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char *NomVerrou = ".verrou";
+constexpr std::time_t AgeDossierSansVerrou = 60;  // seconds
+
+bool nomDossierEssai(std::string_view nom)
+{
+    constexpr size_t LongueurFin = 6;
+    return nom.size() == DebutDossierEssai.size() + LongueurFin && nom.starts_with(DebutDossierEssai)
+           && std::all_of(nom.begin() + static_cast<std::ptrdiff_t>(DebutDossierEssai.size()), nom.end(),
+                          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Whether the trial folder `nom` of the folder d was left behind: its lock is free (and then held by
+// this process through *verrou until the folder is gone), or it has none and is old.
+bool abandonne(int d, const char *nom, const struct stat &etat, int *verrou)
+{
+    const int dossier = ::openat(d, nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dossier < 0)
+        return false;
+    *verrou = ::openat(dossier, NomVerrou, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int erreur = errno;
+    ::close(dossier);
+    if (*verrou >= 0)
+        return ::flock(*verrou, LOCK_EX | LOCK_NB) == 0;
+    return erreur == ENOENT && std::time(nullptr) - etat.st_mtime > AgeDossierSansVerrou;
+}
+
+}  // namespace
 
 bool NomScriptSimple(std::string_view nom)
 {
@@ -55,6 +94,45 @@ bool PublieEssai(const std::string &dossier, const TItemList &page, const TItemL
         return !RemplaceFichier(chemin, ContenuDocument(L)).Echec();
     };
     return ecrit(page, dossier + "/" + std::string(NomPageEssai)) && ecrit(script, dossier + "/" + nomScript);
+}
+
+int VerrouilleEssai(const std::string &dossier)
+{
+    const std::string chemin = dossier + "/" + NomVerrou;
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int RetireEssaisAbandonnes(const std::string &temporaire)
+{
+    DIR *dossier = ::opendir(temporaire.c_str());
+    if (!dossier)
+        return 0;
+    const int d = ::dirfd(dossier);
+    int retires = 0;
+    while (const struct dirent *e = ::readdir(dossier)) {
+        struct stat etat;
+        if (!nomDossierEssai(e->d_name) || ::fstatat(d, e->d_name, &etat, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISDIR(etat.st_mode) || etat.st_uid != ::geteuid())
+            continue;
+        int verrou = -1;
+        if (abandonne(d, e->d_name, etat, &verrou)) {
+            // The folder is this user's alone (0700): nothing in it can lead the removal elsewhere.
+            std::error_code ec;
+            std::filesystem::remove_all(temporaire + "/" + e->d_name, ec);
+            retires += ec ? 0 : 1;
+        }
+        if (verrou >= 0)
+            ::close(verrou);
+    }
+    ::closedir(dossier);
+    return retires;
 }
 
 std::optional<int> PortAnnonce(std::string_view ligne)

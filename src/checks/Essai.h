@@ -12,6 +12,9 @@
 // The page's file name in the trial's folder.
 inline constexpr std::string_view NomPageEssai = "formulaire.html";
 
+// The trial's folders in the temporary folder: this name, then 6 letters or digits.
+inline constexpr std::string_view DebutDossierEssai = "brovanel-essai-";
+
 // The form's action when it is a plain file name of a PHP script, which the trial serves the script
 // under; otherwise the finding that says why the trial cannot.
 struct TScriptEssai {
@@ -28,6 +31,16 @@ bool NomScriptSimple(std::string_view nom);
 // the bytes a save writes. False when a file cannot be removed or written.
 bool PublieEssai(const std::string &dossier, const TItemList &page, const TItemList &script,
                  const std::string &nomScript);
+
+// Takes the lock that marks the trial folder `dossier` as in use: held while the descriptor answered
+// stays open, and by nobody once the program has ended, however it ended. -1 when it cannot be taken.
+int VerrouilleEssai(const std::string &dossier);
+
+// Removes from the folder `temporaire` the trial folders that a program of this user left behind when
+// it was killed: folders (not links) of this user named DebutDossierEssai and 6 characters, whose lock
+// no running program holds. A folder without a lock file goes once it is a minute old, since a trial
+// may be starting in it. Answers how many went.
+int RetireEssaisAbandonnes(const std::string &temporaire);
 
 // The port that php -S announces, in its line "Development Server (http://127.0.0.1:<port>) started".
 std::optional<int> PortAnnonce(std::string_view ligne);

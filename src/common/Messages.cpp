@@ -140,6 +140,25 @@ std::string RaisonEnregistrement(TDocument d, bool sous, TRaison r)
     return debutFichier(sous ? EnregistreSousAction : EnregistreAction, d) + "Raison: " + Raison(r, false);
 }
 
+std::string CopieEchec(TDocument d, bool sous, std::string_view copie, TRaison r, TAncienneCopie ancienne)
+{
+    std::string echec = "ECHEC (copie \".copy\" impossible";
+    if (ancienne == TAncienneCopie::Supprimee)
+        echec += ", l'ancienne est supprimée";
+    else if (ancienne == TAncienneCopie::Restee)
+        echec += ", l'ancienne n'a pas pu être supprimée";
+    echec += "): ";
+    return ligneFichier(sous ? EnregistreSousAction : EnregistreAction, d, echec, copie)
+           + ", raison: " + Raison(r, false);
+}
+
+std::string EnregistreRefuse(TDocument d, std::string_view P)
+{
+    return ligneFichier(
+        EnregistreAction, d,
+        "ECHEC (dernière ouverture incomplète, fichier non remplacé; utiliser \"Enregistrer sous\"): ", P);
+}
+
 std::string OuvertureEchec(TDocument d, std::string_view P, TRaison r)
 {
     return ligneFichier(OuvertAction, d, "ECHEC (fichier illisible): ", P) + ", raison: " + Raison(r, true);
@@ -153,12 +172,26 @@ std::string OuvertureInterrompue(TDocument d, std::string_view P, int lus, TRais
     return ligneFichier(OuvertAction, d, echec, P) + ", raison: " + Raison(r, true);
 }
 
+std::string OuvertureCoupee(TDocument d, std::string_view P, int gardes, long total)
+{
+    std::string echec = "ECHEC (fichier coupé: il compte ";
+    echec += std::to_string(total);
+    echec += " items, seuls les ";
+    echec += std::to_string(gardes);
+    echec += " premiers sont gardés): ";
+    return ligneFichier(OuvertAction, d, echec, P);
+}
+
 std::string Raison(TRaison r, bool lecture)
 {
     switch (r.Cause) {
     case TCause::Aucune: return "aucune";
     case TCause::NomVide: return "nom de fichier vide";
     case TCause::PasUnFichier: return "ce n'est pas un fichier ordinaire";
+    case TCause::LienPartage: return "lien refusé dans un dossier partagé";
+    case TCause::MemoireInsuffisante: return "mémoire insuffisante";
+    case TCause::CopiePrevious:
+        return "copie \".previous\" impossible (" + Raison({r.Origine, r.Errno}, lecture) + ")";
     case TCause::Systeme: break;
     }
     switch (r.Errno) {

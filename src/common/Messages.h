@@ -8,6 +8,13 @@
 #include <string>
 #include <string_view>
 
+// What became of the earlier ".copy" when a new one could not be made.
+enum class TAncienneCopie {
+    Aucune,     // there was none
+    Supprimee,  // removed, so that no stale copy looks current
+    Restee,     // it could not be removed
+};
+
 namespace Messages {
 
 // "2-form" refuses an empty action URL.
@@ -37,10 +44,21 @@ std::string EnregistreEchec(TDocument d, std::string_view P);
 // The line that follows a failure line of "Enregistrer sous" (sous = true) or "Enregistrer": why.
 std::string RaisonEnregistrement(TDocument d, bool sous, TRaison r);
 
+// After a good write under "Enregistrer sous" or "Enregistrer": its ".copy", full name `copie`, could
+// not be made, for the reason r.
+std::string CopieEchec(TDocument d, bool sous, std::string_view copie, TRaison r, TAncienneCopie ancienne);
+
+// "Enregistrer" leaves the file P alone: the last opening of the document read it in part only (a read
+// error, more items than a document holds) or not at all, so writing it would cut or replace a file
+// whose content the author has not seen whole.
+std::string EnregistreRefuse(TDocument d, std::string_view P);
+
 // Opening the file P failed: it could not be read at all (the document is as it was), or its reading
 // stopped after `lus` items (the document holds those).
 std::string OuvertureEchec(TDocument d, std::string_view P, TRaison r);
 std::string OuvertureInterrompue(TDocument d, std::string_view P, int lus, TRaison r);
+// The file P holds `total` items, more than a document holds: the first `gardes` were kept.
+std::string OuvertureCoupee(TDocument d, std::string_view P, int gardes, long total);
 
 // A reason in French, as the lines above give it: "disque plein", "permission refusée", ...
 // `lecture`: the file was being read, so a missing name is a missing file rather than a missing folder.

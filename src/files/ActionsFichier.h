@@ -4,8 +4,10 @@
 //
 // Writing a document D to a file P keeps the former content under P + ".previous" before the write,
 // and after a successful write leaves a duplicate of the new content under P + ".copy". Both copies
-// keep the modification time of their source. A copy that fails is not reported and changes nothing
-// else; a write that fails leaves P as it was and makes no ".copy".
+// keep the modification time of their source. P is not written when its former content cannot be kept:
+// the help promises it in ".previous". A ".copy" that cannot be made is said in one line, and the
+// earlier ".copy" goes, so that it does not pass for the new content. A write that fails leaves P as it
+// was and makes no ".copy".
 #pragma once
 
 #include "common/Messages.h"
@@ -24,32 +26,46 @@ using Journal = std::function<void(const std::string &ligne)>;
 // written.
 std::string CheminFichier(std::string_view dossier, std::string_view nom);
 
-// Writes the items of D, first to last, to the file P: ".previous" copy of the old P when it exists,
-// the write, then, only when it succeeded, siEcrit (where the window sends its line) and the ".copy"
-// of the new P. The reason of a failed write.
-TRaison EcritDocument(const TItemList &D, const std::string &P, const std::function<void()> &siEcrit = {});
+// What became of the write of a document.
+struct TEcriture {
+    TRaison Raison;       // why P was not written; none when it was
+    TRaison RaisonCopie;  // after a good write: why its ".copy" could not be made
+    TAncienneCopie AncienneCopie = TAncienneCopie::Aucune;  // and what became of the earlier one
+
+    bool Echec() const { return Raison.Echec(); }
+};
+
+// Writes the items of D, first to last, to the file P: a check that P can be replaced, the ".previous"
+// copy of the old P when it exists (when that copy fails, nothing is written), the write, then, only
+// when it succeeded, siEcrit (where the window sends its line) and the ".copy" of the new P.
+TEcriture EcritDocument(const TItemList &D, const std::string &P, const std::function<void()> &siEcrit = {});
 
 // "Enregistrer sous" for one document: writes D into the folder under the name and sends the line of
-// success, or the line of failure followed by its reason. True when the write succeeded.
+// success, or the line of failure followed by its reason; a ".copy" that failed after a good write
+// adds its line. True when the write succeeded.
 bool EnregistreDocumentSous(const TItemList &D, TDocument d, std::string_view dossier, std::string_view nom,
                             const Journal &msg);
 
-// "Enregistrer" for one document: writes D to P and sends the line of success, or the line of failure
-// followed by its reason. True when the write succeeded.
+// "Enregistrer" for one document: writes D to P and sends the same lines. True when the write
+// succeeded.
 bool EnregistreDocument(const TItemList &D, TDocument d, const std::string &P, const Journal &msg);
 
 struct TOuverture {
     enum {
         NonOuvert,      // the file could not be opened or its first block read: D is unchanged
-        ErreurLecture,  // a later block could not be read: D holds the items read before the error
+        ErreurLecture,  // a later block could not be read, or memory ran out: D holds the items before
+        Coupee,         // the file holds more items than D can: D holds the first TailleMax
         Complete,       // the whole file was read into D
     } Etat = NonOuvert;
-    TRaison Raison;  // why, when not Complete
+    TRaison Raison;         // why, when NonOuvert or ErreurLecture
+    long ItemsFichier = 0;  // when Coupee: how many items the file holds
 };
 
-// Reads the document file P into D, which it empties first, without question. The items go in through
-// the list's insertion, so that a list already full (TailleMax items) drops the rest of the file; the
-// bar then moves up one place, just above the last item read. Writes nothing to the message log.
+// Reads the document file P into D, which it empties first, without question. Only a plain file is
+// read: a FIFO or a device is refused at once, without waiting on it. The items go in through the
+// list's insertion, so that a list already full (TailleMax items) drops the rest of the file, which is
+// still read to count its items; the bar then moves up one place, just above the last item read.
+// Writes nothing to the message log.
 TOuverture OuvreDocument(TItemList &D, const std::string &P);
 
 // The line the window sends when an opening was not complete (nothing when it was).

@@ -7,13 +7,60 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int SautsMax = 40;  // links followed before giving up, as the system does
+
+bool temporairesAnonymes = true;
+
+TRaison systeme()
+{
+    return TRaison::Systeme(errno);
+}
+
+// The folder of a path, as the system opens it.
+std::string dossierDe(const std::string &chemin)
+{
+    auto barre = chemin.rfind('/');
+    if (barre == std::string::npos)
+        return ".";
+    return barre == 0 ? "/" : chemin.substr(0, barre);
+}
+
+bool dossierPartage(const struct stat &dossier)
+{
+    return (dossier.st_mode & S_ISVTX) != 0 && (dossier.st_mode & S_IWOTH) != 0;
+}
+
+// The system's rule for links in shared folders: in a folder that is sticky and writable by all, a
+// link is followed only by its owner, or when it belongs to the folder's owner.
+bool lienPermis(const std::string &lien, const struct stat &etatLien)
+{
+    if (etatLien.st_uid == ::geteuid())
+        return true;
+    struct stat dossier;
+    if (::stat(dossierDe(lien).c_str(), &dossier) != 0)
+        return false;
+    return !dossierPartage(dossier) || dossier.st_uid == etatLien.st_uid;
+}
+
+// In a sticky folder a file may be renamed over or removed only by its owner, the folder's owner or a
+// privileged process.
+bool renommagePermis(const std::string &chemin, const struct stat &etat)
+{
+    if (::geteuid() == 0 || etat.st_uid == ::geteuid())
+        return true;
+    struct stat dossier;
+    if (::stat(dossierDe(chemin).c_str(), &dossier) != 0)
+        return true;  // the rename itself will tell
+    return (dossier.st_mode & S_ISVTX) == 0 || dossier.st_uid == ::geteuid();
+}
 
 // The text of the symbolic link `lien`, or false when it cannot be read.
 bool litLien(const std::string &lien, std::string &texte)
@@ -33,23 +80,25 @@ bool litLien(const std::string &lien, std::string &texte)
 
 // The file that a write to `nom` really reaches: `nom` itself, or the end of its chain of symbolic
 // links. Replacing the link by a plain file would cut the author's link to the real document.
-bool cheminReel(const std::string &nom, std::string &chemin)
+TRaison cheminReel(const std::string &nom, std::string &chemin)
 {
     chemin = nom;
     for (int saut = 0; saut < SautsMax; ++saut) {
         struct stat st;
         if (::lstat(chemin.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return true;
+            return {};
+        if (!lienPermis(chemin, st))
+            return TRaison::De(TCause::LienPartage);
         std::string lien;
         if (!litLien(chemin, lien) || lien.empty())
-            return false;
+            return TRaison::Systeme(ELOOP);
         auto barre = chemin.rfind('/');
         if (lien.front() == '/' || barre == std::string::npos)
             chemin = lien;
         else
             chemin = chemin.substr(0, barre + 1) + lien;
     }
-    return false;
+    return TRaison::Systeme(ELOOP);
 }
 
 // The file about to be replaced, as found before anything is written.
@@ -59,31 +108,47 @@ struct Cible {
     struct stat etat {};  // valid when existe
 };
 
-TRaison systeme()
-{
-    return TRaison::Systeme(errno);
-}
-
 TRaison prepareCible(const std::string &nom, Cible &c)
 {
     if (nom.empty() || nom.back() == '/')
         return TRaison::De(TCause::NomVide);  // no name, or only the folder's
-    if (!cheminReel(nom, c.chemin))
-        return TRaison::Systeme(ELOOP);
+    if (TRaison r = cheminReel(nom, c.chemin); r.Echec())
+        return r;
     if (c.chemin.back() == '/')
         return TRaison::De(TCause::PasUnFichier);  // a link to a folder
-    if (::stat(c.chemin.c_str(), &c.etat) != 0) {
-        if (errno == ENOENT)
-            return {};  // a new file; a missing folder fails when the temporary file is made
+    if (::stat(c.chemin.c_str(), &c.etat) == 0) {
+        // A folder or a device is never replaced by a plain file. And a file this process could not
+        // overwrite in place is not replaced either: the rename would get round its protection.
+        if (!S_ISREG(c.etat.st_mode))
+            return TRaison::De(TCause::PasUnFichier);
+        if (::faccessat(AT_FDCWD, c.chemin.c_str(), W_OK, AT_EACCESS) != 0)
+            return systeme();
+        if (!renommagePermis(c.chemin, c.etat))
+            return TRaison::Systeme(EPERM);
+        c.existe = true;
+    } else if (errno != ENOENT) {
         return systeme();
     }
-    // A folder or a device is never replaced by a plain file. And a file this process could not
-    // overwrite in place is not replaced either: the rename would get round its protection.
-    if (!S_ISREG(c.etat.st_mode))
-        return TRaison::De(TCause::PasUnFichier);
-    if (::faccessat(AT_FDCWD, c.chemin.c_str(), W_OK, AT_EACCESS) != 0)
+    // The new file is made in the folder: a missing folder, or one closed to writing, fails here.
+    if (::faccessat(AT_FDCWD, dossierDe(c.chemin).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         return systeme();
-    c.existe = true;
+    return {};
+}
+
+// The destination of a copy, which is never followed: a link there is replaced like a file.
+TRaison prepareCopie(const std::string &nom)
+{
+    if (nom.empty() || nom.back() == '/')
+        return TRaison::De(TCause::NomVide);
+    struct stat st;
+    if (::lstat(nom.c_str(), &st) != 0)
+        return errno == ENOENT ? TRaison{} : systeme();
+    if (S_ISLNK(st.st_mode))
+        return lienPermis(nom, st) ? TRaison{} : TRaison::De(TCause::LienPartage);
+    if (!S_ISREG(st.st_mode))
+        return TRaison::De(TCause::PasUnFichier);
+    if (::faccessat(AT_FDCWD, nom.c_str(), W_OK, AT_EACCESS) != 0)
+        return systeme();
     return {};
 }
 
@@ -106,6 +171,27 @@ TRaison gardeProprietaire(int fd, const struct stat &ancien)
     return {};
 }
 
+// A copy is open to no more users than its source: it takes the source's owner and group where this
+// process may, and the group's rights go when the copy ends up in another group.
+TRaison droitsDeLaSource(int fd, const struct stat &source)
+{
+    struct stat copie;
+    if (::fstat(fd, &copie) != 0)
+        return systeme();
+    if (copie.st_uid != source.st_uid || copie.st_gid != source.st_gid) {
+        if (::fchown(fd, source.st_uid, source.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), source.st_gid);
+        if (::fstat(fd, &copie) != 0)
+            return systeme();
+    }
+    mode_t mode = (source.st_mode & 0777) | S_IWUSR;
+    if (copie.st_gid != source.st_gid)
+        mode &= ~static_cast<mode_t>(S_IRWXG);
+    if (::fchmod(fd, mode) != 0)
+        return systeme();
+    return {};
+}
+
 // The start of the temporary name: short enough for the name limit of the file system, cut at a
 // character boundary of the UTF-8 name.
 std::string debutNom(const std::string &base)
@@ -119,6 +205,9 @@ std::string debutNom(const std::string &base)
     return base.substr(0, n);
 }
 
+constexpr size_t LongueurSuffixe = 8;
+constexpr std::string_view FinTemporaire = ".tmp";
+
 std::string suffixeUnique()
 {
     static std::uint64_t compteur = 0;
@@ -127,12 +216,26 @@ std::string suffixeUnique()
                       ^ (++compteur * 0x9E3779B97F4A7C15ull);
     static const char chiffres[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string s;
-    for (int i = 0; i < 8; ++i, x /= 36)
+    for (size_t i = 0; i < LongueurSuffixe; ++i, x /= 36)
         s += chiffres[x % 36];
     return s;
 }
 
-// A hidden file beside the target that becomes the target by one rename, or disappears.
+// Whether `nom` is a temporary name that begins with `debut`: the suffix that suffixeUnique makes,
+// then FinTemporaire.
+bool nomTemporaire(std::string_view nom, std::string_view debut)
+{
+    if (nom.size() != debut.size() + LongueurSuffixe + FinTemporaire.size() || !nom.starts_with(debut)
+        || !nom.ends_with(FinTemporaire))
+        return false;
+    return std::all_of(nom.begin() + static_cast<std::ptrdiff_t>(debut.size()),
+                       nom.end() - static_cast<std::ptrdiff_t>(FinTemporaire.size()),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// The new content of the target until it takes the target's place by one rename, or disappears. The
+// file is locked while it exists, so that the clean-up of a write running beside this one leaves it
+// alone.
 class FichierTemporaire {
 public:
     FichierTemporaire() = default;
@@ -140,23 +243,35 @@ public:
     FichierTemporaire &operator=(const FichierTemporaire &) = delete;
     ~FichierTemporaire()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
         if (!chemin_.empty())
             ::unlink(chemin_.c_str());
+        if (fd_ >= 0)
+            ::close(fd_);
     }
 
     // `mode` goes through the umask, as for any file this program creates.
     TRaison Cree(const std::string &cible, mode_t mode)
     {
         auto barre = cible.rfind('/');
-        std::string dossier = barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
-        std::string base = barre == std::string::npos ? cible : cible.substr(barre + 1);
+        debutChemin_ = barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
+        debutNom_ = "." + debutNom(barre == std::string::npos ? cible : cible.substr(barre + 1)) + ".";
+        retireAbandonnes();
+        if (temporairesAnonymes) {
+            fd_ = ::open(dossierDe(cible).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+            if (fd_ >= 0) {
+                (void)::flock(fd_, LOCK_EX);
+                return {};
+            }
+            // Any other error is that of the folder, which a named file would meet as well.
+            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+                return systeme();
+        }
         for (int essai = 0; essai < 100; ++essai) {
-            std::string chemin = dossier + "." + debutNom(base) + "." + suffixeUnique() + ".tmp";
+            std::string chemin = nouveauNom();
             fd_ = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
             if (fd_ >= 0) {
                 chemin_ = std::move(chemin);
+                (void)::flock(fd_, LOCK_EX);
                 return {};
             }
             if (errno != EEXIST)
@@ -193,31 +308,86 @@ public:
     }
 
     // Flushes the file to the disk, then puts it in place of `cible` in one step. A file system that
-    // offers no flush at all is written as it can be; a flush that fails is a failed write.
+    // offers no flush at all is written as it can be; a flush that fails is a failed write. A file
+    // without a name gets one beside the target first, for the instant before the rename.
     TRaison Remplace(const std::string &cible)
     {
         if (::fsync(fd_) != 0 && errno != EINVAL && errno != EOPNOTSUPP)
             return systeme();
-        int ferme = ::close(fd_);
-        fd_ = -1;
-        if (ferme != 0 || ::rename(chemin_.c_str(), cible.c_str()) != 0)
+        if (chemin_.empty()) {
+            if (TRaison r = nomme(); r.Echec())
+                return r;
+        } else {
+            int ferme = ::close(fd_);
+            fd_ = -1;
+            if (ferme != 0)
+                return systeme();
+        }
+        if (::rename(chemin_.c_str(), cible.c_str()) != 0)
             return systeme();
         chemin_.clear();
         // The rename itself reaches the disk with its folder; a folder that cannot be flushed changes
         // nothing to the result, the file is in place.
-        auto barre = cible.rfind('/');
-        std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : cible.substr(0, barre);
-        int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int d = ::open(dossierDe(cible).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (d >= 0) {
-            ::fsync(d);
+            (void)::fsync(d);
             ::close(d);
         }
         return {};
     }
 
 private:
+    std::string nouveauNom() const
+    {
+        return debutChemin_ + debutNom_ + suffixeUnique() + std::string(FinTemporaire);
+    }
+
+    // Links the file without a name into the folder under a temporary name.
+    TRaison nomme()
+    {
+        const std::string descripteur = "/proc/self/fd/" + std::to_string(fd_);
+        for (int essai = 0; essai < 100; ++essai) {
+            std::string chemin = nouveauNom();
+            int lie = ::linkat(AT_FDCWD, descripteur.c_str(), AT_FDCWD, chemin.c_str(), AT_SYMLINK_FOLLOW);
+            if (lie != 0 && errno == ENOENT)  // no /proc: the descriptor itself, where permitted
+                lie = ::linkat(fd_, "", AT_FDCWD, chemin.c_str(), AT_EMPTY_PATH);
+            if (lie == 0) {
+                chemin_ = std::move(chemin);
+                return {};
+            }
+            if (errno != EEXIST)
+                return systeme();
+        }
+        return TRaison::Systeme(EEXIST);
+    }
+
+    // Removes the temporary files of this target that a write killed midway left: this user's plain
+    // files, whose lock no running write holds.
+    void retireAbandonnes() const
+    {
+        DIR *dossier = ::opendir(debutChemin_.empty() ? "." : debutChemin_.c_str());
+        if (!dossier)
+            return;
+        const int d = ::dirfd(dossier);
+        while (const struct dirent *e = ::readdir(dossier)) {
+            if (!nomTemporaire(e->d_name, debutNom_))
+                continue;
+            const int fd = ::openat(d, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            struct stat st;
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+                && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                (void)::unlinkat(d, e->d_name, 0);
+            ::close(fd);
+        }
+        ::closedir(dossier);
+    }
+
     int fd_ = -1;
-    std::string chemin_;
+    std::string chemin_;       // the name of the file while it has one
+    std::string debutChemin_;  // the target's folder with its '/', or nothing
+    std::string debutNom_;     // what the temporary names of this target begin with
 };
 
 class Descripteur {
@@ -238,6 +408,14 @@ private:
 
 }  // namespace
 
+TRaison ExamineCible(const std::string &nom, bool &existe)
+{
+    Cible c;
+    TRaison r = prepareCible(nom, c);
+    existe = c.existe;
+    return r;
+}
+
 TRaison RemplaceFichier(const std::string &nom, std::string_view contenu)
 {
     Cible c;
@@ -256,21 +434,23 @@ TRaison RemplaceFichier(const std::string &nom, std::string_view contenu)
 
 TRaison CopieFichier(const std::string &source, const std::string &destination)
 {
-    Descripteur src(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    std::string reel;
+    if (TRaison r = cheminReel(source, reel); r.Echec())
+        return r;
+    // Without waiting: a FIFO would block the opening until a writer comes, which may be never.
+    Descripteur src(::open(reel.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat etat;
     if (src.fd() < 0 || ::fstat(src.fd(), &etat) != 0)
         return systeme();
     if (!S_ISREG(etat.st_mode))
         return TRaison::De(TCause::PasUnFichier);
-    Cible c;
-    if (TRaison r = prepareCible(destination, c); r.Echec())
+    if (TRaison r = prepareCopie(destination); r.Echec())
         return r;
     FichierTemporaire temporaire;
-    if (TRaison r = temporaire.Cree(c.chemin, (etat.st_mode & 0777) | S_IWUSR); r.Echec())
+    if (TRaison r = temporaire.Cree(destination, (etat.st_mode & 0777) | S_IWUSR); r.Echec())
         return r;
-    if (c.existe)
-        if (TRaison r = gardeProprietaire(temporaire.Descripteur(), c.etat); r.Echec())
-            return r;
+    if (TRaison r = droitsDeLaSource(temporaire.Descripteur(), etat); r.Echec())
+        return r;
     std::vector<char> tampon(1 << 16);
     for (;;) {
         ssize_t lus = ::read(src.fd(), tampon.data(), tampon.size());
@@ -287,11 +467,10 @@ TRaison CopieFichier(const std::string &source, const std::string &destination)
     const struct timespec temps[2] = {{0, UTIME_OMIT}, etat.st_mtim};
     if (::futimens(temporaire.Descripteur(), temps) != 0)
         return systeme();
-    return temporaire.Remplace(c.chemin);
+    return temporaire.Remplace(destination);
 }
 
-bool FichierExiste(const std::string &nom)
+void TemporairesAnonymes(bool permis)
 {
-    struct stat st;
-    return !nom.empty() && ::stat(nom.c_str(), &st) == 0;
+    temporairesAnonymes = permis;
 }

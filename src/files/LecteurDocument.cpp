@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace esd {
@@ -71,9 +72,21 @@ bool TLecteurDocument::Ouvre(const std::string &nom)
     position_ = 0;
     niveau_ = 0;
     raison_ = {};
-    fd_ = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a FIFO would block the opening until a writer comes, which may be never. Only a
+    // plain file is read: a device such as /dev/zero never ends.
+    fd_ = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd_ < 0) {
         raison_ = TRaison::Systeme(errno);
+        return false;
+    }
+    // On a plain file O_NONBLOCK changes nothing.
+    struct stat etat;
+    if (::fstat(fd_, &etat) != 0)
+        raison_ = TRaison::Systeme(errno);
+    else if (!S_ISREG(etat.st_mode))
+        raison_ = TRaison::De(TCause::PasUnFichier);
+    if (raison_.Echec()) {
+        fermeFichier();
         return false;
     }
     errno = 0;

@@ -8,7 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <array>
+
+#include <unistd.h>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -19,6 +24,22 @@ namespace {
 
 constexpr int DelaiDemarrage = 10000;  // ms for php to announce its port
 constexpr int DelaiArret = 3000;       // ms for php to end once asked
+
+// 128 bits of the system's random source, in hexadecimal.
+QString nomSecret()
+{
+    std::array<quint32, 4> mots;
+    QRandomGenerator::system()->fillRange(mots.data(), mots.size());
+    QString nom;
+    for (quint32 mot : mots)
+        nom += QStringLiteral("%1").arg(mot, 8, 16, QLatin1Char('0'));
+    return nom;
+}
+
+bool dossierPrive(const QString &chemin)
+{
+    return QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 }  // namespace
 
@@ -36,7 +57,7 @@ bool TServeurEssai::EnMarche() const
 
 QString TServeurEssai::Dossier() const
 {
-    return dossier_ ? dossier_->path() : QString();
+    return dossier_ ? dossier_->filePath(secret_) : QString();
 }
 
 qint64 TServeurEssai::Pid() const
@@ -47,11 +68,18 @@ qint64 TServeurEssai::Pid() const
 bool TServeurEssai::Demarre(const QString &php, QString &raison)
 {
     Arrete();
-    dossier_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/brovanel-essai-XXXXXX"));
-    // The folder is made private (mkdtemp gives 0700; set it again in case the platform does not).
-    if (!dossier_->isValid()
-        || !QFile::setPermissions(dossier_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        dossier_.reset();
+    RetireEssaisAbandonnes(U8(QDir::tempPath()));
+    dossier_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + Q(DebutDossierEssai)
+                                               + QStringLiteral("XXXXXX"));
+    // The folders are made private (mkdtemp gives 0700; set it again in case the platform does not).
+    bool pret = dossier_->isValid() && dossierPrive(dossier_->path());
+    if (pret) {
+        verrou_ = VerrouilleEssai(U8(dossier_->path()));
+        secret_ = nomSecret();
+        pret = verrou_ >= 0 && QDir(dossier_->path()).mkdir(secret_) && dossierPrive(Dossier());
+    }
+    if (!pret) {
+        Arrete();
         raison = Q(Textes::EssaiSansDossier());
         return false;
     }
@@ -111,6 +139,10 @@ void TServeurEssai::Arrete()
         process_ = nullptr;
     }
     dossier_.reset();
+    secret_.clear();
+    if (verrou_ >= 0)
+        ::close(verrou_);
+    verrou_ = -1;
     debutLigne_.clear();
     derniereLigne_.clear();
     port_ = 0;

@@ -1,6 +1,11 @@
 // The PHP server of "Essayer dans le navigateur": php -S on a port of 127.0.0.1 that the system picks,
-// serving a private temporary folder that holds only the two documents. It runs until it is stopped,
-// its owner goes, or php ends by itself; the folder goes with it.
+// serving a private temporary folder. It runs until it is stopped, its owner goes, or php ends by
+// itself; the folder goes with it.
+//
+// Any local user can reach a port of 127.0.0.1, so the two documents lie in a folder inside the served
+// one whose name is 128 random bits: only the address given to the author's browser leads to them.
+// The served folder carries a lock while the server runs; a trial starting removes the folders of
+// earlier trials whose program was killed before it could remove them.
 #pragma once
 
 #include <QObject>
@@ -23,9 +28,15 @@ public:
     // Stops php and removes the folder. Nothing is reported.
     void Arrete();
 
+    // The lines of the server's log that its pane keeps: a long trial or a flood of requests from
+    // another user would otherwise fill the memory.
+    static constexpr int LignesGardees = 5000;
+
     bool EnMarche() const;
     int Port() const { return port_; }
+    // The folder the documents go into, and its name, the first piece of their address.
     QString Dossier() const;
+    QString Secret() const { return secret_; }
     qint64 Pid() const;  // the process of php, 0 when none
 
 signals:
@@ -38,8 +49,10 @@ private:
     void litJournal();
 
     QProcess *process_ = nullptr;
-    std::unique_ptr<QTemporaryDir> dossier_;
-    QByteArray debutLigne_;  // the start of a line php has not finished writing
+    std::unique_ptr<QTemporaryDir> dossier_;  // the served folder
+    QString secret_;                          // the name of the documents' folder inside it
+    int verrou_ = -1;                         // holds the lock of the served folder
+    QByteArray debutLigne_;                   // the start of a line php has not finished writing
     QString derniereLigne_;
     int port_ = 0;
 };

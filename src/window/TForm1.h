@@ -261,6 +261,10 @@ private:
 
     // Reads the file `nom` into document d, the one action behind both file-name edits.
     void OuvreDans(TDocument d, const QString &nom);
+    // Whether the last opening of the page, of the script, read its file in part only (or not at all):
+    // "Enregistrer" then leaves that file alone.
+    bool pageLueEnPartie_ = false;
+    bool scriptLuEnPartie_ = false;
 
     bool ModeModifier() const;
     // Redraws the documents whose bars or items a change moved, the page first.

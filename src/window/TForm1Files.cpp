@@ -20,16 +20,27 @@ void TForm1::ButtonEnregistrerSousClick()
                            U8(LENomFichierScriptPHP->text()), msg);
 }
 
+// A document read from its file in part only is not written back over it: the file would lose the
+// rest. The other document is still saved.
 void TForm1::ButtonEnregistrerClick()
 {
     const Journal msg = [this](const std::string &ligne) { Msg(Q(ligne)); };
-    EnregistreDocument(documents_->ItemHTML(), TDocument::PageHTML, U8(FichierHTML->FileName()), msg);
-    EnregistreDocument(documents_->ItemPHP(), TDocument::ScriptPHP, U8(FichierPHP->FileName()), msg);
+    const std::string page = U8(FichierHTML->FileName());
+    if (pageLueEnPartie_)
+        msg(Messages::EnregistreRefuse(TDocument::PageHTML, page));
+    else
+        EnregistreDocument(documents_->ItemHTML(), TDocument::PageHTML, page, msg);
+    const std::string script = U8(FichierPHP->FileName());
+    if (scriptLuEnPartie_)
+        msg(Messages::EnregistreRefuse(TDocument::ScriptPHP, script));
+    else
+        EnregistreDocument(documents_->ItemPHP(), TDocument::ScriptPHP, script, msg);
 }
 
 // Opening replaces the document without a question and shows it as it now stands. After a clean
 // reading "Enregistrer" is enabled; otherwise it is disabled, so that a document read only in part is
-// not written over its file, and one line in the log says why.
+// not written over its file, and one line in the log says why. The document keeps that mark until its
+// next clean reading, whatever the other document's opening does to the button.
 void TForm1::OuvreDans(TDocument d, const QString &nom)
 {
     auto lu = std::make_unique<TItemList>();
@@ -41,9 +52,11 @@ void TForm1::OuvreDans(TDocument d, const QString &nom)
         AfficheBrovanel();
     else
         AfficheScriptPHP();
-    ButtonEnregistrer->setEnabled(o.Etat == TOuverture::Complete);
+    const bool complete = o.Etat == TOuverture::Complete;
+    (d == TDocument::PageHTML ? pageLueEnPartie_ : scriptLuEnPartie_) = !complete;
+    ButtonEnregistrer->setEnabled(complete);
     PageControl2->setCurrentWidget(d == TDocument::PageHTML ? TSBrovanel : TSScriptPHP);
-    if (o.Etat != TOuverture::Complete)
+    if (!complete)
         Msg(Q(LigneOuverture(o, d, documents_->Liste(d), P)));
 }
 

@@ -95,8 +95,8 @@ void TForm1::SGConstatsDblClick(int ligne)
 }
 
 // Serves the two documents, as a save writes them, from a private folder through php -S on 127.0.0.1,
-// and opens the page in the browser. The server runs on between presses; each press writes the files
-// afresh.
+// under an address that only the author's browser is given, and opens the page in the browser. The
+// server runs on between presses; each press writes the files afresh.
 void TForm1::ButtonEssayerClick()
 {
     const QString php = cheminPhp();
@@ -114,6 +114,7 @@ void TForm1::ButtonEssayerClick()
     AfficheConstats(constats);
 
     if (!ServeurEssai->EnMarche()) {
+        MemoServeur->setMaximumBlockCount(TServeurEssai::LignesGardees);
         QString raison;
         if (!ServeurEssai->Demarre(php, raison)) {
             LabelAdresseServeur->setText(Q(Textes::EssaiEchecServeur(U8(raison))));
@@ -131,7 +132,7 @@ void TForm1::ButtonEssayerClick()
     url.setScheme(QStringLiteral("http"));
     url.setHost(QStringLiteral("127.0.0.1"));
     url.setPort(ServeurEssai->Port());
-    url.setPath(QLatin1Char('/') + Q(NomPageEssai));
+    url.setPath(QLatin1Char('/') + ServeurEssai->Secret() + QLatin1Char('/') + Q(NomPageEssai));
     LabelAdresseServeur->setText(Q(Textes::EssaiAdresse(U8(url.toString()))));
     if (!OuvreNavigateur(url))
         LabelAdresseServeur->setText(Q(Textes::EssaiSansNavigateur(U8(url.toString()))));

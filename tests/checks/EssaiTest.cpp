@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(NomScriptSimple, OnlyAPlainFileNameOfAPhpScript)
@@ -89,6 +93,55 @@ TEST(JournalServeur, PortAnnouncedAndLinesWorthShowing)
     EXPECT_TRUE(LigneJournalUtile("[Tue Dec 15 15:26:18 2026] 127.0.0.1:37626 [200]: POST /script.php"));
     EXPECT_TRUE(LigneJournalUtile("[Tue Dec 15 15:26:18 2026] PHP Warning:  Undefined array key \"civ\" in "
                                   "/tmp/x/script.php on line 9"));
+}
+
+// A program killed during a trial leaves its folder behind. The next trial removes this user's trial
+// folders whose lock is free, and only those: not the folder of a trial still running (its lock is
+// held), not one being set up, nor a folder of another name, a link, or another user's folder.
+TEST(RetireEssaisAbandonnes, RemovesOnlyTheFoldersOfKilledTrials)
+{
+    DossierTemporaire temp;
+    auto essai = [&](const char *nom) {
+        const std::string d = temp / nom;
+        std::filesystem::create_directories(d + "/0123456789abcdef0123456789abcdef");
+        EcritFichier(d + "/0123456789abcdef0123456789abcdef/formulaire.html", "page");
+        return d;
+    };
+    const int tue = VerrouilleEssai(essai("brovanel-essai-Tu3Abc"));
+    ASSERT_GE(tue, 0);
+    ::close(tue);  // as the end of a killed program does
+    const int vivant = VerrouilleEssai(essai("brovanel-essai-Viv4nt"));
+    ASSERT_GE(vivant, 0);
+    EXPECT_LT(VerrouilleEssai(temp / "brovanel-essai-Viv4nt"), 0) << "a lock taken twice";
+    essai("brovanel-essai-Ancien");  // without a lock, from an hour ago
+    const struct timespec ilYaUneHeure = {std::time(nullptr) - 3600, 0};
+    DonneDate(temp / "brovanel-essai-Ancien", ilYaUneHeure);
+    essai("brovanel-essai-Neuf00");  // without a lock yet: a trial starting
+    essai("brovanel-essai-trop-long");
+    essai("autre-Tu3Abc");
+    std::filesystem::create_directory(temp / "cible");
+    ::close(VerrouilleEssai(temp / "cible"));
+    std::filesystem::create_directory_symlink(temp / "cible", temp / "brovanel-essai-Lien00");
+    std::set<std::string> restent = {
+        "brovanel-essai-Viv4nt", "brovanel-essai-Neuf00", "brovanel-essai-trop-long", "autre-Tu3Abc", "cible",
+        "brovanel-essai-Lien00"};
+    if (::geteuid() == 0) {
+        const std::string autrui = essai("brovanel-essai-Autrui");
+        ::close(VerrouilleEssai(autrui));
+        ASSERT_EQ(::chown(autrui.c_str(), 65534, 65534), 0);
+        restent.insert("brovanel-essai-Autrui");
+    }
+
+    EXPECT_EQ(RetireEssaisAbandonnes(temp.Chemin()), 2);
+    EXPECT_EQ(temp.Noms(), restent);
+    EXPECT_EQ(LitFichier(temp / "brovanel-essai-Viv4nt/0123456789abcdef0123456789abcdef/formulaire.html"),
+              "page");
+    EXPECT_EQ(temp.Noms("cible"), std::set<std::string>{".verrou"});
+
+    // Once its program has ended, the running trial's folder goes as well.
+    ::close(vivant);
+    EXPECT_EQ(RetireEssaisAbandonnes(temp.Chemin()), 1);
+    EXPECT_FALSE(std::filesystem::exists(temp / "brovanel-essai-Viv4nt"));
 }
 
 }  // namespace

@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+#include <new>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -159,6 +166,48 @@ TEST(EnregistreDocumentSous, FailureLineOfAnEmptyPathEndsWithTwoQuotes)
                               "Fichier > Enregistré sous > Script PHP > Raison: nom de fichier vide"}));
 }
 
+// A name of 251 bytes leaves no room for the suffixes under the limit of 255: the first save writes
+// the file and says that its ".copy" could not be made; the next one cannot keep the former content in
+// ".previous", so it writes nothing.
+TEST(EnregistreDocumentSous, NameTooLongForTheSuffixesKeepsTheFormerContent)
+{
+    DossierTemporaire dossier;
+    const std::string nom = std::string(246, 'q') + ".html";
+    const std::string P = dossier / nom;
+    Lignes lignes;
+    const Journal msg = [&](const std::string &l) { lignes.push_back(l); };
+
+    EXPECT_TRUE(EnregistreDocumentSous(Liste("un |"), TDocument::PageHTML, dossier.Chemin(), nom, msg));
+    EXPECT_EQ(lignes,
+              (Lignes{"Fichier > Enregistré sous > Formulaire HTML > \"" + P + "\"",
+                      "Fichier > Enregistré sous > Formulaire HTML > ECHEC (copie \".copy\" impossible): \""
+                          + P + ".copy\", raison: nom de fichier trop long"}));
+    lignes.clear();
+    EXPECT_FALSE(EnregistreDocumentSous(Liste("deux |"), TDocument::PageHTML, dossier.Chemin(), nom, msg));
+    EXPECT_EQ(lignes,
+              (Lignes{"Fichier > Enregistré sous > Formulaire HTML > ECHEC (chemin incorrect): \"" + P + "\"",
+                      "Fichier > Enregistré sous > Formulaire HTML > Raison: copie \".previous\" impossible "
+                      "(nom de fichier trop long)"}));
+    EXPECT_EQ(LitFichier(P), "un");
+    EXPECT_EQ(dossier.Noms(), std::set<std::string>{nom});
+}
+
+// "Enregistrer sous" onto a FIFO used to hang the window at the ".previous" copy.
+TEST(EnregistreDocumentSous, FifoIsRefusedWithoutWaiting)
+{
+    DossierTemporaire dossier;
+    ASSERT_EQ(::mkfifo((dossier / "q.html").c_str(), 0644), 0);
+    Lignes lignes;
+    ::alarm(20);  // a save that blocks ends the test program
+    EXPECT_FALSE(EnregistreDocumentSous(Liste("A |"), TDocument::PageHTML, dossier.Chemin(), "q.html",
+                                        [&](const std::string &l) { lignes.push_back(l); }));
+    ::alarm(0);
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[1],
+              "Fichier > Enregistré sous > Formulaire HTML > Raison: ce n'est pas un fichier ordinaire");
+    EXPECT_EQ(dossier.Noms(), std::set<std::string>{"q.html"});
+}
+
 TEST(ContenuDocument, ItemsJoinedByOneCarriageReturnAsASaveWritesThem)
 {
     EXPECT_EQ(ContenuDocument(Liste("<?php\n$a=1; _ | ?>")), "<?php\n$a=1;\r\r?>");
@@ -201,18 +250,111 @@ TEST_F(Ouvertures, MissingFileLeavesTheDocumentAsItWas)
     EXPECT_EQ(Notation(D), "X | Y");
 }
 
-TEST_F(Ouvertures, ItemsBeyondTheCapacityAreDropped)
+// The opening says that the document is cut, and how many items the file holds.
+TEST_F(Ouvertures, ItemsBeyondTheCapacityAreDroppedAndCounted)
 {
     std::string octets = "0";
     for (int i = 1; i < TailleMax + 500; ++i)
         octets += "\r" + std::to_string(i);
     EcritFichier(dossier / "doc", octets);
     TItemList D;
-    EXPECT_EQ(OuvreDocument(D, dossier / "doc").Etat, TOuverture::Complete);
+    const TOuverture o = OuvreDocument(D, dossier / "doc");
+    EXPECT_EQ(o.Etat, TOuverture::Coupee);
+    EXPECT_EQ(o.ItemsFichier, TailleMax + 500);
     EXPECT_EQ(D.Taille(), TailleMax);
     EXPECT_EQ(D.Pt(), TailleMax);
     EXPECT_EQ(D.Ln(1), "0");
     EXPECT_EQ(D.Ln(TailleMax), std::to_string(TailleMax - 1));
+    EXPECT_EQ(
+        LigneOuverture(o, TDocument::PageHTML, D, "/d/doc"),
+        "Fichier > Ouvert > Formulaire HTML > ECHEC (fichier coupé: il compte 2548 items, seuls les 2048 "
+        "premiers sont gardés): \"/d/doc\"");
+
+    // Exactly full is whole.
+    octets.resize(octets.find("\r2048"));
+    EcritFichier(dossier / "doc", octets);
+    EXPECT_EQ(OuvreDocument(D, dossier / "doc").Etat, TOuverture::Complete);
+    EXPECT_EQ(D.Taille(), TailleMax);
+}
+
+// A FIFO would hold the window until a writer comes, a device such as /dev/zero never ends: only a
+// plain file is opened, and nothing waits.
+TEST_F(Ouvertures, OnlyAPlainFileIsOpenedAndNothingWaits)
+{
+    ASSERT_EQ(::mkfifo((dossier / "fifo").c_str(), 0644), 0);
+    std::filesystem::create_directory(dossier / "sous");
+    ::alarm(20);  // an opening that blocks ends the test program
+    for (const std::string &P : {dossier / "fifo", std::string("/dev/zero"), dossier / "sous"}) {
+        TItemList D = Liste("X | Y");
+        const TOuverture o = OuvreDocument(D, P);
+        EXPECT_EQ(o.Etat, TOuverture::NonOuvert) << P;
+        EXPECT_EQ(
+            LigneOuverture(o, TDocument::PageHTML, D, "/d/x"),
+            "Fichier > Ouvert > Formulaire HTML > ECHEC (fichier illisible): \"/d/x\", raison: ce n'est pas "
+            "un fichier ordinaire");
+        EXPECT_EQ(Notation(D), "X | Y");
+    }
+    ::alarm(0);
+}
+
+// A reading that runs out of memory keeps the items before, as after a read error, and says why.
+TEST_F(Ouvertures, ReadingThatRunsOutOfMemoryEndsWithAReason)
+{
+    EcritFichier(dossier / "doc", "A\rB\r" + Repete('c', esd::TailleBloc) + "\rD");
+    esd::UtiliseLectureBloc([appel = 0](int fd, char *tampon, long n) mutable {
+        if (++appel == 2)
+            throw std::bad_alloc();
+        return esd::LitBloc(fd, tampon, n);
+    });
+    TItemList D = Liste("X |");
+    const TOuverture o = OuvreDocument(D, dossier / "doc");
+    EXPECT_EQ(o.Etat, TOuverture::ErreurLecture);
+    EXPECT_EQ(Notation(D), "A | B");
+    EXPECT_EQ(
+        LigneOuverture(o, TDocument::ScriptPHP, D, "/d/doc"),
+        "Fichier > Ouvert > Script PHP > ECHEC (lecture interrompue après 2 items): \"/d/doc\", raison: "
+        "mémoire insuffisante");
+    // The reader is free for the next opening.
+    esd::UtiliseLectureBloc(esd::LitBloc);
+    EXPECT_EQ(OuvreDocument(D, dossier / "doc").Etat, TOuverture::Complete);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SANS_SANITISEUR 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANS_SANITISEUR 0
+#endif
+#endif
+#ifndef SANS_SANITISEUR
+#define SANS_SANITISEUR 1
+#endif
+
+// Reads P, whose blocks never end and hold no byte 13, under a limit of the address space; ends the
+// process with 0 when the reading stopped on the memory with the items before it.
+[[noreturn]] void LitSansFin(const std::string &P)
+{
+    esd::UtiliseLectureBloc([](int, char *tampon, long n) {
+        std::memset(tampon, 'x', static_cast<size_t>(n));
+        return n;
+    });
+    const struct rlimit limite = {rlim_t{1} << 28, rlim_t{1} << 28};
+    ::setrlimit(RLIMIT_AS, &limite);
+    TItemList D;
+    const TOuverture o = OuvreDocument(D, P);
+    const bool arret = o.Etat == TOuverture::ErreurLecture && o.Raison.Cause == TCause::MemoireInsuffisante;
+    std::_Exit(arret && D.Taille() == 0 ? 0 : 1);
+}
+
+// The same with real memory, in a child process. (AddressSanitizer ends a program whose allocation
+// fails instead of throwing.)
+TEST_F(Ouvertures, EndlessItemUnderAMemoryLimitDoesNotAbort)
+{
+    if (!SANS_SANITISEUR)
+        GTEST_SKIP() << "the sanitizer ends the program when memory runs out";
+    EcritFichier(dossier / "doc", "A\rB");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(LitSansFin(dossier / "doc"), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Ouvertures, ReadErrorKeepsTheItemsReadBeforeIt)

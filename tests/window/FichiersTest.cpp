@@ -166,17 +166,62 @@ private slots:
         QVERIFY(journal().join(QString()).isEmpty());
     }
 
-    void openingMoreThanTheListHoldsKeepsTheFirstItems()
+    static QByteArray items(int n)
     {
         QByteArray fichier;
-        for (int i = 1; i <= TailleMax + 5; ++i)
+        for (int i = 1; i <= n; ++i)
             fichier += (i > 1 ? "\r" : "") + QByteArray::number(i);
-        ecrit(chemin("y.php"), fichier);
+        return fichier;
+    }
+
+    // The first items are kept, and the log says that the document is cut: "Enregistrer" is disabled.
+    void openingMoreThanTheListHoldsKeepsTheFirstItems()
+    {
+        ecrit(chemin("y.php"), items(TailleMax + 5));
         ouvre("FichierPHP", chemin("y.php"));
         QCOMPARE(ItemPHP().Taille(), TailleMax);
         QCOMPARE(ItemPHP().Pt(), TailleMax);
         QCOMPARE(ItemPHP().Ln(TailleMax), std::string("2048"));
-        QCOMPARE(ongletGauche(), controle(f, "TSScriptPHP"));
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoPHP")->toPlainText(), Q(TexteVue(ItemPHP())));
+        QVERIFY(!enregistrerActif());
+        QCOMPARE(journal(),
+                 QStringList({"Fichier > Ouvert > Script PHP > ECHEC (fichier coupé: il compte 2053 "
+                              "items, seuls les 2048 premiers sont gardés): \""
+                              + chemin("y.php") + "\""}));
+    }
+
+    // A cut document is never written over its file by "Enregistrer", even once the opening of the
+    // other document has enabled the button: that one is saved, the cut file keeps its 3000 items.
+    void aCutDocumentIsNotSavedOverItsFile()
+    {
+        const QByteArray trois = items(3000);
+        ecrit(chemin("x.html"), trois);
+        ecrit(chemin("y.php"), "A\rB");
+        ouvre("FichierHTML", chemin("x.html"));
+        ouvre("FichierPHP", chemin("y.php"));
+        QVERIFY(enregistrerActif());
+        clique(f, "ButtonEnregistrer");
+        clique(f, "ButtonEnregistrer");
+        QCOMPARE(contenu(chemin("x.html")), trois);
+        QVERIFY(!QFile::exists(chemin("x.html.previous")));
+        QVERIFY(!QFile::exists(chemin("x.html.copy")));
+        QCOMPARE(contenu(chemin("y.php.copy")), QByteArray("A\rB"));
+        const QString refus =
+            "Fichier > Enregistré > Formulaire HTML > ECHEC (dernière ouverture incomplète, "
+            "fichier non remplacé; utiliser \"Enregistrer sous\"): \""
+            + chemin("x.html") + "\"";
+        QCOMPARE(journal().mid(1),
+                 QStringList({refus, "Fichier > Enregistré > Script PHP > \"" + chemin("y.php") + "\"", refus,
+                              "Fichier > Enregistré > Script PHP > \"" + chemin("y.php") + "\""}));
+
+        // "Enregistrer sous" writes the cut document elsewhere; a whole reading lifts the mark.
+        enregistreSous(dossier->path(), QStringLiteral("coupe.html"), QStringLiteral("z.php"));
+        QCOMPARE(contenu(chemin("coupe.html")), items(TailleMax));
+        ecrit(chemin("x.html"), "C\rD");
+        ouvre("FichierHTML", chemin("x.html"));
+        clique(f, "ButtonEnregistrer");
+        QCOMPARE(contenu(chemin("x.html.previous")), QByteArray("C\rD"));
+        QCOMPARE(contenu(chemin("x.html.copy")), QByteArray("C\rD"));
     }
 
     // The document stays as it was, "Enregistrer" is disabled, and the log says why.
@@ -218,6 +263,32 @@ private slots:
                  QStringList({"Fichier > Ouvert > Formulaire HTML > ECHEC (lecture interrompue après 2 "
                               "items): \""
                               + chemin("x.html") + "\", raison: erreur d'entrée-sortie du disque"}));
+    }
+
+    // A read error, then a good opening of the other document: "Enregistrer" saves that one alone.
+    void aDocumentReadInPartIsNotSavedOverItsFile()
+    {
+        const QByteArray fichier = "A\rB\r" + QByteArray(int(esd::TailleBloc), 'c') + "\rD";
+        ecrit(chemin("x.html"), fichier);
+        ecrit(chemin("y.php"), "P");
+        esd::UtiliseLectureBloc([appel = 0](int fd, char *tampon, long n) mutable {
+            if (++appel != 2)
+                return esd::LitBloc(fd, tampon, n);
+            errno = EIO;
+            return -1L;
+        });
+        ouvre("FichierHTML", chemin("x.html"));
+        esd::UtiliseLectureBloc(esd::LitBloc);
+        ouvre("FichierPHP", chemin("y.php"));
+        QVERIFY(enregistrerActif());
+        clique(f, "ButtonEnregistrer");
+        QCOMPARE(contenu(chemin("x.html")), fichier);
+        QVERIFY(!QFile::exists(chemin("x.html.previous")));
+        QVERIFY(journal().contains(
+            "Fichier > Enregistré > Formulaire HTML > ECHEC (dernière ouverture incomplète, "
+            "fichier non remplacé; utiliser \"Enregistrer sous\"): \""
+            + chemin("x.html") + "\""));
+        QCOMPARE(journal().last(), "Fichier > Enregistré > Script PHP > \"" + chemin("y.php") + "\"");
     }
 
     void savingInPlaceAfterOpeningOneDocumentOnly()

@@ -3,6 +3,7 @@
 // browser replaced by the test, which fetches the page and posts answers to the served script.
 #include "DocumentsDeTest.h"
 #include "FenetreDeTest.h"
+#include "checks/Essai.h"
 #include "files/ContenuDocument.h"
 #include "items/Documents.h"
 #include "items/VueIncrementale.h"
@@ -18,10 +19,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <memory>
@@ -29,6 +32,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -327,7 +331,10 @@ private slots:
         QCOMPARE(ouvertes.size(), 1);
         const QUrl page = ouvertes[0];
         QCOMPARE(page.host(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(page.path(), QStringLiteral("/formulaire.html"));
+        // Under a folder of 128 random bits: the address given to the browser is the only way in.
+        const QString secret = f->ServeurEssai->Secret();
+        QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(secret).hasMatch());
+        QCOMPARE(page.path(), "/" + secret + "/formulaire.html");
         QVERIFY(adresse()->text().endsWith(page.toString()));
         QVERIFY(controle(f, "ButtonArreterServeur")->isEnabled());
         QCOMPARE(constats()->rowCount(), 0);
@@ -336,11 +343,21 @@ private slots:
         const QString dossier = f->ServeurEssai->Dossier();
         const qint64 pid = f->ServeurEssai->Pid();
         QVERIFY(processusExiste(pid));
-        struct stat etat {};
-        QCOMPARE(::stat(QFile::encodeName(dossier).constData(), &etat), 0);
-        QCOMPARE(etat.st_mode & 0777, 0700u);
+        QCOMPARE(QFileInfo(dossier).fileName(), secret);
+        for (const QString &d : {dossier, QFileInfo(dossier).path()}) {
+            struct stat etat {};
+            QCOMPARE(::stat(QFile::encodeName(d).constData(), &etat), 0);
+            QCOMPARE(etat.st_mode & 0777, 0700u);
+        }
         QCOMPARE(QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({"formulaire.html", "script.php"}));
+        // Without the folder's name another local user reaches nothing, and php's command line, which
+        // every user can read, does not hold it.
+        for (const char *sansSecret : {"/formulaire.html", "/script.php", "/"})
+            QVERIFY2(!demande(page.resolved(QUrl(sansSecret))), sansSecret);
+        QFile ligneDeCommande(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QVERIFY(ligneDeCommande.open(QIODevice::ReadOnly));
+        QVERIFY(!ligneDeCommande.readAll().contains(secret.toLatin1()));
 
         auto html = demande(page);
         QVERIFY(html);
@@ -359,7 +376,7 @@ private slots:
         QVERIFY(demande(script, &sansRadio));
         QTRY_VERIFY_WITH_TIMEOUT(journalServeur()->toPlainText().contains("Undefined array key \"civ\""),
                                  10000);
-        QVERIFY(journalServeur()->toPlainText().contains("POST /script.php"));
+        QVERIFY(journalServeur()->toPlainText().contains("POST /" + secret + "/script.php"));
         QVERIFY(!journalServeur()->toPlainText().contains(" Accepted"));
 
         // A second press serves the documents as they are now, from the same server.
@@ -403,6 +420,7 @@ private slots:
         clique(f, "ButtonEssayer");
         QVERIFY(processusExiste(f->ServeurEssai->Pid()));
         QVERIFY(f->ServeurEssai->Dossier() != dossier);
+        QVERIFY(ouvertes[1].path() != ouvertes[0].path());
         QVERIFY(demande(ouvertes[1]));
 
         // No browser could be opened: the address stays there to be opened by hand.
@@ -425,6 +443,55 @@ private slots:
         QVERIFY(!controle(f, "ButtonArreterServeur")->isEnabled());
         QVERIFY(f->ServeurEssai->Dossier().isEmpty());
         clique(f, "ButtonEssayer");
+        QVERIFY(demande(ouvertes.last()));
+    }
+
+    // Every request writes a line: the pane keeps the last ones only, so that a flood of requests from
+    // another user cannot fill the memory.
+    void theServerLogKeepsTheLastLines()
+    {
+        if (php.isEmpty())
+            QSKIP("php is not installed");
+        TDocuments d;
+        QuestionnairePropre(d);
+        metDocuments(f, d);
+        clique(f, "ButtonEssayer");
+        QVERIFY(f->ServeurEssai->EnMarche());
+        const int lignes = TServeurEssai::LignesGardees * 3;
+        for (int i = 0; i < lignes; ++i)
+            emit f->ServeurEssai->Journal(QStringLiteral("[200]: GET /%1").arg(i));
+        QVERIFY(journalServeur()->blockCount() <= TServeurEssai::LignesGardees);
+        QVERIFY(journalServeur()->blockCount() >= TServeurEssai::LignesGardees - 1);
+        QCOMPARE(journalServeur()->document()->lastBlock().text(),
+                 QStringLiteral("[200]: GET /%1").arg(lignes - 1));
+    }
+
+    // A trial whose program was killed left its folder; the next trial removes it, not the folder of a
+    // trial that another running program holds.
+    void aTrialRemovesTheFoldersOfKilledTrials()
+    {
+        if (php.isEmpty())
+            QSKIP("php is not installed");
+        QTemporaryDir temp;
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        const std::string abandonne = U8(temp.filePath("brovanel-essai-Tu3Abc"));
+        const std::string tenu = U8(temp.filePath("brovanel-essai-Viv4nt"));
+        QVERIFY(QDir().mkpath(Q(abandonne) + "/0123456789abcdef0123456789abcdef"));
+        QVERIFY(QDir().mkpath(Q(tenu)));
+        ::close(VerrouilleEssai(abandonne));
+        const int verrou = VerrouilleEssai(tenu);
+
+        TDocuments d;
+        QuestionnairePropre(d);
+        metDocuments(f, d);
+        clique(f, "ButtonEssayer");
+        const QString dossier = f->ServeurEssai->Dossier();
+        qputenv("TMPDIR", tmpdir);
+        ::close(verrou);
+        QVERIFY(!QFileInfo::exists(Q(abandonne)));
+        QVERIFY(QFileInfo::exists(Q(tenu)));
+        QVERIFY(dossier.startsWith(temp.path()));
         QVERIFY(demande(ouvertes.last()));
     }
 
@@ -472,7 +539,9 @@ private slots:
             QList<Partie> envoi{
                 {"nom", "Dupont", {}}, {"age", "42", {}}, {"taille", "1.75", {}}, {"budget", "300", {}}};
             demande(page.resolved(QUrl("enquete.php")), &envoi);  // PHP refuses the name "date naissance"
-            QTRY_VERIFY_WITH_TIMEOUT(journalServeur()->toPlainText().contains("POST /enquete.php"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(journalServeur()->toPlainText().contains(
+                                         "POST /" + f->ServeurEssai->Secret() + "/enquete.php"),
+                                     10000);
         }
         // As after a double click on the finding of the bounds, script item 4, with the tab kept in sight.
         const int r = ligneDe("« 18ans »");
