@@ -1,0 +1,110 @@
+// What a scan of the table of answers keeps, column by column, for the summaries: the scan hands each
+// row to TCumulReponses::Ajoute and keeps nothing else. Each column keeps only what its question needs
+// (counts per value for a choice, the numbers, the texts in the order received); a column that no
+// document describes keeps all three until its values tell what it is (TProfilColonne).
+#pragma once
+
+#include "results/Question.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// What the scan keeps of a column.
+enum class TCollecte {
+    Rien,      // nothing (the key, the stored name of an uploaded file)
+    Recu,      // the time received: the first and the last
+    Choix,     // one count per value
+    Cases,     // one count per value ticked in the JSON arrays
+    Nombre,    // the numbers
+    Texte,     // the non-empty texts, in the order received
+    Inconnue,  // all the above, until the profile of the column tells its kind
+};
+
+// One cell of a row: its UTF-8 bytes, or no bytes at all for NULL.
+struct TCellule {
+    const char *Octets = nullptr;
+    size_t Taille = 0;
+
+    bool Nulle() const { return Octets == nullptr; }
+    std::string_view Texte() const { return Octets ? std::string_view(Octets, Taille) : std::string_view(); }
+};
+
+// Texts one after the other in one block of bytes, each found by its end.
+class TTextes {
+public:
+    void Ajoute(std::string_view t)
+    {
+        octets_.append(t);
+        fins_.push_back(octets_.size());
+    }
+    void Ajoute(const TTextes &autres);
+    size_t Taille() const { return fins_.size(); }
+    std::string_view operator[](size_t i) const
+    {
+        const size_t debut = i == 0 ? 0 : fins_[i - 1];
+        return std::string_view(octets_).substr(debut, fins_[i] - debut);
+    }
+
+private:
+    std::string octets_;
+    std::vector<size_t> fins_;
+};
+
+// Counts per value, in the order the values were first met. A few values are looked for one by one,
+// which is quicker than a hash for the handful of choices a field has; past that, a hash finds them.
+class TComptes {
+public:
+    void Compte(std::string_view valeur, std::uint64_t n = 1);
+    struct TCompte {
+        std::string Valeur;
+        std::uint64_t Nombre = 0;
+    };
+    const std::vector<TCompte> &Valeurs() const { return valeurs_; }
+
+private:
+    struct Hache {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::vector<TCompte> valeurs_;
+    std::unordered_map<std::string, size_t, Hache, std::equal_to<>> index_;
+};
+
+struct TCumulColonne {
+    TCollecte Collecte = TCollecte::Rien;
+    std::uint64_t Nulles = 0;  // NULL
+    std::uint64_t Vides = 0;   // the empty text
+    TProfilColonne Profil;     // kept for every column
+    std::vector<double> Nombres;
+    std::uint64_t NonNombres = 0;     // non-empty values that do not read as numbers
+    TComptes Comptes;                 // values of a choice, ticked values of check boxes
+    std::uint64_t NonTableaux = 0;    // non-null values that are no JSON array of strings
+    std::uint64_t TableauxVides = 0;  // "[]": no box ticked
+    TTextes Textes;                   // the non-empty values, in the order of the rows
+    std::string Premier, Dernier;     // the least and the greatest value (times received)
+};
+
+class TCumulReponses {
+public:
+    explicit TCumulReponses(std::vector<TCollecte> collectes);
+
+    // One row, its cells in the order of the columns.
+    void Ajoute(std::span<const TCellule> ligne);
+    // The rows of another scan of the same columns, taken after those of this one.
+    void Ajoute(TCumulReponses &&autre);
+
+    std::uint64_t Lignes() const { return lignes_; }
+    const std::vector<TCumulColonne> &Colonnes() const { return colonnes_; }
+    std::vector<TProfilColonne> Profils() const;
+    // The columns, for the summary to take what it shows.
+    std::vector<TCumulColonne> Rends() &&;
+
+private:
+    std::vector<TCumulColonne> colonnes_;
+    std::uint64_t lignes_ = 0;
+};
