@@ -84,8 +84,7 @@ std::vector<TClasse> Histogramme(const std::vector<double> &valeurs)
         for (size_t i = 0; i < n; ++i) {
             const double de = min + static_cast<double>(i) * largeur;
             const double a = std::min(max, de + largeur - 1);
-            classes.push_back(
-                {de, a, 0, de == a ? EcritNombre(de) : EcritNombre(de) + " – " + EcritNombre(a)});
+            classes.push_back({de, a, 0, de == a ? EcritNombre(de) : EcritNombre(de) + "–" + EcritNombre(a)});
         }
         for (double x : valeurs)
             ++classes[std::min(n - 1, static_cast<size_t>((x - min) / largeur))].Nombre;
@@ -96,7 +95,7 @@ std::vector<TClasse> Histogramme(const std::vector<double> &valeurs)
     for (size_t i = 0; i < n; ++i) {
         const double de = min + static_cast<double>(i) * largeur;
         const double a = i + 1 == n ? max : min + static_cast<double>(i + 1) * largeur;
-        classes.push_back({de, a, 0, n == 1 ? EcritNombre(de) : EcritNombre(de) + " – " + EcritNombre(a)});
+        classes.push_back({de, a, 0, n == 1 ? EcritNombre(de) : EcritNombre(de) + "–" + EcritNombre(a)});
     }
     for (double x : valeurs) {
         const auto i = static_cast<size_t>((x - min) / largeur);

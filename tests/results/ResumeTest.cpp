@@ -213,14 +213,14 @@ TEST(Histogramme, OneBarPerIntegerOrEqualWidths)
         ages.push_back(a);
     h = Histogramme(ages);  // Sturges: 8 bars of 13 integers
     ASSERT_EQ(h.size(), 8u);
-    EXPECT_EQ(h[0].Libelle, "0 – 12");
+    EXPECT_EQ(h[0].Libelle, "0–12");
     EXPECT_EQ(h[0].Nombre, 13u);
-    EXPECT_EQ(h[7].Libelle, "91 – 99");
+    EXPECT_EQ(h[7].Libelle, "91–99");
     EXPECT_EQ(h[7].Nombre, 9u);
 
     h = Histogramme({0.5, 1.5, 1.0});
     ASSERT_EQ(h.size(), 3u);
-    EXPECT_EQ(h[0].Libelle, "0,5 – 0,83");
+    EXPECT_EQ(h[0].Libelle, "0,5–0,83");
     EXPECT_EQ(h[2].Nombre, 1u);  // the maximum falls in the last bar
 
     h = Histogramme({2.5, 2.5});
