@@ -91,13 +91,21 @@ void ajouteNombre(TCumulColonne &c, std::string_view v)
 
 }  // namespace
 
-void TTextes::Ajoute(const TTextes &autres)
+void TTextes::nouveauBloc(size_t auMoins)
 {
-    const size_t decalage = octets_.size();
-    octets_ += autres.octets_;
-    fins_.reserve(fins_.size() + autres.fins_.size());
-    for (size_t f : autres.fins_)
-        fins_.push_back(f + decalage);
+    const size_t taille = std::max<size_t>(auMoins, 256 * 1024);
+    blocs_.push_back(std::make_unique<char[]>(taille));
+    fin_ = blocs_.back().get();
+    libre_ = taille;
+}
+
+void TTextes::Ajoute(TTextes &&autres)
+{
+    vues_.insert(vues_.end(), autres.vues_.begin(), autres.vues_.end());
+    for (auto &b : autres.blocs_)
+        blocs_.insert(blocs_.end() - (blocs_.empty() ? 0 : 1),
+                      std::move(b));  // the block being filled stays last
+    autres = TTextes();
 }
 
 void TComptes::Compte(std::string_view valeur, std::uint64_t n)
@@ -198,7 +206,7 @@ void TCumulReponses::Ajoute(TCumulReponses &&autre)
             c.Comptes.Compte(v.Valeur, v.Nombre);
         c.NonTableaux += a.NonTableaux;
         c.TableauxVides += a.TableauxVides;
-        c.Textes.Ajoute(a.Textes);
+        c.Textes.Ajoute(std::move(a.Textes));
         if (!a.Premier.empty() && (c.Premier.empty() || a.Premier < c.Premier))
             c.Premier = std::move(a.Premier);
         if (a.Dernier > c.Dernier)

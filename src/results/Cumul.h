@@ -6,6 +6,7 @@
 
 #include "results/Question.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -34,25 +35,32 @@ struct TCellule {
     std::string_view Texte() const { return Octets ? std::string_view(Octets, Taille) : std::string_view(); }
 };
 
-// Texts one after the other in one block of bytes, each found by its end.
+// Texts kept one after the other in blocks of bytes that never move once made: adding a text copies
+// its bytes once, and never those of the texts before it.
 class TTextes {
 public:
     void Ajoute(std::string_view t)
     {
-        octets_.append(t);
-        fins_.push_back(octets_.size());
+        if (libre_ < t.size())
+            nouveauBloc(t.size());
+        char *debut = fin_;
+        std::copy(t.begin(), t.end(), debut);
+        fin_ += t.size();
+        libre_ -= t.size();
+        vues_.emplace_back(debut, t.size());
     }
-    void Ajoute(const TTextes &autres);
-    size_t Taille() const { return fins_.size(); }
-    std::string_view operator[](size_t i) const
-    {
-        const size_t debut = i == 0 ? 0 : fins_[i - 1];
-        return std::string_view(octets_).substr(debut, fins_[i] - debut);
-    }
+    // The texts of `autres` after these; `autres` is left empty.
+    void Ajoute(TTextes &&autres);
+    size_t Taille() const { return vues_.size(); }
+    std::string_view operator[](size_t i) const { return vues_[i]; }
 
 private:
-    std::string octets_;
-    std::vector<size_t> fins_;
+    void nouveauBloc(size_t auMoins);
+
+    std::vector<std::unique_ptr<char[]>> blocs_;
+    std::vector<std::string_view> vues_;
+    char *fin_ = nullptr;
+    size_t libre_ = 0;
 };
 
 // Counts per value, in the order the values were first met. A few values are looked for one by one,

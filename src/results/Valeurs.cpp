@@ -111,6 +111,33 @@ bool chaineJson(std::string_view t, size_t &i, std::string &s)
 
 std::optional<double> LisNombre(std::string_view t)
 {
+    // The common case, quickly: digits with at most one point, few enough to be exact in a double.
+    // The integer of the digits and the power of ten are both exact, so their quotient is rounded once,
+    // as the general reading below rounds it.
+    if (!t.empty() && t.size() <= 15) {
+        std::uint64_t chiffresLus = 0;
+        int apresPoint = -1;
+        bool simple = true;
+        size_t i = t.front() == '-' ? 1 : 0;
+        if (i == t.size())
+            simple = false;
+        for (; simple && i < t.size(); ++i) {
+            const char c = t[i];
+            if (chiffre(c))
+                chiffresLus = chiffresLus * 10 + static_cast<std::uint64_t>(c - '0');
+            else if (c == '.' && apresPoint < 0)
+                apresPoint = static_cast<int>(i);
+            else
+                simple = false;
+        }
+        const size_t decimales = apresPoint < 0 ? 0 : t.size() - static_cast<size_t>(apresPoint) - 1;
+        if (simple && !(apresPoint >= 0 && (decimales == 0 || apresPoint == (t.front() == '-' ? 1 : 0)))) {
+            static constexpr double puissances[] = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                                    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+            const double x = static_cast<double>(chiffresLus) / puissances[decimales];
+            return t.front() == '-' ? -x : x;
+        }
+    }
     while (!t.empty() && blanc(t.front()))
         t.remove_prefix(1);
     while (!t.empty() && blanc(t.back()))

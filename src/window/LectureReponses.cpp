@@ -26,17 +26,6 @@ struct TEtendue {
     }
 };
 
-TEtendue etendue(const QSqlDatabase &db, const QString &table)
-{
-    QSqlQuery q(db);
-    const QString id = db.driver()->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName);
-    if (!q.exec(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2")
-                    .arg(id, db.driver()->escapeIdentifier(table, QSqlDriver::TableName)))
-        || !q.next())
-        return {};
-    return {q.value(0).toDouble(), q.value(1).toDouble()};
-}
-
 int indexId(const std::vector<std::string> &colonnes)
 {
     for (size_t i = 0; i < colonnes.size(); ++i)
@@ -72,7 +61,7 @@ bool litSqlite(sqlite3 *base, const QString &sql, size_t n, int id, const TEtend
                 break;
             if (id >= 0) {
                 const int p = e.Pourcent(sqlite3_column_double(requete, id));
-                if (p != pourcent)
+                if (p != pourcent && progression)
                     progression(pourcent = p);
             }
         }
@@ -85,23 +74,46 @@ bool litSqlite(sqlite3 *base, const QString &sql, size_t n, int id, const TEtend
 
 }  // namespace
 
-QString RequeteLignes(const QSqlDatabase &db, const QString &table, const std::vector<std::string> &colonnes)
+bool EtendueDesIds(const QSqlDatabase &db, const QString &table, TTranche &ids)
+{
+    QSqlQuery q(db);
+    const QString id = db.driver()->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName);
+    if (!q.exec(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2")
+                    .arg(id, db.driver()->escapeIdentifier(table, QSqlDriver::TableName)))
+        || !q.next() || q.value(0).isNull())
+        return false;
+    ids = {q.value(0).toLongLong(), q.value(1).toLongLong()};
+    return true;
+}
+
+QString RequeteLignes(const QSqlDatabase &db, const QString &table, const std::vector<std::string> &colonnes,
+                      const std::optional<TTranche> &tranche)
 {
     const QSqlDriver *d = db.driver();
     QStringList champs;
     for (const std::string &c : colonnes)
         champs << d->escapeIdentifier(Q(c), QSqlDriver::FieldName);
-    return QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-        .arg(champs.join(QStringLiteral(", ")), d->escapeIdentifier(table, QSqlDriver::TableName),
-             d->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName));
+    const QString id = d->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName);
+    const QString filtre =
+        tranche ? QStringLiteral(" WHERE %1 BETWEEN %2 AND %3").arg(id).arg(tranche->De).arg(tranche->A)
+                : QString();
+    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+        .arg(champs.join(QStringLiteral(", ")), d->escapeIdentifier(table, QSqlDriver::TableName), filtre,
+             id);
 }
 
 bool LitLignes(const QSqlDatabase &db, const QString &table, const std::vector<std::string> &colonnes,
                const std::function<void(std::span<const TCellule>)> &ligne, const std::atomic<bool> &arret,
-               const std::function<void(int)> &progression, QString &detail)
+               const std::function<void(int)> &progression, QString &detail,
+               const std::optional<TTranche> &tranche)
 {
-    const QString sql = RequeteLignes(db, table, colonnes);
-    const TEtendue e = etendue(db, table);
+    const QString sql = RequeteLignes(db, table, colonnes, tranche);
+    TTranche ids;
+    if (tranche)
+        ids = *tranche;
+    else
+        EtendueDesIds(db, table, ids);
+    const TEtendue e{static_cast<double>(ids.De), static_cast<double>(ids.A)};
     const int id = indexId(colonnes);
     const size_t n = colonnes.size();
 
@@ -136,7 +148,7 @@ bool LitLignes(const QSqlDatabase &db, const QString &table, const std::vector<s
                 return false;
             if (id >= 0) {
                 const int p = e.Pourcent(q.value(id).toDouble());
-                if (p != pourcent)
+                if (p != pourcent && progression)
                     progression(pourcent = p);
             }
         }

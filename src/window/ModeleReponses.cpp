@@ -18,8 +18,8 @@ TModeleReponses::TModeleReponses(const QString &connexion, std::shared_ptr<const
     : QAbstractTableModel(parent), connexion_(connexion), lecture_(std::move(lecture)), suivre_(suivre)
 {
     relance();
-    compte_ = compte();
     if (suivre_) {
+        compte_ = compte();
         suivi_ = new QTimer(this);
         suivi_->setInterval(PeriodeSuivi);
         connect(suivi_, &QTimer::timeout, this, [this] {
@@ -31,6 +31,30 @@ TModeleReponses::TModeleReponses(const QString &connexion, std::shared_ptr<const
 }
 
 TModeleReponses::~TModeleReponses() = default;
+
+void TModeleReponses::Lache()
+{
+    if (suivi_)
+        suivi_->stop();
+    requete_ = QSqlQuery();
+    fini_ = true;
+}
+
+void TModeleReponses::ChangeLecture(std::shared_ptr<const TLecture> lecture)
+{
+    lecture_ = std::move(lecture);
+    for (Ligne &l : lignes_)
+        for (size_t i = 0; i < l.Textes.size() && i < lecture_->Colonnes.size(); ++i) {
+            if (l.Valeurs[i].isNull())
+                continue;
+            const std::string octets = U8(l.Valeurs[i]);
+            l.Textes[i] =
+                Q(TexteCellule(lecture_->Colonnes[i], lecture_->Questions, {octets.data(), octets.size()}));
+        }
+    if (!lignes_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
 
 int TModeleReponses::rowCount(const QModelIndex &parent) const
 {

@@ -25,6 +25,12 @@ public:
                     QObject *parent = nullptr);
     ~TModeleReponses() override;
 
+    // The same table, once its summary has told the kind of each question: the cells show the labels
+    // it gives. The columns stay the same.
+    void ChangeLecture(std::shared_ptr<const TLecture> lecture);
+    // Lets go of the connection (its query, the timer), before it closes; the rows stay.
+    void Lache();
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -146,6 +146,31 @@ QString nomDeFichier(int rang, const std::string &nom)
                  : QLatin1Char('_');
     return n + QStringLiteral(".png");
 }
+
+// The texts of a question, made into Qt strings only as the list shows them: a question may have a
+// hundred thousand.
+class ModeleTextes : public QAbstractListModel {
+public:
+    ModeleTextes(std::shared_ptr<const TLecture> lecture, size_t question, QObject *parent)
+        : QAbstractListModel(parent), lecture_(std::move(lecture)),
+          textes_(&lecture_->Resume.Questions[question].Textes)
+    {
+    }
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(textes_->Taille());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return Q((*textes_)[static_cast<size_t>(index.row())]);
+    }
+
+private:
+    std::shared_ptr<const TLecture> lecture_;
+    const TTextes *textes_;
+};
 
 QString raison(const TRaison &r)
 {
@@ -336,15 +361,20 @@ void TOngletResultats::ferme()
 {
     travail_->Arrete();
     finTravail();
+    // The old table and summary go once the event loop is free again, while the next source is read.
     SGReponses->setModel(nullptr);
-    delete modele_;
+    if (modele_) {
+        modele_->Lache();
+        modele_->deleteLater();
+    }
     modele_ = nullptr;
+    if (QWidget *ancien = ScrollBoxSynthese->takeWidget())
+        ancien->deleteLater();
+    graphiques_.clear();
     if (!connexion_.isEmpty())
         FermeConnexion(connexion_);
     connexion_.clear();
     lecture_.reset();
-    graphiques_.clear();
-    delete ScrollBoxSynthese->takeWidget();
     LabelBilan->clear();
     activeExports(false);
 }
@@ -382,6 +412,23 @@ void TOngletResultats::ouvre(const TSourceReponses &source, const QString &motDe
     dit(source.Description());
     travail_->Demarre(source, motDePasse);
     lis();
+    montreTable();
+}
+
+// The table of answers at once, while the summary is made: its columns under the questions known so
+// far, the others as texts until the summary tells their kind.
+void TOngletResultats::montreTable()
+{
+    auto lecture = std::make_shared<TLecture>();
+    lecture->Table = ComboBoxTable->currentText();
+    lecture->Plan = PlanTable(ColonnesDe(QSqlDatabase::database(connexion_, false), lecture->Table),
+                              QuestionsDesDocuments ? QuestionsDesDocuments() : std::vector<TQuestion>());
+    lecture->Questions = QuestionsDeLaTable(lecture->Plan, {});
+    lecture->Colonnes = ColonnesExport(lecture->Plan, lecture->Questions);
+    modele_ = new TModeleReponses(connexion_, lecture, source_.Suivre(), this);
+    SGReponses->setModel(modele_);
+    SGReponses->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(modele_, &TModeleReponses::NouvellesLignes, this, &TOngletResultats::lis);
 }
 
 void TOngletResultats::lis()
@@ -408,92 +455,153 @@ void TOngletResultats::lis()
 
 void TOngletResultats::montre(std::shared_ptr<const TLecture> lecture)
 {
-    const bool memeTable = lecture_ && modele_ && lecture_->Table == lecture->Table;
     lecture_ = std::move(lecture);
-    if (!memeTable) {
-        SGReponses->setModel(nullptr);
-        delete modele_;
-        modele_ = new TModeleReponses(connexion_, lecture_, source_.Suivre(), this);
-        SGReponses->setModel(modele_);
-        SGReponses->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-        connect(modele_, &TModeleReponses::NouvellesLignes, this, &TOngletResultats::lis);
-    }
+    if (modele_)
+        modele_->ChangeLecture(lecture_);
     LabelBilan->setText(bilan(lecture_->Resume));
     montreSynthese();
-    activeExports(lecture_->Resume.Nombre > 0);
-    emit SyntheseMontree();
 }
 
 void TOngletResultats::montreSynthese()
 {
     graphiques_.clear();
-    delete ScrollBoxSynthese->takeWidget();
-    auto *contenu = new QWidget;
-    auto *colonne = new QVBoxLayout(contenu);
+    if (QWidget *ancien = ScrollBoxSynthese->takeWidget())
+        ancien->deleteLater();
+    contenu_ = new QWidget;
+    auto *colonne = new QVBoxLayout(contenu_);
     colonne->setSpacing(10);
-    const TResume &r = lecture_->Resume;
-    for (size_t i = 0; i < r.Questions.size(); ++i) {
-        const TResumeQuestion &q = r.Questions[i];
-        auto *cadre = new QGroupBox(Q(q.Question.Designation), contenu);
-        cadre->setObjectName(QStringLiteral("Synthese_") + Q(q.Question.Nom));
-        auto *dedans = new QVBoxLayout(cadre);
-        auto *ligne = new QLabel(entete(q), cadre);
-        ligne->setTextFormat(Qt::PlainText);
-        dedans->addWidget(ligne);
-        auto *rangee = new QHBoxLayout;
-        dedans->addLayout(rangee);
-
-        const QList<QStringList> lignes = chiffres(q, r.Nombre);
-        if (!lignes.isEmpty()) {
-            const int colonnes = static_cast<int>(lignes.front().size());
-            auto *grille = new QTableWidget(static_cast<int>(lignes.size()), colonnes, cadre);
-            grille->setObjectName(QStringLiteral("SGSynthese_") + Q(q.Question.Nom));
-            grille->horizontalHeader()->hide();
-            grille->verticalHeader()->hide();
-            grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            grille->setSelectionMode(QAbstractItemView::NoSelection);
-            grille->verticalHeader()->setDefaultSectionSize(22);
-            for (int l = 0; l < lignes.size(); ++l)
-                for (int c = 0; c < colonnes; ++c) {
-                    auto *cellule = new QTableWidgetItem(lignes[l].value(c));
-                    if (c > 0)
-                        cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    grille->setItem(l, c, cellule);
-                }
-            grille->setColumnWidth(0, 170);
-            for (int c = 1; c < colonnes; ++c)
-                grille->setColumnWidth(c, 70);
-            grille->setFixedWidth(170 + 70 * (colonnes - 1) + 4);
-            grille->setFixedHeight(std::min(22 * static_cast<int>(lignes.size()) + 4, 230));
-            grille->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            rangee->addWidget(grille, 0, Qt::AlignTop);
-        }
-        if (const auto b = barres(q)) {
-            GraphiqueQuestion g{static_cast<int>(i), NouveauGraphique(cadre)};
-            g.Graphique->Montre(*b);
-            QWidget *vue = g.Graphique->Vue();
-            vue->setMinimumHeight(
-                b->Histogramme ? 220 : std::clamp(50 + 30 * static_cast<int>(b->Valeurs.size()), 150, 300));
-            rangee->addWidget(vue, 1);
-            graphiques_.push_back(std::move(g));
-        }
-        if (q.Question.Genre == TGenreQuestion::Texte || q.Question.Genre == TGenreQuestion::Fichier) {
-            QStringList textes;
-            textes.reserve(static_cast<qsizetype>(q.Textes.Taille()));
-            for (size_t t = 0; t < q.Textes.Taille(); ++t)
-                textes << Q(q.Textes[t]);
-            auto *liste = new QListView(cadre);
-            liste->setObjectName(QStringLiteral("ListeTextes_") + Q(q.Question.Nom));
-            liste->setModel(new QStringListModel(textes, liste));
-            liste->setUniformItemSizes(true);
-            liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            liste->setFixedHeight(std::clamp(20 * static_cast<int>(textes.size()) + 6, 30, 160));
-            rangee->addWidget(liste);
-        }
-        colonne->addWidget(cadre);
+    ScrollBoxSynthese->setWidget(contenu_);
+    contenu_->resize(ScrollBoxSynthese->viewport()->width(), 0);
+    // The questions in sight first, with their charts; the others a few at a time as the event loop
+    // turns, so that the window shows the summary at once and keeps painting.
+    const int hauteurVue = ScrollBoxSynthese->viewport()->height();
+    size_t i = 0;
+    for (int hauteur = 0; i < lecture_->Resume.Questions.size() && hauteur < hauteurVue; ++i) {
+        QWidget *cadre = ajouteBloc(i);
+        hauteur += cadre->sizeHint().height() + colonne->spacing();
+        if (!graphiques_.empty() && graphiques_.back().Question == static_cast<int>(i))
+            graphique(graphiques_.size() - 1);
     }
-    colonne->addStretch(1);
-    ScrollBoxSynthese->setWidget(contenu);
+    suiteSynthese(lecture_, i);
+}
+
+void TOngletResultats::suiteSynthese(std::shared_ptr<const TLecture> lecture, size_t debut)
+{
+    if (lecture != lecture_)
+        return;  // another summary has come since
+    constexpr size_t ParTour = 3;
+    const size_t n = lecture_->Resume.Questions.size();
+    size_t i = debut;
+    for (; i < n && i < debut + ParTour; ++i) {
+        ajouteBloc(i);
+        if (!graphiques_.empty() && graphiques_.back().Question == static_cast<int>(i)
+            && !graphiques_.back().Graphique)
+            graphiques_.back().Place->installEventFilter(this);
+    }
+    if (i < n) {
+        QTimer::singleShot(0, this, [this, lecture, i] { suiteSynthese(lecture, i); });
+        return;
+    }
+    static_cast<QVBoxLayout *>(contenu_->layout())->addStretch(1);
+    activeExports(lecture_->Resume.Nombre > 0);
+    emit SyntheseMontree();
+}
+
+// The block of question i at the end of the summary: its figures, its chart's place, its texts.
+QWidget *TOngletResultats::ajouteBloc(size_t i)
+{
+    auto *colonne = static_cast<QVBoxLayout *>(contenu_->layout());
+    QWidget *contenu = contenu_;
+    const TResume &r = lecture_->Resume;
+    const TResumeQuestion &q = r.Questions[i];
+    auto *cadre = new QGroupBox(Q(q.Question.Designation), contenu);
+    cadre->setObjectName(QStringLiteral("Synthese_") + Q(q.Question.Nom));
+    auto *dedans = new QVBoxLayout(cadre);
+    auto *ligne = new QLabel(entete(q), cadre);
+    ligne->setTextFormat(Qt::PlainText);
+    dedans->addWidget(ligne);
+    auto *rangee = new QHBoxLayout;
+    dedans->addLayout(rangee);
+
+    const QList<QStringList> lignes = chiffres(q, r.Nombre);
+    if (!lignes.isEmpty()) {
+        const int colonnes = static_cast<int>(lignes.front().size());
+        auto *grille = new QTableWidget(static_cast<int>(lignes.size()), colonnes, cadre);
+        grille->setObjectName(QStringLiteral("SGSynthese_") + Q(q.Question.Nom));
+        grille->horizontalHeader()->hide();
+        grille->verticalHeader()->hide();
+        grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grille->setSelectionMode(QAbstractItemView::NoSelection);
+        grille->verticalHeader()->setDefaultSectionSize(22);
+        for (int l = 0; l < lignes.size(); ++l)
+            for (int c = 0; c < colonnes; ++c) {
+                auto *cellule = new QTableWidgetItem(lignes[l].value(c));
+                if (c > 0)
+                    cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                grille->setItem(l, c, cellule);
+            }
+        grille->setColumnWidth(0, 170);
+        for (int c = 1; c < colonnes; ++c)
+            grille->setColumnWidth(c, 70);
+        grille->setFixedWidth(170 + 70 * (colonnes - 1) + 4);
+        grille->setFixedHeight(std::min(22 * static_cast<int>(lignes.size()) + 4, 230));
+        grille->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        rangee->addWidget(grille, 0, Qt::AlignTop);
+    }
+    if (const auto b = barres(q)) {
+        // The chart's place, of its height; the chart itself is drawn there once in sight.
+        auto *place = new QWidget(cadre);
+        place->setMinimumHeight(
+            b->Histogramme ? 220 : std::clamp(50 + 30 * static_cast<int>(b->Valeurs.size()), 150, 300));
+        auto *dans = new QVBoxLayout(place);
+        dans->setContentsMargins(0, 0, 0, 0);
+        rangee->addWidget(place, 1);
+        graphiques_.push_back({static_cast<int>(i), place, *b, nullptr});
+    }
+    if (q.Question.Genre == TGenreQuestion::Texte || q.Question.Genre == TGenreQuestion::Fichier) {
+        auto *liste = new QListView(cadre);
+        liste->setObjectName(QStringLiteral("ListeTextes_") + Q(q.Question.Nom));
+        liste->setModel(new ModeleTextes(lecture_, i, liste));
+        liste->setUniformItemSizes(true);
+        liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        liste->setFixedHeight(std::clamp(20 * static_cast<int>(q.Textes.Taille()) + 6, 30, 160));
+        rangee->addWidget(liste);
+    }
+    colonne->addWidget(cadre);
+    cadre->show();
+    return cadre;
+}
+
+TGraphique &TOngletResultats::graphique(size_t g)
+{
+    GraphiqueQuestion &x = graphiques_[g];
+    if (!x.Graphique) {
+        x.Place->removeEventFilter(this);
+        x.Graphique = NouveauGraphique(x.Place);
+        x.Graphique->Montre(x.Diagramme);
+        x.Place->layout()->addWidget(x.Graphique->Vue());
+        x.Graphique->Vue()->show();
+    }
+    return *x.Graphique;
+}
+
+bool TOngletResultats::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Paint)
+        for (size_t g = 0; g < graphiques_.size(); ++g)
+            if (graphiques_[g].Place == o && !graphiques_[g].Graphique) {
+                // Not while this paint is under way: right after it.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, place = graphiques_[g].Place] {
+                        for (size_t i = 0; i < graphiques_.size(); ++i)
+                            if (graphiques_[i].Place == place)
+                                graphique(i);
+                    },
+                    Qt::QueuedConnection);
+                o->removeEventFilter(this);
+            }
+    return QWidget::eventFilter(o, e);
 }
 
 void TOngletResultats::ButtonOuvrirReponsesClick()
@@ -541,6 +649,7 @@ void TOngletResultats::ComboBoxTableChange()
     modele_ = nullptr;
     lecture_.reset();
     lis();
+    montreTable();
 }
 
 void TOngletResultats::exporte(int format)
@@ -592,12 +701,13 @@ void TOngletResultats::ButtonExporterPNGClick()
     const QString dossier = ChoisitDossier(Q(Libelle::ExporterPNG));
     if (dossier.isEmpty())
         return;
-    for (const GraphiqueQuestion &g : graphiques_) {
+    for (size_t i = 0; i < graphiques_.size(); ++i) {
+        const GraphiqueQuestion &g = graphiques_[i];
         QImage image(900, 500, QImage::Format_ARGB32);
         image.fill(Qt::white);
         {
             QPainter p(&image);
-            g.Graphique->Dessine(p, QRectF(0, 0, 900, 500));
+            graphique(i).Dessine(p, QRectF(0, 0, 900, 500));
         }
         QByteArray octets;
         QBuffer tampon(&octets);
@@ -680,11 +790,11 @@ bool TOngletResultats::ecritPdf(const QString &nom, QString &pourquoi)
             texte(entete(q), 9, false);
             for (const QStringList &l : chiffres(q, r.Nombre))
                 texte(l.join(QStringLiteral("   ")), 10, false);
-            for (const GraphiqueQuestion &g : graphiques_)
-                if (g.Question == static_cast<int>(i)) {
+            for (size_t g = 0; g < graphiques_.size(); ++g)
+                if (graphiques_[g].Question == static_cast<int>(i)) {
                     const double h = 220;
                     place(h);
-                    g.Graphique->Dessine(p, QRectF(0, y, std::min(largeur, 480.0), h));
+                    graphique(g).Dessine(p, QRectF(0, y, std::min(largeur, 480.0), h));
                     y += h + 4;
                 }
             const size_t n = std::min(q.Textes.Taille(), TextesDansLeRapport);

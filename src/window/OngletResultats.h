@@ -8,6 +8,7 @@
 #pragma once
 
 #include "results/Question.h"
+#include "window/Graphique.h"
 #include "window/SourceReponses.h"
 
 #include <QWidget>
@@ -27,7 +28,6 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 class TDocuments;
-class TGraphique;
 class TLabeledEdit;
 class TModeleReponses;
 class TTravailResultats;
@@ -88,7 +88,7 @@ public:
     TModeleReponses *Modele() const { return modele_; }
 
 signals:
-    // A summary has been shown (after an opening, and after new rows of the trial).
+    // A summary has been shown whole (after an opening, and after new rows of the trial).
     void SyntheseMontree();
 
 public slots:
@@ -106,8 +106,11 @@ private:
     void ouvre(const TSourceReponses &source, const QString &motDePasse);
     void ferme();
     void lis();
+    void montreTable();
     void montre(std::shared_ptr<const TLecture> lecture);
     void montreSynthese();
+    void suiteSynthese(std::shared_ptr<const TLecture> lecture, size_t debut);
+    QWidget *ajouteBloc(size_t i);
     void dit(const QString &phrase);
     void debutTravail();
     void finTravail();
@@ -121,9 +124,16 @@ private:
     QString connexion_;
     TSourceReponses source_;
     std::shared_ptr<const TLecture> lecture_;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    // Chart g of the summary, drawn in its place if it was not yet.
+    TGraphique &graphique(size_t g);
+
     struct GraphiqueQuestion {
         int Question;
+        QWidget *Place;
+        TDiagramme Diagramme;
         std::unique_ptr<TGraphique> Graphique;
     };
     std::vector<GraphiqueQuestion> graphiques_;
+    QWidget *contenu_ = nullptr;  // the questions of the summary, one block each
 };

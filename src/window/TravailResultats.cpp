@@ -12,12 +12,16 @@
 #include <QThread>
 
 #include <cstring>
+#include <thread>
 
 namespace T = TextesResultats;
 
 namespace {
 
 int numeroConnexion = 0;
+
+// A table is read in two halves from this many rows in each.
+constexpr qlonglong LignesParMoitieAuMoins = 5000;
 
 QString raisonSysteme(const TRaison &r)
 {
@@ -43,6 +47,7 @@ void TTravailResultats::Demarre(const TSourceReponses &source, const QString &mo
     contexte_->moveToThread(fil_);
     connect(fil_, &QThread::finished, contexte_, &QObject::deleteLater);
     fil_->start();
+    source_ = source;
     // The first job of the thread: its connection, opened here and kept until Arrete().
     const QString nom = connexion_;
     QMetaObject::invokeMethod(contexte_, [source, nom, motDePasse] {
@@ -91,6 +96,46 @@ void TTravailResultats::poste(std::function<void(const std::atomic<bool> &, cons
                               [arret = arret_, nom = connexion_, travail] { travail(*arret, nom); });
 }
 
+// A SQLite file is read in two halves at once, the second by a thread of its own on its own
+// connection: the scan takes what both cores give. A server is read in one go.
+bool TTravailResultats::litEnDeux(const QSqlDatabase &db, const QString &table, const TPlanTable &plan,
+                                  TCumulReponses &cumul, const std::atomic<bool> &arret,
+                                  const TProgression &progres, QString &detail) const
+{
+    auto ajoute = [](TCumulReponses &c) { return [&c](std::span<const TCellule> l) { c.Ajoute(l); }; };
+    TTranche ids;
+    if (source_.Genre == TSourceReponses::TGenre::Serveur || !EtendueDesIds(db, table, ids)
+        || ids.A - ids.De < 2 * LignesParMoitieAuMoins)
+        return LitLignes(db, table, plan.Colonnes, ajoute(cumul), arret, progres, detail);
+
+    const TTranche premiere{ids.De, ids.De + (ids.A - ids.De) / 2};
+    const TTranche seconde{premiere.A + 1, ids.A};
+    TCumulReponses suite(plan.Collectes);
+    bool suiteLue = false;
+    QString detailSuite;
+    const QString nom = connexion_ + QStringLiteral("-seconde");
+    std::thread moitie([&] {
+        QString phrase;
+        if (OuvreConnexion(source_, nom, QString(), phrase)) {
+            suiteLue = LitLignes(QSqlDatabase::database(nom, false), table, plan.Colonnes, ajoute(suite),
+                                 arret, {}, detailSuite, seconde);
+            FermeConnexion(nom);
+        } else {
+            detailSuite = phrase;
+        }
+    });
+    const bool lue = LitLignes(db, table, plan.Colonnes, ajoute(cumul), arret, progres, detail, premiere);
+    moitie.join();
+    if (!lue)
+        return false;
+    if (!suiteLue) {
+        detail = detailSuite;
+        return false;
+    }
+    cumul.Ajoute(std::move(suite));
+    return true;
+}
+
 void TTravailResultats::Lis(const QString &table, std::vector<TQuestion> questions, TProgression progression,
                             std::function<void(std::shared_ptr<const TLecture>)> fini, TEchec echec)
 {
@@ -113,9 +158,7 @@ void TTravailResultats::Lis(const QString &table, std::vector<TQuestion> questio
             } else {
                 TCumulReponses cumul(lecture->Plan.Collectes);
                 QString detail;
-                const bool lu = LitLignes(
-                    db, table, lecture->Plan.Colonnes,
-                    [&cumul](std::span<const TCellule> l) { cumul.Ajoute(l); }, arret, progres, detail);
+                const bool lu = litEnDeux(db, table, lecture->Plan, cumul, arret, progres, detail);
                 if (!lu && detail.isEmpty())
                     return;  // stopped: nobody waits for this result
                 if (!lu) {

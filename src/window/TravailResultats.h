@@ -10,6 +10,7 @@
 #include "window/SourceReponses.h"
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 
 #include <atomic>
@@ -56,10 +57,14 @@ private:
     // Runs `travail` in the thread with the connection open; its result comes back through `retour`.
     void poste(std::function<void(const std::atomic<bool> &arret, const QString &connexion)> travail);
     TProgression versFenetre(TProgression p, int generation);
+    bool litEnDeux(const QSqlDatabase &db, const QString &table, const TPlanTable &plan,
+                   TCumulReponses &cumul, const std::atomic<bool> &arret, const TProgression &progres,
+                   QString &detail) const;
 
     QThread *fil_ = nullptr;
     QObject *contexte_ = nullptr;  // lives in the thread: what jobs are posted to
     QString connexion_;
+    TSourceReponses source_;  // without its password: the second half of a file opens with none
     std::shared_ptr<std::atomic<bool>> arret_;
     int generation_ = 0;
     bool enCours_ = false;
