@@ -170,7 +170,6 @@ void TCumulReponses::Ajoute(std::span<const TCellule> ligne)
         case TCollecte::Texte: c.Textes.Ajoute(v); break;
         case TCollecte::Inconnue:
             c.Profil.UneValeur = true;
-            c.Textes.Ajoute(v);
             if (c.Profil.ToutNombre)
                 ajouteNombre(c, v);
             if (c.Profil.ToutTableau) {
@@ -179,6 +178,12 @@ void TCumulReponses::Ajoute(std::span<const TCellule> ligne)
                 else
                     c.Profil.ToutTableau = false;
             }
+            // The texts are kept once the column can only be a text: copying the texts of a column of
+            // numbers would cost more than reading it. Those passed over are counted.
+            if (c.Profil.ToutNombre || c.Profil.ToutTableau)
+                ++c.TextesNonGardes;
+            else
+                c.Textes.Ajoute(v);
             break;
         }
     }
@@ -207,6 +212,7 @@ void TCumulReponses::Ajoute(TCumulReponses &&autre)
         c.NonTableaux += a.NonTableaux;
         c.TableauxVides += a.TableauxVides;
         c.Textes.Ajoute(std::move(a.Textes));
+        c.TextesNonGardes += a.TextesNonGardes;
         if (!a.Premier.empty() && (c.Premier.empty() || a.Premier < c.Premier))
             c.Premier = std::move(a.Premier);
         if (a.Dernier > c.Dernier)
@@ -221,6 +227,12 @@ std::vector<TProfilColonne> TCumulReponses::Profils() const
     for (const TCumulColonne &c : colonnes_)
         p.push_back(c.Profil);
     return p;
+}
+
+void TCumulReponses::RemplaceTextes(size_t colonne, TTextes textes)
+{
+    colonnes_[colonne].Textes = std::move(textes);
+    colonnes_[colonne].TextesNonGardes = 0;
 }
 
 std::vector<TCumulColonne> TCumulReponses::Rends() &&

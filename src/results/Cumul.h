@@ -1,7 +1,8 @@
 // What a scan of the table of answers keeps, column by column, for the summaries: the scan hands each
 // row to TCumulReponses::Ajoute and keeps nothing else. Each column keeps only what its question needs
 // (counts per value for a choice, the numbers, the texts in the order received); a column that no
-// document describes keeps all three until its values tell what it is (TProfilColonne).
+// document describes keeps numbers and counts until its values tell what it is (TProfilColonne), and
+// its texts from the first value that is neither a number nor an array.
 #pragma once
 
 #include "results/Question.h"
@@ -89,12 +90,13 @@ struct TCumulColonne {
     std::uint64_t Vides = 0;   // the empty text
     TProfilColonne Profil;     // kept for every column
     std::vector<double> Nombres;
-    std::uint64_t NonNombres = 0;     // non-empty values that do not read as numbers
-    TComptes Comptes;                 // values of a choice, ticked values of check boxes
-    std::uint64_t NonTableaux = 0;    // non-null values that are no JSON array of strings
-    std::uint64_t TableauxVides = 0;  // "[]": no box ticked
-    TTextes Textes;                   // the non-empty values, in the order of the rows
-    std::string Premier, Dernier;     // the least and the greatest value (times received)
+    std::uint64_t NonNombres = 0;       // non-empty values that do not read as numbers
+    TComptes Comptes;                   // values of a choice, ticked values of check boxes
+    std::uint64_t NonTableaux = 0;      // non-null values that are no JSON array of strings
+    std::uint64_t TableauxVides = 0;    // "[]": no box ticked
+    TTextes Textes;                     // the non-empty values, in the order of the rows
+    std::uint64_t TextesNonGardes = 0;  // non-empty values of a column of unknown kind not kept in Textes
+    std::string Premier, Dernier;       // the least and the greatest value (times received)
 };
 
 class TCumulReponses {
@@ -109,6 +111,9 @@ public:
     std::uint64_t Lignes() const { return lignes_; }
     const std::vector<TCumulColonne> &Colonnes() const { return colonnes_; }
     std::vector<TProfilColonne> Profils() const;
+    // The texts of a column, read again whole (a column of unknown kind whose first values looked like
+    // numbers or arrays keeps its texts only from its first other value on).
+    void RemplaceTextes(size_t colonne, TTextes textes);
     // The columns, for the summary to take what it shows.
     std::vector<TCumulColonne> Rends() &&;
 

@@ -88,3 +88,17 @@ std::vector<TQuestionTable> QuestionsDeLaTable(const TPlanTable &plan,
                      [](const TQuestionTable &a, const TQuestionTable &b) { return a.Colonne < b.Colonne; });
     return questions;
 }
+
+std::vector<int> ColonnesATextesARelire(const std::vector<TQuestionTable> &questions,
+                                        const TCumulReponses &cumul)
+{
+    std::vector<int> colonnes;
+    for (const TQuestionTable &q : questions) {
+        if (q.Question.Genre != TGenreQuestion::Texte && q.Question.Genre != TGenreQuestion::Fichier)
+            continue;
+        if (q.Colonne >= 0 && static_cast<size_t>(q.Colonne) < cumul.Colonnes().size()
+            && cumul.Colonnes()[static_cast<size_t>(q.Colonne)].TextesNonGardes > 0)
+            colonnes.push_back(q.Colonne);
+    }
+    return colonnes;
+}

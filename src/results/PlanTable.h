@@ -36,3 +36,9 @@ TPlanTable PlanTable(std::vector<std::string> colonnes, const std::vector<TQuest
 // and one per other column from what the scan found in it.
 std::vector<TQuestionTable> QuestionsDeLaTable(const TPlanTable &plan,
                                                const std::vector<TProfilColonne> &profils);
+
+// The columns whose texts the summary shows but the scan did not keep whole: a text (or a file's name)
+// of unknown kind whose first values looked like numbers. Their texts are to be read again
+// (TCumulReponses::RemplaceTextes) before the summary.
+std::vector<int> ColonnesATextesARelire(const std::vector<TQuestionTable> &questions,
+                                        const TCumulReponses &cumul);

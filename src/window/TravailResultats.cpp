@@ -165,6 +165,17 @@ void TTravailResultats::Lis(const QString &table, std::vector<TQuestion> questio
                     phrase = Q(T::LectureEchouee(U8(detail)));
                 } else {
                     lecture->Questions = QuestionsDeLaTable(lecture->Plan, cumul.Profils());
+                    for (int c : ColonnesATextesARelire(lecture->Questions, cumul)) {
+                        TTextes textes;
+                        LitLignes(
+                            db, table, {lecture->Plan.Colonnes[static_cast<size_t>(c)]},
+                            [&textes](std::span<const TCellule> l) {
+                                if (!l[0].Nulle() && l[0].Taille > 0)
+                                    textes.Ajoute(l[0].Texte());
+                            },
+                            arret, {}, detail);
+                        cumul.RemplaceTextes(static_cast<size_t>(c), std::move(textes));
+                    }
                     lecture->Colonnes = ColonnesExport(lecture->Plan, lecture->Questions);
                     lecture->Resume = Resume(lecture->Plan, lecture->Questions, std::move(cumul));
                 }

@@ -150,6 +150,14 @@ TEST(QuestionsDesColonnes, KindsFromTheValuesOfEachColumn)
     EXPECT_EQ(question(r, "gouts").Choix[1].Valeur, "b\"c");
     EXPECT_EQ(question(r, "cv").Tailles, (std::vector<double>{10, 20}));
     EXPECT_EQ(textes(question(r, "melange").Textes), (std::vector<std::string>{"12", "douze", "[]"}));
+
+    // The scan keeps the texts of a column of unknown kind only from its first value that is neither a
+    // number nor an array: "melange" (from "douze" on) is to be read again, "ville" (from "Lyon") is whole.
+    const TPlanTable plan = PlanTable(colonnes, {});
+    TCumulReponses cumul(plan.Collectes);
+    for (const TLigneDeTest &l : lignes)
+        cumul.Ajoute(Cellules(l));
+    EXPECT_EQ(ColonnesATextesARelire(QuestionsDeLaTable(plan, cumul.Profils()), cumul), std::vector<int>{7});
 }
 
 // Columns that the documents do not know (a field added by hand) join the known questions in their place.

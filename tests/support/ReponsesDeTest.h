@@ -30,6 +30,14 @@ inline TResume ResumeDe(const std::vector<std::string> &colonnes, const std::vec
     for (const TLigneDeTest &l : lignes)
         cumul.Ajoute(Cellules(l));
     std::vector<TQuestionTable> q = QuestionsDeLaTable(plan, cumul.Profils());
+    // As the reading thread does: the texts the scan did not keep, read again.
+    for (int c : ColonnesATextesARelire(q, cumul)) {
+        TTextes textes;
+        for (const TLigneDeTest &l : lignes)
+            if (l[static_cast<size_t>(c)] && !l[static_cast<size_t>(c)]->empty())
+                textes.Ajoute(*l[static_cast<size_t>(c)]);
+        cumul.RemplaceTextes(static_cast<size_t>(c), std::move(textes));
+    }
     if (questions)
         *questions = q;
     return Resume(plan, q, std::move(cumul));
