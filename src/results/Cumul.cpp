@@ -6,6 +6,10 @@
 
 namespace {
 
+// The texts kept from the start of a column of unknown kind while its values still read as numbers
+// or arrays.
+constexpr size_t TextesGardesAuDebut = 1000;
+
 // Values looked for one by one before the hash takes over.
 constexpr size_t ValeursSansHache = 16;
 
@@ -93,7 +97,7 @@ void ajouteNombre(TCumulColonne &c, std::string_view v)
 
 void TTextes::nouveauBloc(size_t auMoins)
 {
-    const size_t taille = std::max<size_t>(auMoins, 256 * 1024);
+    const size_t taille = std::max<size_t>(auMoins, size_t{256} * 1024);
     blocs_.push_back(std::make_unique<char[]>(taille));
     fin_ = blocs_.back().get();
     libre_ = taille;
@@ -178,9 +182,11 @@ void TCumulReponses::Ajoute(std::span<const TCellule> ligne)
                 else
                     c.Profil.ToutTableau = false;
             }
-            // The texts are kept once the column can only be a text: copying the texts of a column of
-            // numbers would cost more than reading it. Those passed over are counted.
-            if (c.Profil.ToutNombre || c.Profil.ToutTableau)
+            // While the column may still be numbers or arrays, only its first texts are kept: a column
+            // that shows a text soon has them all, and copying every text of a column of numbers would
+            // cost more than reading it. Those passed over are counted, to be read again if need be.
+            if ((c.Profil.ToutNombre || c.Profil.ToutTableau)
+                && (c.TextesNonGardes > 0 || c.Textes.Taille() >= TextesGardesAuDebut))
                 ++c.TextesNonGardes;
             else
                 c.Textes.Ajoute(v);

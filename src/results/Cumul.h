@@ -1,8 +1,8 @@
 // What a scan of the table of answers keeps, column by column, for the summaries: the scan hands each
 // row to TCumulReponses::Ajoute and keeps nothing else. Each column keeps only what its question needs
 // (counts per value for a choice, the numbers, the texts in the order received); a column that no
-// document describes keeps numbers and counts until its values tell what it is (TProfilColonne), and
-// its texts from the first value that is neither a number nor an array.
+// document describes keeps numbers and counts until its values tell what it is (TProfilColonne), its
+// first texts, and all its texts from its first value that is neither a number nor an array.
 #pragma once
 
 #include "results/Question.h"

@@ -165,16 +165,23 @@ void TTravailResultats::Lis(const QString &table, std::vector<TQuestion> questio
                     phrase = Q(T::LectureEchouee(U8(detail)));
                 } else {
                     lecture->Questions = QuestionsDeLaTable(lecture->Plan, cumul.Profils());
-                    for (int c : ColonnesATextesARelire(lecture->Questions, cumul)) {
-                        TTextes textes;
+                    // The texts the scan passed over, read again in one pass over their columns.
+                    const std::vector<int> aRelire = ColonnesATextesARelire(lecture->Questions, cumul);
+                    if (!aRelire.empty()) {
+                        std::vector<std::string> noms;
+                        for (int c : aRelire)
+                            noms.push_back(lecture->Plan.Colonnes[static_cast<size_t>(c)]);
+                        std::vector<TTextes> textes(aRelire.size());
                         LitLignes(
-                            db, table, {lecture->Plan.Colonnes[static_cast<size_t>(c)]},
+                            db, table, noms,
                             [&textes](std::span<const TCellule> l) {
-                                if (!l[0].Nulle() && l[0].Taille > 0)
-                                    textes.Ajoute(l[0].Texte());
+                                for (size_t i = 0; i < l.size(); ++i)
+                                    if (!l[i].Nulle() && l[i].Taille > 0)
+                                        textes[i].Ajoute(l[i].Texte());
                             },
                             arret, {}, detail);
-                        cumul.RemplaceTextes(static_cast<size_t>(c), std::move(textes));
+                        for (size_t i = 0; i < aRelire.size(); ++i)
+                            cumul.RemplaceTextes(static_cast<size_t>(aRelire[i]), std::move(textes[i]));
                     }
                     lecture->Colonnes = ColonnesExport(lecture->Plan, lecture->Questions);
                     lecture->Resume = Resume(lecture->Plan, lecture->Questions, std::move(cumul));

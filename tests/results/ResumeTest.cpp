@@ -151,13 +151,22 @@ TEST(QuestionsDesColonnes, KindsFromTheValuesOfEachColumn)
     EXPECT_EQ(question(r, "cv").Tailles, (std::vector<double>{10, 20}));
     EXPECT_EQ(textes(question(r, "melange").Textes), (std::vector<std::string>{"12", "douze", "[]"}));
 
-    // The scan keeps the texts of a column of unknown kind only from its first value that is neither a
-    // number nor an array: "melange" (from "douze" on) is to be read again, "ville" (from "Lyon") is whole.
-    const TPlanTable plan = PlanTable(colonnes, {});
+    // A column of unknown kind keeps its first texts while its values read as numbers, then only counts
+    // them: one that shows a text late is read again, whole ("ville", a text from its start, is not).
+    std::vector<TLigneDeTest> longues;
+    for (int i = 0; i < 1500; ++i)
+        longues.push_back({std::to_string(i + 1), "t", "Lyon", std::to_string(i)});
+    longues.push_back({"1501", "t", "Nice", "douze"});
+    const TPlanTable plan = PlanTable({"id", "recu", "ville", "code"}, {});
     TCumulReponses cumul(plan.Collectes);
-    for (const TLigneDeTest &l : lignes)
+    for (const TLigneDeTest &l : longues)
         cumul.Ajoute(Cellules(l));
-    EXPECT_EQ(ColonnesATextesARelire(QuestionsDeLaTable(plan, cumul.Profils()), cumul), std::vector<int>{7});
+    EXPECT_EQ(ColonnesATextesARelire(QuestionsDeLaTable(plan, cumul.Profils()), cumul), std::vector<int>{3});
+    const std::vector<std::string> codes =
+        textes(question(ResumeDe({"id", "recu", "ville", "code"}, {}, longues), "code").Textes);
+    ASSERT_EQ(codes.size(), 1501u);
+    EXPECT_EQ(codes[1200], "1200");
+    EXPECT_EQ(codes.back(), "douze");
 }
 
 // Columns that the documents do not know (a field added by hand) join the known questions in their place.

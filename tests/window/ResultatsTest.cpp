@@ -342,6 +342,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(synthese("lecture", 0, 1), QStringLiteral("2"), 10000);
     }
 
+    // Without the documents, a column whose answers look like numbers for long and then like texts is a
+    // text, and its list holds every answer, the early ones read again.
+    void aColumnThatTurnsOutATextListsAllItsAnswers()
+    {
+        onglet->QuestionsDesDocuments = nullptr;
+        const QString chemin = Q(*dossier / "codes.sqlite");
+        std::vector<TLigneDeTest> lignes;
+        for (int i = 0; i < 1200; ++i)
+            lignes.push_back(
+                {std::to_string(i + 1), "2026-03-01T08:00:00Z", std::to_string(75000 + i), "18"});
+        lignes.push_back({"1201", "2026-03-01T09:00:00Z", "2A004", "19"});
+        creeBase(chemin, {"id", "recu", "code", "age"}, lignes);
+        QVERIFY(ouvreEtAttends(chemin));
+        auto *codes = f->findChild<QListView *>(QStringLiteral("ListeTextes_code"));
+        QVERIFY(codes);
+        QCOMPARE(codes->model()->rowCount(), 1201);
+        QCOMPARE(codes->model()->index(1100, 0).data().toString(), QStringLiteral("76100"));
+        QCOMPARE(codes->model()->index(1200, 0).data().toString(), QStringLiteral("2A004"));
+        QCOMPARE(synthese("age", 0, 1), QStringLiteral("1201"));
+    }
+
     // The picture of the README: a questionnaire's answers, with the summary in sight.
     //   BROVANEL_CAPTURES=docs/images QT_QPA_PLATFORM=offscreen
     //       build/check/tests/window/ResultatsTest screenshotForTheReadme
