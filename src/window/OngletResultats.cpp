@@ -370,6 +370,7 @@ void TOngletResultats::ferme()
     modele_ = nullptr;
     if (QWidget *ancien = ScrollBoxSynthese->takeWidget())
         ancien->deleteLater();
+    contenu_ = nullptr;
     graphiques_.clear();
     if (!connexion_.isEmpty())
         FermeConnexion(connexion_);

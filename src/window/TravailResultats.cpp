@@ -65,7 +65,9 @@ void TTravailResultats::Arrete()
     if (!fil_)
         return;
     const QString nom = connexion_;
-    QMetaObject::invokeMethod(contexte_, [nom] { FermeConnexion(nom); });
+    // Closed by the thread that opened it, once the job under way has seen `arret`; waited for, since
+    // a thread that quits leaves its pending events undone.
+    QMetaObject::invokeMethod(contexte_, [nom] { FermeConnexion(nom); }, Qt::BlockingQueuedConnection);
     fil_->quit();
     fil_->wait();
     delete fil_;
