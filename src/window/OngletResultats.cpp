@@ -240,7 +240,8 @@ void TOngletResultats::creeControles()
 #define NOM(x) x, #x, Libelle::x
     bouton(NOM(ButtonOuvrirReponses), {MargePage, 8, 240, 30}, this);
     bouton(NOM(ButtonReponsesEssai), {MargePage + 248, 8, 180, 30}, this);
-    auto *table = new QLabel(Q(Libelle::ComboBoxTable), this);
+    auto *table = new QLabel(Q(Libelle::LabelTable), this);
+    table->setObjectName(QStringLiteral("LabelTable"));
     table->setGeometry(MargePage + 440, 8, 50, 30);
     table->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ComboBoxTable = new QComboBox(this);

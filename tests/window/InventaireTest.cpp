@@ -125,6 +125,7 @@ const Controle inventaire[] = {
     {"MemoServeur", "QPlainTextEdit", nullptr},
     {"ButtonOuvrirReponses", "QPushButton", "Ouvrir un fichier de réponses"},
     {"ButtonReponsesEssai", "QPushButton", "Réponses de l'essai"},
+    {"LabelTable", "QLabel", "Table"},
     {"ComboBoxTable", "QComboBox", nullptr},
     {"GBServeur", "QGroupBox", "Serveur MariaDB ou PostgreSQL"},
     {"RBMariaDB", "QRadioButton", "MariaDB"},
