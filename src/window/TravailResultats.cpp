@@ -67,7 +67,8 @@ void TTravailResultats::Arrete()
     const QString nom = connexion_;
     // Closed by the thread that opened it, once the job under way has seen `arret`; waited for, since
     // a thread that quits leaves its pending events undone.
-    QMetaObject::invokeMethod(contexte_, [nom] { FermeConnexion(nom); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        contexte_, [nom] { FermeConnexion(nom); }, Qt::BlockingQueuedConnection);
     fil_->quit();
     fil_->wait();
     delete fil_;
