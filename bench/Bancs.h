@@ -1,8 +1,10 @@
 // The benchmarks, one family per speed goal of the program (a change in the window, opening a document,
-// the reader, saving), registered with Google Benchmark in the order the table of results shows them.
+// the reader, saving, the summary of the answers), registered with Google Benchmark in the order the table of
+// results shows them.
 #pragma once
 
 void EnregistreChangements();
 void EnregistreOuverture();
 void EnregistreLecture();
 void EnregistreEnregistrement();
+void EnregistreResultats();

@@ -27,6 +27,7 @@ int main(int argc, char **argv)
     EnregistreOuverture();
     EnregistreLecture();
     EnregistreEnregistrement();
+    EnregistreResultats();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

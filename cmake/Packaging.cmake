@@ -36,7 +36,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # fonts-dejavu-core: a bare system has no font, and every glyph would show as a box.
 # The xcb platform plugin and the .ico reader ship in libqt6gui6 on Debian 12, which libqt6widgets6
 # already depends on (qt6-qpa-plugins holds only the vnc and tuio plugins).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core")
+# libqt6sql6-sqlite: the Qt SQL plugin that opens the files of answers of the tab "Résultats" (a plugin
+# is loaded at run time, so the shared-library scan does not see it); the MariaDB and PostgreSQL
+# plugins serve "Se connecter" only.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-mysql, libqt6sql6-psql")
 # The generated script is run by PHP; php-cli lets the author try it on this machine.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "php-cli")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -17,7 +17,7 @@ sortie=$(mktemp)
 trap 'rm -f "$sortie"' EXIT
 # One process per family, each starting from a fresh heap: a family's memory left behind does not
 # move the figures of the next one (see bench/RESULTS.md).
-for famille in change open reader save; do
+for famille in change open reader save results; do
     "$b/brovanel_bench" --benchmark_filter="^$famille/" | tee -a "$sortie"
 done
 "$b/demarrage_lanceur" "$b/demarrage_sonde" "$b/demarrage_plancher" "${1:-30}" | tee -a "$sortie"

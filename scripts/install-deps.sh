@@ -6,9 +6,11 @@
 #   scripts/install-deps.sh build bench  ... and to run the benchmarks
 set -euo pipefail
 
-build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts-dejavu-core)
+build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+    qt6-charts-dev libqt6opengl6-dev libxlsxwriter-dev libsqlite3-dev libqt6sql6-sqlite libqt6sql6-mysql
+    libqt6sql6-psql)
 test=(libgtest-dev libgmock-dev libbenchmark-dev php-cli util-linux clang clang-format clang-tidy
-    dpkg-dev desktop-file-utils appstream chromium chromium-driver)
+    dpkg-dev desktop-file-utils appstream chromium chromium-driver python3-openpyxl)
 images=(chromium-l10n)
 bench=(libbenchmark-dev)
 

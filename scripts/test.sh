@@ -15,7 +15,7 @@ cmake --build build/check
 (cd build/check && ctest --output-on-failure)
 
 # clang-tidy over the logic library (checks in .clang-tidy; any finding fails).
-run-clang-tidy -p build/check -quiet 'src/(items|generators|files|common|checks)/' >build/check/clang-tidy.log 2>&1 ||
+run-clang-tidy -p build/check -quiet 'src/(items|generators|files|common|checks|results)/' >build/check/clang-tidy.log 2>&1 ||
     { grep -E 'warning:|error:' build/check/clang-tidy.log; exit 1; }
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.

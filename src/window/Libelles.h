@@ -154,6 +154,38 @@ inline constexpr const char *ButtonEssayer = "Essayer dans le navigateur";
 inline constexpr const char *ButtonArreterServeur = "Arrêter le serveur";
 inline constexpr const char *MemoServeur = "Journal du serveur PHP";
 
+// "Résultats": where the answers come from, the table of answers and the summary, the exports.
+inline constexpr const char *TSResultats = "Résultats";
+inline constexpr const char *ButtonOuvrirReponses = "Ouvrir un fichier de réponses";
+inline constexpr const char *ButtonReponsesEssai = "Réponses de l'essai";
+inline constexpr const char *LabelTable = "Table";
+inline constexpr const char *GBServeur = "Serveur MariaDB ou PostgreSQL";
+inline constexpr const char *RBMariaDB = "MariaDB";
+inline constexpr const char *RBPostgreSQL = "PostgreSQL";
+inline constexpr const char *LEHote = "Hôte";
+inline constexpr const char *LEPort = "Port";
+inline constexpr const char *LEBase = "Base de données";
+inline constexpr const char *LEUtilisateur = "Utilisateur";
+inline constexpr const char *LEMotDePasse = "Mot de passe";
+inline constexpr const char *ButtonSeConnecter = "Se connecter";
+inline constexpr const char *LabelSourceReponses = "Ouvrir le fichier reponses.sqlite téléchargé depuis "
+                                                   "l'hébergement, suivre les réponses de l'essai, ou se "
+                                                   "connecter au serveur de la base des réponses.";
+inline constexpr const char *NotebookResultats[] = {"Réponses", "Synthèse"};
+inline constexpr const char *ButtonExporterCSV = "Exporter en CSV";
+inline constexpr const char *ButtonExporterXLSX = "Exporter en XLSX";
+inline constexpr const char *ButtonExporterPNG = "Graphiques en PNG";
+inline constexpr const char *ButtonExporterPDF = "Rapport PDF";
+inline constexpr const char *ChoisirReponses = "Ouvrir un fichier de réponses";
+inline constexpr const char *FiltreReponses = "Bases SQLite (*.sqlite *.sqlite3 *.db);;Tous les fichiers (*)";
+inline constexpr const char *ExporterCSV = "Exporter les réponses en CSV";
+inline constexpr const char *FiltreCSV = "CSV (*.csv)";
+inline constexpr const char *ExporterXLSX = "Exporter les réponses en XLSX";
+inline constexpr const char *FiltreXLSX = "Classeur XLSX (*.xlsx)";
+inline constexpr const char *ExporterPNG = "Dossier des graphiques";
+inline constexpr const char *ExporterPDF = "Enregistrer le rapport PDF";
+inline constexpr const char *FiltrePDF = "PDF (*.pdf)";
+
 // "Aide": the pages of Notebook2.
 inline constexpr const char *Page1 = "Créer";
 inline constexpr const char *Page2 = "Modifier";

@@ -3,6 +3,7 @@
 #include "items/Documents.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
+#include "window/OngletResultats.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
 #include "window/VueDocument.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
     CreeOngletInserer();
     CreeOngletAide();
     CreeOngletVerifier();
+    OngletResultats = TOngletResultats::Ajoute(PageControl1, *documents_);
     ServeurEssai = new TServeurEssai(this);
     OuvreNavigateur = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     Connecte();

@@ -1,8 +1,9 @@
 // The main window of Brovanel. Every control is a field under its own name (also its objectName), and
 // every event handler a method named after its control and event. The left pane shows the two
 // documents and the message log; the right pane holds the work pages: "Fichier" (save and open),
-// "Editer" (the items above the bars), "Insérer" (one page per generator), "Aide" and "Vérifier" (the
-// findings on both documents, and a trial of the questionnaire in the browser).
+// "Editer" (the items above the bars), "Insérer" (one page per generator), "Aide", "Vérifier" (the
+// findings on both documents, and a trial of the questionnaire in the browser) and "Résultats" (the
+// answers collected).
 #pragma once
 
 #include "items/Document.h"
@@ -33,6 +34,7 @@ class TVueDocument;
 class TFileNameEdit;
 class TLabeledEdit;
 class TServeurEssai;
+class TOngletResultats;
 class QUrl;
 
 class TForm1 : public QWidget {
@@ -176,6 +178,9 @@ public:
     QPushButton *ButtonArreterServeur;
     QLabel *LabelAdresseServeur;
     QPlainTextEdit *MemoServeur;
+
+    // The last tab, "Résultats": the answers the questionnaire collected (its own class).
+    TOngletResultats *OngletResultats;
 
     // Opens a page in the user's browser (QDesktopServices); tests put a function of their own here.
     std::function<bool(const QUrl &)> OuvreNavigateur;

@@ -123,6 +123,32 @@ const Controle inventaire[] = {
     {"ButtonArreterServeur", "QPushButton", "Arrêter le serveur"},
     {"LabelAdresseServeur", "QLabel", ""},
     {"MemoServeur", "QPlainTextEdit", nullptr},
+    {"ButtonOuvrirReponses", "QPushButton", "Ouvrir un fichier de réponses"},
+    {"ButtonReponsesEssai", "QPushButton", "Réponses de l'essai"},
+    {"LabelTable", "QLabel", "Table"},
+    {"ComboBoxTable", "QComboBox", nullptr},
+    {"GBServeur", "QGroupBox", "Serveur MariaDB ou PostgreSQL"},
+    {"RBMariaDB", "QRadioButton", "MariaDB"},
+    {"RBPostgreSQL", "QRadioButton", "PostgreSQL"},
+    {"LEHote", "TLabeledEdit", "Hôte"},
+    {"LEPort", "TLabeledEdit", "Port"},
+    {"LEBase", "TLabeledEdit", "Base de données"},
+    {"LEUtilisateur", "TLabeledEdit", "Utilisateur"},
+    {"LEMotDePasse", "TLabeledEdit", "Mot de passe"},
+    {"ButtonSeConnecter", "QPushButton", "Se connecter"},
+    {"LabelSourceReponses", "QLabel",
+     "Ouvrir le fichier reponses.sqlite téléchargé depuis l'hébergement, suivre les réponses de l'essai, ou "
+     "se "
+     "connecter au serveur de la base des réponses."},
+    {"LabelBilan", "QLabel", ""},
+    {"ProgressBarResultats", "QProgressBar", nullptr},
+    {"NotebookResultats", "QTabWidget", nullptr},
+    {"SGReponses", "QTableView", nullptr},
+    {"ScrollBoxSynthese", "QScrollArea", nullptr},
+    {"ButtonExporterCSV", "QPushButton", "Exporter en CSV"},
+    {"ButtonExporterXLSX", "QPushButton", "Exporter en XLSX"},
+    {"ButtonExporterPNG", "QPushButton", "Graphiques en PNG"},
+    {"ButtonExporterPDF", "QPushButton", "Rapport PDF"},
 };
 
 // Tabs of the panes and pages of the notebooks: container, page, caption.
@@ -135,6 +161,7 @@ const char *const onglets[][3] = {
     {"PageControl1", "TSInserer", "Insérer"},
     {"PageControl1", "TSAide", "Aide"},
     {"PageControl1", "TSVerifier", "Vérifier"},
+    {"PageControl1", "TSResultats", "Résultats"},
     {"Notebook1", "PageHtml", "1-html"},
     {"Notebook1", "PageForm", "2-form"},
     {"Notebook1", "PageText", "3-text"},
@@ -146,6 +173,8 @@ const char *const onglets[][3] = {
     {"Notebook2", "Page1", "Créer"},
     {"Notebook2", "Page2", "Modifier"},
     {"Notebook2", "Page3", "A propos"},
+    {"NotebookResultats", "PageSynthese", "Synthèse"},
+    {"NotebookResultats", "PageReponses", "Réponses"},
 };
 
 }  // namespace
@@ -188,7 +217,7 @@ private slots:
             QCOMPARE(tabs->indexOf(controle(fenetre, o[1])), rang[QString::fromLatin1(o[0])]++);
             QCOMPARE(tabs->tabText(tabs->indexOf(controle(fenetre, o[1]))), QString::fromUtf8(o[2]));
         }
-        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl1")->count(), 5);
+        QCOMPARE(controle<QTabWidget>(fenetre, "PageControl1")->count(), 6);
         QCOMPARE(controle<QTabWidget>(fenetre, "PageControl2")->count(), 3);
         QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->count(), 8);
         QCOMPARE(controle<QTabWidget>(fenetre, "Notebook2")->count(), 3);

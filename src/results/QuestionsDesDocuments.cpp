@@ -1,0 +1,6 @@
+#include "results/QuestionsDesDocuments.h"
+
+std::vector<TQuestion> QuestionsDesDocuments(const TItemList & /*page*/, const TItemList & /*script*/)
+{
+    return {};
+}

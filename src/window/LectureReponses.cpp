@@ -1,0 +1,161 @@
+#include "window/LectureReponses.h"
+
+#include "window/Utf8.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The ids run from `premier` to `dernier`: the share read is guessed from the id of the row, which
+// spares counting the rows first.
+struct TEtendue {
+    double premier = 0;
+    double dernier = 0;
+
+    int Pourcent(double id) const
+    {
+        if (dernier <= premier)
+            return 0;
+        return static_cast<int>(std::clamp(100.0 * (id - premier) / (dernier - premier), 0.0, 100.0));
+    }
+};
+
+int indexId(const std::vector<std::string> &colonnes)
+{
+    for (size_t i = 0; i < colonnes.size(); ++i)
+        if (colonnes[i] == "id")
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool litSqlite(sqlite3 *base, const QString &sql, size_t n, int id, const TEtendue &e,
+               const std::function<void(std::span<const TCellule>)> &ligne, const std::atomic<bool> &arret,
+               const std::function<void(int)> &progression, QString &detail)
+{
+    sqlite3_stmt *requete = nullptr;
+    const QByteArray texte = sql.toUtf8();
+    if (sqlite3_prepare_v2(base, texte.constData(), static_cast<int>(texte.size()), &requete, nullptr)
+        != SQLITE_OK) {
+        detail = QString::fromUtf8(sqlite3_errmsg(base));
+        sqlite3_finalize(requete);
+        return false;
+    }
+    std::vector<TCellule> cellules(n);
+    int pourcent = -1;
+    int etat = SQLITE_ROW;
+    for (size_t lignes = 0; (etat = sqlite3_step(requete)) == SQLITE_ROW; ++lignes) {
+        for (size_t i = 0; i < n; ++i) {
+            const int c = static_cast<int>(i);
+            const auto *octets = reinterpret_cast<const char *>(sqlite3_column_text(requete, c));
+            cellules[i] = {octets, octets ? static_cast<size_t>(sqlite3_column_bytes(requete, c)) : 0};
+        }
+        ligne(cellules);
+        if ((lignes & 1023) == 0) {
+            if (arret.load(std::memory_order_relaxed))
+                break;
+            if (id >= 0) {
+                const int p = e.Pourcent(sqlite3_column_double(requete, id));
+                if (p != pourcent && progression)
+                    progression(pourcent = p);
+            }
+        }
+    }
+    if (etat != SQLITE_ROW && etat != SQLITE_DONE)
+        detail = QString::fromUtf8(sqlite3_errmsg(base));
+    sqlite3_finalize(requete);
+    return etat == SQLITE_DONE;
+}
+
+}  // namespace
+
+bool EtendueDesIds(const QSqlDatabase &db, const QString &table, TTranche &ids)
+{
+    QSqlQuery q(db);
+    const QString id = db.driver()->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName);
+    if (!q.exec(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2")
+                    .arg(id, db.driver()->escapeIdentifier(table, QSqlDriver::TableName)))
+        || !q.next() || q.value(0).isNull())
+        return false;
+    ids = {q.value(0).toLongLong(), q.value(1).toLongLong()};
+    return true;
+}
+
+QString RequeteLignes(const QSqlDatabase &db, const QString &table, const std::vector<std::string> &colonnes,
+                      const std::optional<TTranche> &tranche)
+{
+    const QSqlDriver *d = db.driver();
+    QStringList champs;
+    for (const std::string &c : colonnes)
+        champs << d->escapeIdentifier(Q(c), QSqlDriver::FieldName);
+    const QString id = d->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName);
+    const QString filtre =
+        tranche ? QStringLiteral(" WHERE %1 BETWEEN %2 AND %3").arg(id).arg(tranche->De).arg(tranche->A)
+                : QString();
+    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+        .arg(champs.join(QStringLiteral(", ")), d->escapeIdentifier(table, QSqlDriver::TableName), filtre,
+             id);
+}
+
+bool LitLignes(const QSqlDatabase &db, const QString &table, const std::vector<std::string> &colonnes,
+               const std::function<void(std::span<const TCellule>)> &ligne, const std::atomic<bool> &arret,
+               const std::function<void(int)> &progression, QString &detail,
+               const std::optional<TTranche> &tranche)
+{
+    const QString sql = RequeteLignes(db, table, colonnes, tranche);
+    TTranche ids;
+    if (tranche)
+        ids = *tranche;
+    else
+        EtendueDesIds(db, table, ids);
+    const TEtendue e{static_cast<double>(ids.De), static_cast<double>(ids.A)};
+    const int id = indexId(colonnes);
+    const size_t n = colonnes.size();
+
+    const QVariant poignee = db.driver()->handle();
+    if (poignee.isValid() && qstrcmp(poignee.typeName(), "sqlite3*") == 0) {
+        if (sqlite3 *base = *static_cast<sqlite3 *const *>(poignee.constData()))
+            return litSqlite(base, sql, n, id, e, ligne, arret, progression, detail);
+    }
+
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+        detail = q.lastError().text().trimmed();
+        return false;
+    }
+    std::vector<QByteArray> octets(n);
+    std::vector<TCellule> cellules(n);
+    int pourcent = -1;
+    for (size_t lignes = 0; q.next(); ++lignes) {
+        for (size_t i = 0; i < n; ++i) {
+            const QVariant v = q.value(static_cast<int>(i));
+            if (v.isNull()) {
+                cellules[i] = {};
+                continue;
+            }
+            octets[i] = v.toString().toUtf8();
+            cellules[i] = {octets[i].constData(), static_cast<size_t>(octets[i].size())};
+        }
+        ligne(cellules);
+        if ((lignes & 255) == 0) {
+            if (arret.load(std::memory_order_relaxed))
+                return false;
+            if (id >= 0) {
+                const int p = e.Pourcent(q.value(id).toDouble());
+                if (p != pourcent && progression)
+                    progression(pourcent = p);
+            }
+        }
+    }
+    if (q.lastError().isValid()) {
+        detail = q.lastError().text().trimmed();
+        return false;
+    }
+    return !arret.load();
+}

@@ -1,0 +1,234 @@
+#include "window/ModeleReponses.h"
+
+#include "window/Utf8.h"
+
+#include <QSqlDriver>
+#include <QSqlRecord>
+#include <QTimer>
+
+namespace {
+
+// Rows fetched at a time, as the view scrolls.
+constexpr int TailleBloc = 256;
+
+}  // namespace
+
+TModeleReponses::TModeleReponses(const QString &connexion, std::shared_ptr<const TLecture> lecture,
+                                 bool suivre, QObject *parent)
+    : QAbstractTableModel(parent), connexion_(connexion), lecture_(std::move(lecture)), suivre_(suivre)
+{
+    relance();
+    if (suivre_) {
+        compte_ = compte();
+        suivi_ = new QTimer(this);
+        suivi_->setInterval(PeriodeSuivi);
+        connect(suivi_, &QTimer::timeout, this, [this] {
+            if (Actualise())
+                emit NouvellesLignes();
+        });
+        suivi_->start();
+    }
+}
+
+TModeleReponses::~TModeleReponses() = default;
+
+void TModeleReponses::Lache()
+{
+    if (suivi_)
+        suivi_->stop();
+    requete_ = QSqlQuery();
+    fini_ = true;
+}
+
+void TModeleReponses::ChangeLecture(std::shared_ptr<const TLecture> lecture)
+{
+    lecture_ = std::move(lecture);
+    for (Ligne &l : lignes_)
+        for (size_t i = 0; i < l.Textes.size() && i < lecture_->Colonnes.size(); ++i) {
+            if (l.Valeurs[i].isNull())
+                continue;
+            const std::string octets = U8(l.Valeurs[i]);
+            l.Textes[i] =
+                Q(TexteCellule(lecture_->Colonnes[i], lecture_->Questions, {octets.data(), octets.size()}));
+        }
+    if (!lignes_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+int TModeleReponses::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(lignes_.size());
+}
+
+int TModeleReponses::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(lecture_->Colonnes.size());
+}
+
+QVariant TModeleReponses::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || static_cast<size_t>(index.row()) >= lignes_.size())
+        return {};
+    const Ligne &l = lignes_[static_cast<size_t>(index.row())];
+    const auto c = static_cast<size_t>(index.column());
+    switch (role) {
+    case Qt::DisplayRole: return l.Textes[c];
+    case Qt::ToolTipRole: return l.Valeurs[c] != l.Textes[c] ? l.Valeurs[c] : QVariant();
+    case Qt::TextAlignmentRole:
+        return lecture_->Colonnes[c].Forme == TFormeCellule::Nombre
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default: return {};
+    }
+}
+
+QVariant TModeleReponses::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+        || static_cast<size_t>(section) >= lecture_->Colonnes.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return Q(lecture_->Colonnes[static_cast<size_t>(section)].Entete);
+}
+
+bool TModeleReponses::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !fini_;
+}
+
+void TModeleReponses::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    litBloc(TailleBloc);
+}
+
+void TModeleReponses::sort(int column, Qt::SortOrder order)
+{
+    colonneTri_ = column;
+    ordre_ = order;
+    beginResetModel();
+    lignes_.clear();
+    relance();
+    endResetModel();
+}
+
+// The SELECT of the shown columns, in the order asked: by the database, numbers as numbers, then by id.
+QString TModeleReponses::requete(const QString &filtre) const
+{
+    const QSqlDatabase db = QSqlDatabase::database(connexion_, false);
+    const QSqlDriver *d = db.driver();
+    auto champ = [d](const std::string &nom) { return d->escapeIdentifier(Q(nom), QSqlDriver::FieldName); };
+    QStringList champs;
+    for (const TColonneExport &c : lecture_->Colonnes)
+        champs << champ(c.Nom);
+    const QString id = champ("id");
+    QString ordre = id;
+    const QString sens = ordre_ == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    if (colonneTri_ >= 0 && static_cast<size_t>(colonneTri_) < lecture_->Colonnes.size()) {
+        const TColonneExport &c = lecture_->Colonnes[static_cast<size_t>(colonneTri_)];
+        QString cle = champ(c.Nom);
+        if (c.Forme == TFormeCellule::Nombre && c.Nom != "id") {
+            // The stored text is read as a number, each database in its own words.
+            if (db.driverName() == QLatin1String("QSQLITE"))
+                cle = QStringLiteral("CAST(%1 AS REAL)").arg(cle);
+            else if (db.driverName() == QLatin1String("QMYSQL"))
+                cle = QStringLiteral("(%1 + 0)").arg(cle);
+            else
+                cle = QStringLiteral(
+                          "CASE WHEN %1 ~ '^\\s*[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?\\s*$' "
+                          "THEN CAST(%1 AS DOUBLE PRECISION) END")
+                          .arg(cle);
+        }
+        ordre = cle + sens + QStringLiteral(", ") + id;
+    } else {
+        ordre += sens;
+    }
+    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+        .arg(champs.join(QStringLiteral(", ")), d->escapeIdentifier(lecture_->Table, QSqlDriver::TableName),
+             filtre, ordre);
+}
+
+void TModeleReponses::relance()
+{
+    requete_ = QSqlQuery(QSqlDatabase::database(connexion_, false));
+    requete_.setForwardOnly(true);
+    fini_ = !requete_.exec(requete(QString()));
+    if (!fini_)
+        litBloc(suivre_ ? -1 : TailleBloc);
+}
+
+TModeleReponses::Ligne TModeleReponses::ligneCourante() const
+{
+    Ligne l;
+    const auto n = lecture_->Colonnes.size();
+    l.Textes.resize(n);
+    l.Valeurs.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const QVariant v = requete_.value(static_cast<int>(i));
+        const TColonneExport &c = lecture_->Colonnes[i];
+        if (c.Nom == "id")
+            l.Id = v.toLongLong();
+        if (v.isNull())
+            continue;
+        l.Valeurs[i] = v.toString();
+        const std::string octets = U8(l.Valeurs[i]);
+        l.Textes[i] = Q(TexteCellule(c, lecture_->Questions, {octets.data(), octets.size()}));
+    }
+    return l;
+}
+
+// Reads up to `nombre` rows (all of them when negative) of the open query; the query is let go at its end.
+void TModeleReponses::litBloc(int nombre)
+{
+    std::vector<Ligne> bloc;
+    while ((nombre < 0 || static_cast<int>(bloc.size()) < nombre) && requete_.next())
+        bloc.push_back(ligneCourante());
+    if (nombre < 0 || static_cast<int>(bloc.size()) < nombre) {
+        fini_ = true;
+        requete_.finish();
+    }
+    if (bloc.empty())
+        return;
+    const int debut = static_cast<int>(lignes_.size());
+    beginInsertRows({}, debut, debut + static_cast<int>(bloc.size()) - 1);
+    for (Ligne &l : bloc)
+        lignes_.push_back(std::move(l));
+    endInsertRows();
+}
+
+qlonglong TModeleReponses::compte() const
+{
+    const QSqlDatabase db = QSqlDatabase::database(connexion_, false);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1")
+                    .arg(db.driver()->escapeIdentifier(lecture_->Table, QSqlDriver::TableName)))
+        || !q.next())
+        return compte_;
+    return q.value(0).toLongLong();
+}
+
+bool TModeleReponses::Actualise()
+{
+    const qlonglong n = compte();
+    if (n == compte_)
+        return false;
+    compte_ = n;
+    if (!fini_ || colonneTri_ >= 0 || ordre_ != Qt::AscendingOrder) {
+        // Rows in another order: the new ones may belong anywhere, so read again.
+        sort(colonneTri_, ordre_);
+        return true;
+    }
+    const qlonglong dernier = lignes_.empty() ? std::numeric_limits<qlonglong>::min() : lignes_.back().Id;
+    const QSqlDatabase db = QSqlDatabase::database(connexion_, false);
+    requete_ = QSqlQuery(db);
+    requete_.setForwardOnly(true);
+    requete_.prepare(
+        requete(QStringLiteral(" WHERE %1 > ?")
+                    .arg(db.driver()->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName))));
+    requete_.addBindValue(dernier);
+    fini_ = !requete_.exec();
+    if (!fini_)
+        litBloc(-1);
+    return true;
+}

@@ -1,0 +1,139 @@
+// The tab "Résultats" of the right pane: the answers that the questionnaire collected, where it was
+// built. The author opens a SQLite file downloaded from the hosting, follows the database of the trial,
+// or connects to a MariaDB or PostgreSQL server; the tab shows how many answered and when, the table
+// of the answers (read lazily, sorted by the database) and, per question in the order of the form,
+// what it got with a chart; the answers go to CSV and XLSX, the charts to PNG and the summary to a PDF
+// report. Reading and summarising run in a thread of their own (TTravailResultats); every failure is
+// one sentence on the tab, and nothing is ever written to the source.
+#pragma once
+
+#include "results/Question.h"
+#include "window/Graphique.h"
+#include "window/SourceReponses.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class TDocuments;
+class TLabeledEdit;
+class TModeleReponses;
+class TTravailResultats;
+struct TLecture;
+
+class TOngletResultats : public QWidget {
+    Q_OBJECT
+public:
+    explicit TOngletResultats(QWidget *parent = nullptr);
+    ~TOngletResultats() override;
+
+    // The tab, made and added as the last tab of `onglets`, the questions taken from `documents`.
+    static TOngletResultats *Ajoute(QTabWidget *onglets, const TDocuments &documents);
+
+    QPushButton *ButtonOuvrirReponses;
+    QPushButton *ButtonReponsesEssai;
+    QComboBox *ComboBoxTable;
+    QGroupBox *GBServeur;
+    QRadioButton *RBMariaDB;
+    QRadioButton *RBPostgreSQL;
+    TLabeledEdit *LEHote;
+    TLabeledEdit *LEPort;
+    TLabeledEdit *LEBase;
+    TLabeledEdit *LEUtilisateur;
+    TLabeledEdit *LEMotDePasse;
+    QPushButton *ButtonSeConnecter;
+    QLabel *LabelSourceReponses;
+    QLabel *LabelBilan;
+    QProgressBar *ProgressBarResultats;
+    QTabWidget *NotebookResultats;
+    QWidget *PageReponses;
+    QTableView *SGReponses;
+    QWidget *PageSynthese;
+    QScrollArea *ScrollBoxSynthese;
+    QPushButton *ButtonExporterCSV;
+    QPushButton *ButtonExporterXLSX;
+    QPushButton *ButtonExporterPNG;
+    QPushButton *ButtonExporterPDF;
+
+    // What the documents tell of the questions (names, designations, kinds, choices); none gives the
+    // questions from the columns of the table alone.
+    std::function<std::vector<TQuestion>()> QuestionsDesDocuments;
+    // The database file of the running trial; empty while no trial keeps answers.
+    std::function<QString()> CheminBaseEssai;
+    // The file and folder choosers; tests put functions of their own here.
+    std::function<QString(const QString &titre, const QString &filtre)> ChoisitFichierAOuvrir;
+    std::function<QString(const QString &titre, const QString &filtre, const QString &nom)>
+        ChoisitFichierAEcrire;
+    std::function<QString(const QString &titre)> ChoisitDossier;
+
+    // Opens a SQLite file of answers, read-only.
+    void OuvreFichier(const QString &chemin);
+    // Opens the trial's database and follows its new rows.
+    void OuvreEssai(const QString &chemin);
+
+    // The latest reading, once its summary is shown.
+    std::shared_ptr<const TLecture> Lecture() const { return lecture_; }
+    TModeleReponses *Modele() const { return modele_; }
+
+signals:
+    // A summary has been shown whole (after an opening, and after new rows of the trial).
+    void SyntheseMontree();
+
+public slots:
+    void ButtonOuvrirReponsesClick();
+    void ButtonReponsesEssaiClick();
+    void ButtonSeConnecterClick();
+    void ComboBoxTableChange();
+    void ButtonExporterCSVClick();
+    void ButtonExporterXLSXClick();
+    void ButtonExporterPNGClick();
+    void ButtonExporterPDFClick();
+
+private:
+    void creeControles();
+    void ouvre(const TSourceReponses &source, const QString &motDePasse);
+    void ferme();
+    void lis();
+    void montreTable();
+    void montre(std::shared_ptr<const TLecture> lecture);
+    void montreSynthese();
+    void suiteSynthese(std::shared_ptr<const TLecture> lecture, size_t debut);
+    QWidget *ajouteBloc(size_t i);
+    void dit(const QString &phrase);
+    void debutTravail();
+    void finTravail();
+    void activeExports(bool actifs);
+    void exporte(int format);
+    bool ecritPdf(const QString &nom, QString &raison);
+
+    TTravailResultats *travail_;
+    TModeleReponses *modele_ = nullptr;
+    QTimer *attenteBarre_;
+    QString connexion_;
+    TSourceReponses source_;
+    std::shared_ptr<const TLecture> lecture_;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    // Chart g of the summary, drawn in its place if it was not yet.
+    TGraphique &graphique(size_t g);
+
+    struct GraphiqueQuestion {
+        int Question;
+        QWidget *Place;
+        TDiagramme Diagramme;
+        std::unique_ptr<TGraphique> Graphique;
+    };
+    std::vector<GraphiqueQuestion> graphiques_;
+    QWidget *contenu_ = nullptr;  // the questions of the summary, one block each
+};
