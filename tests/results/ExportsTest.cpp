@@ -3,13 +3,13 @@
 #include "FichiersDeTest.h"
 #include "ReponsesDeTest.h"
 
-#include "files/EcritureSure.h"
 #include "results/EcritureCSV.h"
 #include "results/EcritureXLSX.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -135,7 +135,7 @@ for ws in wb.worksheets:
 )");
     const std::string sortie = d / "sortie.txt";
     // Debian's python3, which python3-openpyxl serves, before any other on the path.
-    const char *python = FichierExiste("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const char *python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
     const int r = std::system(
         (std::string(python) + " '" + script + "' '" + chemin + "' > '" + sortie + "' 2>&1").c_str());
     if (WEXITSTATUS(r) == 3)
