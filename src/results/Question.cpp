@@ -4,7 +4,7 @@
 
 std::string_view TQuestion::Libelle(std::string_view valeur) const
 {
-    for (const TChoix &c : Choix)
+    for (const TChoixQuestion &c : Choix)
         if (c.Valeur == valeur)
             return c.Libelle.empty() ? std::string_view(c.Valeur) : std::string_view(c.Libelle);
     return valeur;

@@ -15,7 +15,7 @@ enum class TGenreQuestion {
     Fichier,       // a file upload: three columns, <nom>, <nom>_fichier, <nom>_taille
 };
 
-struct TChoix {
+struct TChoixQuestion {
     std::string Valeur;
     std::string Libelle;
 };
@@ -24,7 +24,7 @@ struct TQuestion {
     std::string Nom;
     std::string Designation;
     TGenreQuestion Genre = TGenreQuestion::Texte;
-    std::vector<TChoix> Choix;  // choices only, in the order of the form
+    std::vector<TChoixQuestion> Choix;  // choices only, in the order of the form
 
     // The label of a choice's value, or the value itself where the question gives no label for it.
     std::string_view Libelle(std::string_view valeur) const;

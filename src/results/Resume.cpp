@@ -18,7 +18,7 @@ std::vector<TLigneChoix> lignesChoix(const TQuestion &q, const TComptes &comptes
 {
     std::vector<TLigneChoix> lignes;
     std::vector<bool> prise(comptes.Valeurs().size(), false);
-    for (const TChoix &c : q.Choix) {
+    for (const TChoixQuestion &c : q.Choix) {
         TLigneChoix l{c.Valeur, std::string(q.Libelle(c.Valeur)), 0, 0, true};
         for (size_t i = 0; i < comptes.Valeurs().size(); ++i)
             if (!prise[i] && comptes.Valeurs()[i].Valeur == c.Valeur) {
