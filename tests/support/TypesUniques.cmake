@@ -1,0 +1,22 @@
+cmake_minimum_required(VERSION 3.21)
+# Every type that a header of the program declares at namespace scope has a name of its own: two types
+# of one name in one program break the one-definition rule, and the linker then mixes their code
+# without a word (vectors of one read as vectors of the other).
+file(GLOB_RECURSE entetes "${SOURCES}/*.h")
+set(vus "")
+set(doubles "")
+foreach(entete IN LISTS entetes)
+  file(STRINGS "${entete}" lignes REGEX "^(struct|class|enum class|enum) T[A-Za-z0-9_]* *[{:]")
+  foreach(ligne IN LISTS lignes)
+    string(REGEX REPLACE "^(struct|class|enum class|enum) (T[A-Za-z0-9_]*).*" "\\2" nom "${ligne}")
+    if(nom IN_LIST vus)
+      list(APPEND doubles "${nom} (${entete})")
+    endif()
+    list(APPEND vus "${nom}")
+  endforeach()
+endforeach()
+if(doubles)
+  message(FATAL_ERROR "types declared twice: ${doubles}")
+endif()
+list(LENGTH vus n)
+message(STATUS "${n} types, each declared once")
