@@ -20,6 +20,10 @@
 // reason says which.
 TRaison RemplaceFichier(const std::string &nom, std::string_view contenu);
 
+// RemplaceFichier for a file that only its owner may read: whether new or not, it is written with mode
+// 0600 from its first byte on.
+TRaison RemplaceFichierPrive(const std::string &nom, std::string_view contenu);
+
 // Copies the file `source` over `destination` (created when missing) and gives the copy the
 // modification time of the source. On any failure `destination` is left as it was, whole: an earlier
 // file of that name is never cut by a copy that fails midway. A new copy takes the permissions of

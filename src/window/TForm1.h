@@ -33,6 +33,7 @@ class TVueDocument;
 class TFileNameEdit;
 class TLabeledEdit;
 class TServeurEssai;
+class TPageReponses;
 class QUrl;
 
 class TForm1 : public QWidget {
@@ -157,6 +158,9 @@ public:
     TLabeledEdit *EdUpload2;
     QPushButton *ButtonInsereUpload;
 
+    // "4-réponses": its controls are members of the page, under their names.
+    TPageReponses *PageReponses;
+
     QWidget *TSAide;
     QPlainTextEdit *MemoAide;
     QTabWidget *Notebook2;
@@ -213,6 +217,8 @@ public slots:
     void ButtonInsereSelectClick();
     void ButtonInsereTextareaClick();
     void ButtonInsereUploadClick();
+    void ButtonInsereReponsesClick();
+    void ButtonEcrireConnexionClick();
 
     // Files.
     void ButtonEnregistrerSousClick();
