@@ -345,6 +345,8 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             liste += Ligne(liste.empty() ? "" : ", ", "\"", e, "\"");
         l.push_back(Ligne(DebutExtensions, liste, ");  // les fichiers joints permis"));
         l.push_back(Ligne(DebutTailleMax, std::to_string(tailleMax), ";  // octets par fichier joint"));
+        l.emplace_back(R"($brv_taille_texte = $brv_taille_max>=1048576 ? str_replace(".", ",", round($brv_taille_max/1048576, 1))." Mo")"
+                       R"( : round($brv_taille_max/1024)." Ko";)");
     }
     l.push_back(Ligne("$brv_q = function ($nom) { return '", p.Guillemet, "'.str_replace('", p.Guillemet,
                       "', '", p.Guillemet, p.Guillemet, "', $nom).'", p.Guillemet,
@@ -393,7 +395,7 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
                 R"(				if ($brv_f["error"]==UPLOAD_ERR_INI_SIZE || $brv_f["error"]==UPLOAD_ERR_FORM_SIZE)",
                 R"(					|| $brv_f["size"]>$brv_taille_max || !in_array($brv_extension, $brv_extensions, true)) {)",
                 R"(					$brv_refus = $brv_refus."<tr><td colspan=\"2\"><b>ERREUR:</b> le fichier « ".htmlspecialchars($brv_envoye))",
-                R"(						." » n'est pas accepté (".implode(", ", $brv_extensions).", au plus ".($brv_taille_max/1048576)." Mo).</td></tr>";)",
+                R"(						." » n'est pas accepté (".implode(", ", $brv_extensions).", au plus ".$brv_taille_texte.").</td></tr>";)",
                 "\t\t\t\t\tcontinue;",
                 "\t\t\t\t}",
                 R"(				if ($brv_f["error"]!=UPLOAD_ERR_OK))",

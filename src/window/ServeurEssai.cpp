@@ -36,7 +36,7 @@ bool TServeurEssai::EnMarche() const
 
 QString TServeurEssai::Dossier() const
 {
-    return dossier_ ? dossier_->path() : QString();
+    return dossier_ ? dossier_->filePath(QStringLiteral("site")) : QString();
 }
 
 qint64 TServeurEssai::Pid() const
@@ -48,9 +48,13 @@ bool TServeurEssai::Demarre(const QString &php, QString &raison)
 {
     Arrete();
     dossier_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/brovanel-essai-XXXXXX"));
-    // The folder is made private (mkdtemp gives 0700; set it again in case the platform does not).
-    if (!dossier_->isValid()
-        || !QFile::setPermissions(dossier_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+    // The folder is made private (mkdtemp gives 0700; set it again in case the platform does not). The
+    // documents are served from its folder "site", so that a data folder beside the site ("../reponses")
+    // stays inside it too; uploads wait in its folder "envois".
+    const auto prive = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (!dossier_->isValid() || !QFile::setPermissions(dossier_->path(), prive)
+        || !QDir(dossier_->path()).mkdir(QStringLiteral("site"), prive)
+        || !QDir(dossier_->path()).mkdir(QStringLiteral("envois"), prive)) {
         dossier_.reset();
         raison = Q(Textes::EssaiSansDossier());
         return false;
@@ -59,7 +63,7 @@ bool TServeurEssai::Demarre(const QString &php, QString &raison)
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::MergedChannels);
     process_->setStandardInputFile(QProcess::nullDevice());
-    process_->setWorkingDirectory(dossier_->path());
+    process_->setWorkingDirectory(Dossier());
 #ifdef Q_OS_LINUX
     // Should the program die without stopping the server, php dies with it.
     process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -73,12 +77,19 @@ bool TServeurEssai::Demarre(const QString &php, QString &raison)
 
     // No shell: an argument list, in which nothing comes from the documents. The folder is absolute, so
     // it never reads as an option. Warnings go to the log, not into the pages, as on a hosting server.
+    // The script reaches no file outside the private folder (open_basedir): a questionnaire that stores
+    // its answers keeps them there, and a data folder that climbs out of it fails as on a closed host.
+    const QString racine = QDir(dossier_->path()).absolutePath();
+    const QString envois = racine + QStringLiteral("/envois");
     const QStringList arguments{QStringLiteral("-d"), QStringLiteral("display_errors=0"),
                                 QStringLiteral("-d"), QStringLiteral("log_errors=1"),
                                 QStringLiteral("-d"), QStringLiteral("html_errors=0"),
                                 QStringLiteral("-d"), QStringLiteral("error_reporting=E_ALL"),
+                                QStringLiteral("-d"), QStringLiteral("open_basedir=") + racine,
+                                QStringLiteral("-d"), QStringLiteral("upload_tmp_dir=") + envois,
+                                QStringLiteral("-d"), QStringLiteral("sys_temp_dir=") + envois,
                                 QStringLiteral("-S"), QStringLiteral("127.0.0.1:0"),
-                                QStringLiteral("-t"), QDir(dossier_->path()).absolutePath()};
+                                QStringLiteral("-t"), racine + QStringLiteral("/site")};
     process_->start(php, arguments);
     if (!process_->waitForStarted(DelaiDemarrage)) {
         raison = Q(Textes::EssaiPhpNeDemarrePas(U8(process_->errorString())));

@@ -1,6 +1,8 @@
 // The PHP server of "Essayer dans le navigateur": php -S on a port of 127.0.0.1 that the system picks,
-// serving a private temporary folder that holds only the two documents. It runs until it is stopped,
-// its owner goes, or php ends by itself; the folder goes with it.
+// serving the folder "site" of a private temporary folder, which holds the two documents and, for a
+// questionnaire that stores its answers in SQLite, its data folder (a data folder beside the site, such
+// as "../reponses", lands in the private folder too; the script reaches nothing outside it). It runs
+// until it is stopped, its owner goes, or php ends by itself; the folder goes with it.
 #pragma once
 
 #include <QObject>
@@ -25,6 +27,8 @@ public:
 
     bool EnMarche() const;
     int Port() const { return port_; }
+    // The folder the documents are served from (empty when no server runs): the trial's database is
+    // Dossier() + "/" + the data folder of the storing item + "/" + Gabarit::FichierBase.
     QString Dossier() const;
     qint64 Pid() const;  // the process of php, 0 when none
 

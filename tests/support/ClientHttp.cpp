@@ -1,0 +1,136 @@
+#include "ClientHttp.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QByteArray Limite = "----brovanel-limite-7MA4YWxkTrZu0gW";
+
+QByteArray requete(quint16 port, const QByteArray &chemin, const Envoi *envoi)
+{
+    QByteArray corps;
+    if (envoi) {
+        for (const Partie &p : *envoi) {
+            corps += "--" + Limite + "\r\nContent-Disposition: form-data; name=\"" + p.nom + "\"";
+            if (p.nomFichier)
+                corps += "; filename=\"" + *p.nomFichier + "\"\r\nContent-Type: application/octet-stream";
+            corps += "\r\n\r\n" + p.valeur + "\r\n";
+        }
+        corps += "--" + Limite + "--\r\n";
+    }
+    QByteArray r = (envoi ? "POST " : "GET ") + chemin + " HTTP/1.0\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+                   + "\r\nConnection: close\r\n";
+    if (envoi)
+        r += "Content-Type: multipart/form-data; boundary=" + Limite + "\r\nContent-Length: "
+             + QByteArray::number(corps.size()) + "\r\n";
+    return r + "\r\n" + corps;
+}
+
+std::optional<TReponseHttp> lue(const QByteArray &brut)
+{
+    const auto fin = brut.indexOf("\r\n\r\n");
+    if (!brut.startsWith("HTTP/") || fin < 0)
+        return std::nullopt;
+    const QList<QByteArray> premiere = brut.left(brut.indexOf("\r\n")).split(' ');
+    return TReponseHttp{premiere.size() > 1 ? premiere[1].toInt() : 0, brut.mid(fin + 4)};
+}
+
+QList<std::optional<TReponseHttp>> echange(quint16 port, const QList<QByteArray> &requetes, int ms)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    QList<QByteArray> recus(requetes.size());
+    int finis = 0;
+    QEventLoop boucle;
+    for (qsizetype i = 0; i < requetes.size(); ++i) {
+        auto s = std::make_unique<QTcpSocket>();
+        QTcpSocket *p = s.get();
+        QObject::connect(p, &QTcpSocket::connected, p, [p, r = requetes[i]] { p->write(r); });
+        QObject::connect(p, &QTcpSocket::readyRead, p, [p, &recus, i] { recus[i] += p->readAll(); });
+        QObject::connect(p, &QTcpSocket::disconnected, p, [&, p, i] {
+            recus[i] += p->readAll();
+            if (++finis == requetes.size())
+                boucle.quit();
+        });
+        QObject::connect(p, &QTcpSocket::errorOccurred, p, [&](QAbstractSocket::SocketError e) {
+            if (e != QAbstractSocket::RemoteHostClosedError && ++finis == requetes.size())
+                boucle.quit();
+        });
+        sockets.push_back(std::move(s));
+    }
+    for (auto &s : sockets)
+        s->connectToHost(QHostAddress::LocalHost, port);
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    if (finis < requetes.size())
+        boucle.exec();
+    QList<std::optional<TReponseHttp>> reponses;
+    for (const QByteArray &r : recus)
+        reponses.append(lue(r));
+    return reponses;
+}
+
+}  // namespace
+
+QList<std::optional<TReponseHttp>> PostesSimultanes(quint16 port, const QByteArray &chemin, const QList<Envoi> &envois,
+                                                    int ms)
+{
+    QList<QByteArray> requetes;
+    for (const Envoi &e : envois)
+        requetes.append(requete(port, chemin, &e));
+    return echange(port, requetes, ms);
+}
+
+std::optional<TReponseHttp> Poste(quint16 port, const QByteArray &chemin, const Envoi &envoi)
+{
+    return echange(port, {requete(port, chemin, &envoi)}, 20000).front();
+}
+
+std::optional<TReponseHttp> Demande(quint16 port, const QByteArray &chemin)
+{
+    return echange(port, {requete(port, chemin, nullptr)}, 20000).front();
+}
+
+std::optional<QJsonArray> LitTable(const QString &php, const QStringList &extensions, const QString &dsn,
+                                   const QString &utilisateur, const QString &motDePasse, const QString &table,
+                                   QString &raison, const std::optional<TCompte> &compte)
+{
+    // The table's name quoted as its database quotes names; the rows as JSON, nulls kept.
+    const QString code = R"(
+        [, $dsn, $u, $m, $t] = $argv;
+        $pdo = new PDO($dsn, $u === "" ? null : $u, $m === "" ? null : $m, [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
+        $q = $pdo->getAttribute(PDO::ATTR_DRIVER_NAME) == "mysql" ? "`" : '"';
+        $s = $pdo->query("SELECT * FROM ".$q.$t.$q." ORDER BY ".$q."id".$q);
+        $noms = [];
+        for ($i = 0; $i < $s->columnCount(); $i++)
+            $noms[] = $s->getColumnMeta($i)["name"];
+        $lignes = [$noms];
+        foreach ($s->fetchAll(PDO::FETCH_NUM) as $l)
+            $lignes[] = array_map(fn($v) => $v === null ? null : (string)$v, $l);
+        echo json_encode($lignes, JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES | JSON_THROW_ON_ERROR);
+    )";
+    QStringList arguments{"-n"};
+    for (const QString &e : extensions)
+        arguments << "-d" << "extension=" + e;
+    arguments << "-r" << code << "--" << dsn << utilisateur << motDePasse << table;
+    QProcess p;
+    LanceSous(p, compte, php, arguments);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        raison = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        return std::nullopt;
+    }
+    QJsonParseError erreur;
+    const QJsonDocument d = QJsonDocument::fromJson(p.readAllStandardOutput(), &erreur);
+    if (!d.isArray()) {
+        raison = erreur.errorString();
+        return std::nullopt;
+    }
+    return d.array();
+}
