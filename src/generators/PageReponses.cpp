@@ -319,7 +319,7 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
         R"(<tr aria-hidden="true" style="position: absolute; left: -10000px; width: 1px; height: 1px;)"
         R"( overflow: hidden;"><td>Laisser ce champ vide</td>)",
         Ligne(R"(<td><input type="text" name=")", NomPiege,
-              R"(" value="" autocomplete="off" tabindex="-1"></td></tr>)"),
+              R"(" autocomplete="off" tabindex="-1" value=""></td></tr>)"),
     });
 
     std::vector<std::string> l{
