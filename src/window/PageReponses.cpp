@@ -46,10 +46,10 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PageReponses"));
     using namespace Libelle;
-    LabelReponses = etiquette(this, "LabelReponses", Libelle::LabelReponses, {Marge, 6, Largeur, 116});
+    LabelReponses = etiquette(this, "LabelReponses", Libelle::LabelReponses, {Marge, 6, Largeur, 92});
 
     RGBaseReponses =
-        nomme(new QGroupBox(Q(Libelle::RGBaseReponses), this), "RGBaseReponses", {Marge, 126, Largeur, 58});
+        nomme(new QGroupBox(Q(Libelle::RGBaseReponses), this), "RGBaseReponses", {Marge, 102, Largeur, 58});
     RBSQLite = nomme(new QRadioButton(Q(Libelle::RBSQLite), RGBaseReponses), "RBSQLite", {12, 26, 300, 24});
     RBMariaDB =
         nomme(new QRadioButton(Q(Libelle::RBMariaDB), RGBaseReponses), "RBMariaDB", {330, 26, 190, 24});
@@ -58,16 +58,16 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     RBSQLite->setChecked(true);
 
     EdReponsesDossier = champ(this, "EdReponsesDossier", Libelle::EdReponsesDossier,
-                              {Marge, 190, Largeur, HauteurChamp}, EdReponsesDossierTexte);
+                              {Marge, 168, Largeur, HauteurChamp}, EdReponsesDossierTexte);
     EdReponsesTable = champ(this, "EdReponsesTable", Libelle::EdReponsesTable,
-                            {Marge, 248, 340, HauteurChamp}, EdReponsesTableTexte);
+                            {Marge, 226, 340, HauteurChamp}, EdReponsesTableTexte);
     EdReponsesTailleMax = champ(this, "EdReponsesTailleMax", Libelle::EdReponsesTailleMax,
-                                {Marge + 360, 248, Largeur - 360, HauteurChamp}, EdReponsesTailleMaxTexte);
+                                {Marge + 360, 226, Largeur - 360, HauteurChamp}, EdReponsesTailleMaxTexte);
     EdReponsesExtensions = champ(this, "EdReponsesExtensions", Libelle::EdReponsesExtensions,
-                                 {Marge, 306, Largeur, HauteurChamp}, EdReponsesExtensionsTexte);
+                                 {Marge, 284, Largeur, HauteurChamp}, EdReponsesExtensionsTexte);
 
     GBConnexion =
-        nomme(new QGroupBox(Q(Libelle::GBConnexion), this), "GBConnexion", {Marge, 366, Largeur, 392});
+        nomme(new QGroupBox(Q(Libelle::GBConnexion), this), "GBConnexion", {Marge, 346, Largeur, 330});
     const int l = Largeur - 24;
     EdReponsesHote = champ(GBConnexion, "EdReponsesHote", Libelle::EdReponsesHote,
                            {12, 26, 420, HauteurChamp}, EdReponsesHoteTexte);

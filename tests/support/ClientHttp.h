@@ -1,12 +1,11 @@
 // A form posted as a browser posts it (multipart/form-data), over a plain socket to 127.0.0.1, so that a
 // test can send many at once: each post its own connection, all of them written before any answer is
-// read. And what a database of answers holds, read back through PHP's PDO.
+// read.
 #pragma once
 
-#include "Processus.h"
+#include "LectureBase.h"
 
 #include <QByteArray>
-#include <QJsonArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,12 +32,3 @@ QList<std::optional<TReponseHttp>> PostesSimultanes(quint16 port, const QByteArr
                                                     int ms = 60000);
 std::optional<TReponseHttp> Poste(quint16 port, const QByteArray &chemin, const Envoi &envoi);
 std::optional<TReponseHttp> Demande(quint16 port, const QByteArray &chemin);
-
-// The rows of `table` through PDO: the first element lists the columns, each next one a row of strings
-// and nulls, in the order of "id". `extensions` are the PHP extensions to load (pdo first), `dsn`,
-// `utilisateur` and `motDePasse` as PDO takes them; PHP runs under `compte` when there is one (a SQLite
-// file is read by the account that writes it, which then owns every file SQLite makes beside it).
-// nullopt, with the reason, when PHP failed (no table yet, among others).
-std::optional<QJsonArray> LitTable(const QString &php, const QStringList &extensions, const QString &dsn,
-                                   const QString &utilisateur, const QString &motDePasse, const QString &table,
-                                   QString &raison, const std::optional<TCompte> &compte = std::nullopt);
