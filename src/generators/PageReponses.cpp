@@ -432,11 +432,26 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
         })
         l.emplace_back(s);
     if (sqlite) {
-        l.push_back(Ligne(R"(			$brv_pdo = new PDO($brv_base.":".$brv_dossier."/)",
-                          FichierBase, R"(", null, null,)"));
-        l.push_back("\t\t\t\tarray(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION, PDO::ATTR_TIMEOUT => 30));");
-        l.push_back(
-            R"(			$brv_pdo->exec("PRAGMA journal_mode = WAL");  // les envois simultanés attendent leur tour)");
+        // A connection kept from one post to the next by each process of PHP (opening the file and
+        // closing it, which writes the log back into it, costs more than the row), for as long as the
+        // file stays the same: a database removed or replaced by the author gets a connection of its own.
+        for (sv s : {
+                 "\t\t\t// La base garde sa connexion d'un envoi à l'autre (l'ouvrir coûte plus que d'écrire), tant que",
+                 "\t\t\t// son fichier reste le même; les envois simultanés attendent leur tour (WAL, 30 secondes au plus).",
+                 "\t\t\t// Une réponse enregistrée survit à l'arrêt de PHP; une panne de courant peut perdre les toutes",
+                 "\t\t\t// dernières (synchronous NORMAL: le disque n'est pas attendu à chaque envoi), jamais la base.",
+             })
+            l.emplace_back(s);
+        l.push_back(Ligne(R"(			$brv_fichier = $brv_dossier."/)", FichierBase, R"(";)"));
+        for (sv s : {
+                 "\t\t\tclearstatcache(true, $brv_fichier);",
+                 "\t\t\t$brv_inode = @fileinode($brv_fichier);",
+                 R"(			$brv_pdo = new PDO($brv_base.":".$brv_fichier, null, null, array(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,)",
+                 R"(				PDO::ATTR_TIMEOUT => 30, PDO::ATTR_PERSISTENT => $brv_inode ? "brv-".$brv_inode : false));)",
+                 R"(			$brv_pdo->exec("PRAGMA journal_mode = WAL");)",
+                 R"(			$brv_pdo->exec("PRAGMA synchronous = NORMAL");)",
+             })
+            l.emplace_back(s);
     } else {
         l.push_back(Ligne(R"(			$brv_cnx = @include $brv_dossier."/)", FichierConnexion,
                           R"(";  // dsn, utilisateur, mot_de_passe)"));

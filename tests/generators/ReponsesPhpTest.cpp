@@ -51,6 +51,7 @@ private slots:
     void uploadsAreCheckedAndKeptUnderRandomNames();
     void aFieldAddedLaterAddsItsColumn();
     void aFailureIsShownAndStoresNothing();
+    void aDatabaseTheAuthorRemovedIsMadeAgain();
 
 private:
     std::optional<QJsonArray> lignes(const QString &table = "reponses");
@@ -389,33 +390,68 @@ void ReponsesPhpTest::aFieldAddedLaterAddsItsColumn()
     QCOMPARE(octets(l->at(1).toArray()[2]), QByteArray("Dupont"));
 }
 
+// SQLite: a data folder the server may not write to (the same questionnaire, its data folder made
+// read-only beforehand); a database server: a wrong password in the connection file.
 void ReponsesPhpTest::aFailureIsShownAndStoresNothing()
 {
+    QByteArray script = "/script.php";
+    const QString fermee = site_ + "/fermee";
     const qsizetype avant = nombre();
     if (base_ == TBaseReponses::SQLite) {
         if (::geteuid() == 0 && !compte_)
             QSKIP("running as root without an account nobody: a read-only folder binds nobody");
-        QVERIFY(QFile::setPermissions(donnees_, QFile::ReadOwner | QFile::ExeOwner));
+        TDocuments d;
+        QuestionnairePropre(d);
+        TValeursReponses v = ValeursReponses(base_);
+        v.Dossier = "fermee";
+        d << GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        QVERIFY(EcritQuestionnaire(d, site_, "ferme.php"));
+        QVERIFY(QDir().mkdir(fermee) && DonneA(site_, compte_));
+        QVERIFY(QFile::setPermissions(fermee, QFile::ReadOwner | QFile::ExeOwner));
+        script = "/ferme.php";
     } else {
         QVERIFY(ecritConnexion("pas le bon mot de passe"));
     }
-    const auto r = Poste(serveur_.port(), "/script.php", ReponsesAcceptees("Échec"));
-    if (base_ == TBaseReponses::SQLite)
-        QVERIFY(QFile::setPermissions(donnees_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    else
-        QVERIFY(ecritConnexion(MotDePasse));
+    const auto r = Poste(serveur_.port(), script, ReponsesAcceptees("Échec"));
     QVERIFY(r);
     // The answers with the error row, and the early end of a rejected answer: never the page of success.
     QVERIFY2(r->corps.contains(LigneEchec + "</table></body></html>"), r->corps.right(400).constData());
     QCOMPARE(nombre(), avant);
+    QVERIFY(QDir(fermee).isEmpty());
     // The reason went to PHP's log, not to the page.
     QTRY_VERIFY_WITH_TIMEOUT(serveur_.journal().mid(journalVu_).contains("Réponses non enregistrées: "), 5000);
-    QVERIFY(!r->corps.contains("SQLSTATE") && !r->corps.contains(donnees_.toUtf8()));
+    QVERIFY(!r->corps.contains("SQLSTATE") && !r->corps.contains("fermee") && !r->corps.contains("Permission"));
 
     // Once the cause is gone, the next post is stored.
-    const auto ensuite = Poste(serveur_.port(), "/script.php", ReponsesAcceptees("Ensuite"));
+    if (base_ == TBaseReponses::SQLite)
+        QVERIFY(QFile::setPermissions(fermee, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    else
+        QVERIFY(ecritConnexion(MotDePasse));
+    const auto ensuite = Poste(serveur_.port(), script, ReponsesAcceptees("Ensuite"));
     QVERIFY(ensuite && !ensuite->corps.contains("ERREUR:"));
-    QCOMPARE(nombre(), avant + 1);
+    if (base_ == TBaseReponses::SQLite)
+        QVERIFY(QFile::exists(fermee + "/reponses.sqlite"));
+    else
+        QCOMPARE(nombre(), avant + 1);
+}
+
+// The processes of PHP keep their connection to the SQLite file between posts: one to a file the author
+// has removed (downloaded, then deleted to start afresh) would write into nothing.
+void ReponsesPhpTest::aDatabaseTheAuthorRemovedIsMadeAgain()
+{
+    if (base_ != TBaseReponses::SQLite)
+        QSKIP("SQLite only");
+    // Every worker has served a post, and holds its connection.
+    QList<Envoi> envois(16, ReponsesAcceptees());
+    for (const auto &r : PostesSimultanes(serveur_.port(), "/script.php", envois))
+        QVERIFY(r && !r->corps.contains("ERREUR:"));
+    for (const QString &f : QDir(donnees_).entryList({"reponses.sqlite*"}, QDir::Files))
+        QVERIFY(QFile::remove(donnees_ + "/" + f));
+    envois = QList<Envoi>(16, ReponsesAcceptees("Après"));
+    for (const auto &r : PostesSimultanes(serveur_.port(), "/script.php", envois))
+        QVERIFY(r && !r->corps.contains("ERREUR:"));
+    QCOMPARE(nombre(), 16);
+    QCOMPARE(octets(derniere()[2]), QByteArray("Après"));
 }
 
 int main(int argc, char **argv)
