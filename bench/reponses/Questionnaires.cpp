@@ -30,14 +30,24 @@ int main(int argc, char **argv)
 
     const std::string limite = "----brovanel-banc-3Zq8Xw";
     const std::pair<std::string, std::string> parties[] = {
-        {"nom", "Dupont"}, {"age", "42"}, {"enfants", "3"}, {"taille", "1.75"}, {"coul[]", "r"}, {"coul[]", "b"},
-        {"civ", "Mme"}, {"pays", "fr"}, {"rem", "Une remarque d'une ligne, avec des accents: été, à, ç."},
+        {"nom", "Dupont"},
+        {"age", "42"},
+        {"enfants", "3"},
+        {"taille", "1.75"},
+        {"coul[]", "r"},
+        {"coul[]", "b"},
+        {"civ", "Mme"},
+        {"pays", "fr"},
+        {"rem", "Une remarque d'une ligne, avec des accents: été, à, ç."},
         {"brv_site", ""}};
     std::string corps;
     for (const auto &[nom, valeur] : parties)
-        corps += "--" + limite + "\r\nContent-Disposition: form-data; name=\"" + nom + "\"\r\n\r\n" + valeur + "\r\n";
-    corps += "--" + limite + "\r\nContent-Disposition: form-data; name=\"photo\"; filename=\"\"\r\n"
-             "Content-Type: application/octet-stream\r\n\r\n\r\n--" + limite + "--\r\n";
+        corps += "--" + limite + "\r\nContent-Disposition: form-data; name=\"" + nom + "\"\r\n\r\n" + valeur
+                 + "\r\n";
+    corps += "--" + limite
+             + "\r\nContent-Disposition: form-data; name=\"photo\"; filename=\"\"\r\n"
+               "Content-Type: application/octet-stream\r\n\r\n\r\n--"
+             + limite + "--\r\n";
     std::ofstream(dossier + "/corps.txt", std::ios::binary) << corps;
     std::ofstream(dossier + "/type.txt") << "multipart/form-data; boundary=" << limite;
     return 0;

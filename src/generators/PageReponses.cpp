@@ -345,8 +345,9 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             liste += Ligne(liste.empty() ? "" : ", ", "\"", e, "\"");
         l.push_back(Ligne(DebutExtensions, liste, ");  // les fichiers joints permis"));
         l.push_back(Ligne(DebutTailleMax, std::to_string(tailleMax), ";  // octets par fichier joint"));
-        l.emplace_back(R"($brv_taille_texte = $brv_taille_max>=1048576 ? str_replace(".", ",", round($brv_taille_max/1048576, 1))." Mo")"
-                       R"( : round($brv_taille_max/1024)." Ko";)");
+        l.emplace_back(
+            R"($brv_taille_texte = $brv_taille_max>=1048576 ? str_replace(".", ",", round($brv_taille_max/1048576, 1))." Mo")"
+            R"( : round($brv_taille_max/1024)." Ko";)");
     }
     l.push_back(Ligne("$brv_q = function ($nom) { return '", p.Guillemet, "'.str_replace('", p.Guillemet,
                       "', '", p.Guillemet, p.Guillemet, "', $nom).'", p.Guillemet,
@@ -354,8 +355,9 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
     for (sv s : {"$brv_texte = function ($v) {  // une réponse en texte UTF-8 valide, sans caractère nul",
                  "\tif (!is_string($v))", "\t\treturn null;", "\tif (!preg_match('//u', $v))",
                  "\t\t$v = json_decode(json_encode($v, JSON_INVALID_UTF8_SUBSTITUTE));",
-                 R"(	return str_replace("\0", "\u{FFFD}", $v);)", "};",
-                 R"(if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST[")"})
+                 "\t"
+                 R"(return str_replace("\0", "\u{FFFD}", $v);)",
+                 "};", R"(if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST[")"})
         l.emplace_back(s);
     l.back() += Ligne(NomPiege, R"("])) {)");
     l.push_back("\t// Le formulaire n'est pas arrivé en entier: l'envoi dépasse ce que le serveur accepte.");
@@ -365,17 +367,21 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
     l.push_back(Ligne(R"(} elseif ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && $_POST[")", NomPiege,
                       R"("]==="") {)"));
     for (sv s : {
-             R"(	$brv_valeurs = array("recu" => gmdate('Y-m-d\TH:i:s\Z'));  // colonne => valeur)",
+             "\t"
+             R"($brv_valeurs = array("recu" => gmdate('Y-m-d\TH:i:s\Z'));  // colonne => valeur)",
              "\t$brv_envois = array();  // fichier reçu => nom sous lequel il est gardé",
              "\t$brv_places = array();  // fichiers déjà placés dans le dossier",
-             R"(	$brv_refus = "";  // lignes des fichiers refusés)",
+             "\t"
+             R"($brv_refus = "";  // lignes des fichiers refusés)",
              "\ttry {",
              "\t\t// 1. Une valeur par colonne; un fichier joint doit avoir une extension permise et sa "
              "taille.",
              "\t\tforeach ($brv_champs as $brv_nom => $brv_sorte) {",
-             R"(			if ($brv_sorte=="texte") {)",
+             "\t\t\t"
+             R"(if ($brv_sorte=="texte") {)",
              "\t\t\t\t$brv_valeurs[$brv_nom] = $brv_texte($_POST[$brv_nom] ?? null);",
-             R"(			} elseif ($brv_sorte=="cases") {)",
+             "\t\t\t"
+             R"(} elseif ($brv_sorte=="cases") {)",
              "\t\t\t\t$brv_cases = array_map($brv_texte, array_values((array)($_POST[$brv_nom] ?? "
              "array())));",
              "\t\t\t\t$brv_valeurs[$brv_nom] = json_encode($brv_cases, JSON_UNESCAPED_UNICODE | "
@@ -387,31 +393,45 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             sv s : {
                 "\t\t\t} else {",
                 "\t\t\t\t$brv_f = $_FILES[$brv_nom] ?? null;",
-                R"(				$brv_valeurs += array($brv_nom => null, $brv_nom."_fichier" => null, $brv_nom."_taille" => null);)",
-                R"(				if (!is_array($brv_f) || !is_int($brv_f["error"]) || $brv_f["error"]==UPLOAD_ERR_NO_FILE))",
+                "\t\t\t\t"
+                R"($brv_valeurs += array($brv_nom => null, $brv_nom."_fichier" => null, $brv_nom."_taille" => null);)",
+                "\t\t\t\t"
+                R"(if (!is_array($brv_f) || !is_int($brv_f["error"]) || $brv_f["error"]==UPLOAD_ERR_NO_FILE))",
                 "\t\t\t\t\tcontinue;",
-                R"(				$brv_envoye = $brv_texte(basename($brv_f["name"]));)",
+                "\t\t\t\t"
+                R"($brv_envoye = $brv_texte(basename($brv_f["name"]));)",
                 "\t\t\t\t$brv_extension = strtolower(pathinfo($brv_envoye, PATHINFO_EXTENSION));",
-                R"(				if ($brv_f["error"]==UPLOAD_ERR_INI_SIZE || $brv_f["error"]==UPLOAD_ERR_FORM_SIZE)",
-                R"(					|| $brv_f["size"]>$brv_taille_max || !in_array($brv_extension, $brv_extensions, true)) {)",
-                R"(					$brv_refus = $brv_refus."<tr><td colspan=\"2\"><b>ERREUR:</b> le fichier « ".htmlspecialchars($brv_envoye))",
-                R"(						." » n'est pas accepté (".implode(", ", $brv_extensions).", au plus ".$brv_taille_texte.").</td></tr>";)",
+                "\t\t\t\t"
+                R"(if ($brv_f["error"]==UPLOAD_ERR_INI_SIZE || $brv_f["error"]==UPLOAD_ERR_FORM_SIZE)",
+                "\t\t\t\t\t"
+                R"(|| $brv_f["size"]>$brv_taille_max || !in_array($brv_extension, $brv_extensions, true)) {)",
+                "\t\t\t\t\t"
+                R"($brv_refus = $brv_refus."<tr><td colspan=\"2\"><b>ERREUR:</b> le fichier « ".htmlspecialchars($brv_envoye))",
+                "\t\t\t\t\t\t"
+                R"(." » n'est pas accepté (".implode(", ", $brv_extensions).", au plus ".$brv_taille_texte.").</td></tr>";)",
                 "\t\t\t\t\tcontinue;",
                 "\t\t\t\t}",
-                R"(				if ($brv_f["error"]!=UPLOAD_ERR_OK))",
-                R"(					throw new RuntimeException("fichier joint ".$brv_nom." non reçu, code ".$brv_f["error"]);)",
-                R"(				$brv_garde = bin2hex(random_bytes(16)).".".$brv_extension;)",
-                R"(				$brv_envois[$brv_f["tmp_name"]] = $brv_garde;)",
+                "\t\t\t\t"
+                R"(if ($brv_f["error"]!=UPLOAD_ERR_OK))",
+                "\t\t\t\t\t"
+                R"(throw new RuntimeException("fichier joint ".$brv_nom." non reçu, code ".$brv_f["error"]);)",
+                "\t\t\t\t"
+                R"($brv_garde = bin2hex(random_bytes(16)).".".$brv_extension;)",
+                "\t\t\t\t"
+                R"($brv_envois[$brv_f["tmp_name"]] = $brv_garde;)",
                 "\t\t\t\t$brv_valeurs[$brv_nom] = $brv_envoye;",
-                R"(				$brv_valeurs[$brv_nom."_fichier"] = $brv_garde;)",
-                R"(				$brv_valeurs[$brv_nom."_taille"] = (string)$brv_f["size"];)",
+                "\t\t\t\t"
+                R"($brv_valeurs[$brv_nom."_fichier"] = $brv_garde;)",
+                "\t\t\t\t"
+                R"($brv_valeurs[$brv_nom."_taille"] = (string)$brv_f["size"];)",
             })
             l.emplace_back(s);
     for (
         sv s : {
             "\t\t\t}",
             "\t\t}",
-            R"(		if ($brv_refus!="") {)",
+            "\t\t"
+            R"(if ($brv_refus!="") {)",
             "\t\t\t// Rien n'est enregistré: le répondant peut revenir au formulaire et joindre un autre "
             "fichier.",
             "\t\t\t$nbErr++;",
@@ -420,15 +440,18 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             "\t\t\t// 2. Le dossier des données, fermé au web (Apache; nginx: voir le mode d'emploi), et la "
             "base.",
             "\t\t\tif (!is_dir($brv_dossier) && !@mkdir($brv_dossier, 0700, true) && !is_dir($brv_dossier))",
-            R"(				throw new RuntimeException("dossier impossible à créer: ".(error_get_last()["message"] ?? ""));)",
+            "\t\t\t\t"
+            R"(throw new RuntimeException("dossier impossible à créer: ".(error_get_last()["message"] ?? ""));)",
         })
         l.emplace_back(s);
     l.push_back(Ligne("\t\t\tforeach (array(\".htaccess\" => ", chaineConstante(Htaccess),
                       R"(, "index.html" => "") as $brv_nom => $brv_contenu))"));
     for (
         sv s : {
-            R"(				if (!file_exists($brv_dossier."/".$brv_nom) && @file_put_contents($brv_dossier."/".$brv_nom, $brv_contenu)===false))",
-            R"(					throw new RuntimeException("fichier impossible à écrire: ".(error_get_last()["message"] ?? ""));)",
+            "\t\t\t\t"
+            R"(if (!file_exists($brv_dossier."/".$brv_nom) && @file_put_contents($brv_dossier."/".$brv_nom, $brv_contenu)===false))",
+            "\t\t\t\t\t"
+            R"(throw new RuntimeException("fichier impossible à écrire: ".(error_get_last()["message"] ?? ""));)",
         })
         l.emplace_back(s);
     if (sqlite) {
@@ -436,39 +459,54 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
         // closing it, which writes the log back into it, costs more than the row), for as long as the
         // file stays the same: a database removed or replaced by the author gets a connection of its own.
         for (sv s : {
-                 "\t\t\t// La base garde sa connexion d'un envoi à l'autre (l'ouvrir coûte plus que d'écrire), tant que",
-                 "\t\t\t// son fichier reste le même; les envois simultanés attendent leur tour (WAL, 30 secondes au plus).",
-                 "\t\t\t// Une réponse enregistrée survit à l'arrêt de PHP; une panne de courant peut perdre les toutes",
-                 "\t\t\t// dernières (synchronous NORMAL: le disque n'est pas attendu à chaque envoi), jamais la base.",
+                 "\t\t\t// La base garde sa connexion d'un envoi à l'autre (l'ouvrir coûte plus que "
+                 "d'écrire), tant que",
+                 "\t\t\t// son fichier reste le même; les envois simultanés attendent leur tour (WAL, 30 "
+                 "secondes au plus).",
+                 "\t\t\t// Une réponse enregistrée survit à l'arrêt de PHP; une panne de courant peut perdre "
+                 "les toutes",
+                 "\t\t\t// dernières (synchronous NORMAL: le disque n'est pas attendu à chaque envoi), "
+                 "jamais la base.",
              })
             l.emplace_back(s);
-        l.push_back(Ligne(R"(			$brv_fichier = $brv_dossier."/)", FichierBase, R"(";)"));
-        for (sv s : {
-                 "\t\t\tclearstatcache(true, $brv_fichier);",
-                 "\t\t\t$brv_inode = @fileinode($brv_fichier);",
-                 R"(			$brv_pdo = new PDO($brv_base.":".$brv_fichier, null, null, array(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,)",
-                 R"(				PDO::ATTR_TIMEOUT => 30, PDO::ATTR_PERSISTENT => $brv_inode ? "brv-".$brv_inode : false));)",
-                 R"(			$brv_pdo->exec("PRAGMA journal_mode = WAL");)",
-                 R"(			$brv_pdo->exec("PRAGMA synchronous = NORMAL");)",
-             })
+        l.push_back(Ligne("\t\t\t"
+                          R"($brv_fichier = $brv_dossier."/)",
+                          FichierBase, R"(";)"));
+        for (
+            sv s : {
+                "\t\t\tclearstatcache(true, $brv_fichier);",
+                "\t\t\t$brv_inode = @fileinode($brv_fichier);",
+                "\t\t\t"
+                R"($brv_pdo = new PDO($brv_base.":".$brv_fichier, null, null, array(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,)",
+                "\t\t\t\t"
+                R"(PDO::ATTR_TIMEOUT => 30, PDO::ATTR_PERSISTENT => $brv_inode ? "brv-".$brv_inode : false));)",
+                "\t\t\t"
+                R"($brv_pdo->exec("PRAGMA journal_mode = WAL");)",
+                "\t\t\t"
+                R"($brv_pdo->exec("PRAGMA synchronous = NORMAL");)",
+            })
             l.emplace_back(s);
     } else {
-        l.push_back(Ligne(R"(			$brv_cnx = @include $brv_dossier."/)", FichierConnexion,
-                          R"(";  // dsn, utilisateur, mot_de_passe)"));
+        l.push_back(Ligne("\t\t\t"
+                          R"($brv_cnx = @include $brv_dossier."/)",
+                          FichierConnexion, R"(";  // dsn, utilisateur, mot_de_passe)"));
         l.push_back("\t\t\tif (!is_array($brv_cnx))");
-        l.push_back(Ligne(
-            R"(				throw new RuntimeException("réglages de connexion absents: ".$brv_dossier."/)",
-            FichierConnexion, R"(");)"));
+        l.push_back(Ligne("\t\t\t\t"
+                          R"(throw new RuntimeException("réglages de connexion absents: ".$brv_dossier."/)",
+                          FichierConnexion, R"(");)"));
         l.push_back(
-            R"(			$brv_pdo = new PDO($brv_cnx["dsn"], $brv_cnx["utilisateur"], $brv_cnx["mot_de_passe"],)");
+            "\t\t\t"
+            R"($brv_pdo = new PDO($brv_cnx["dsn"], $brv_cnx["utilisateur"], $brv_cnx["mot_de_passe"],)");
         l.push_back("\t\t\t\tarray(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION));");
         l.push_back("\t\t\tif ($brv_pdo->getAttribute(PDO::ATTR_DRIVER_NAME)!=$brv_base)");
-        l.push_back(
-            R"(				throw new RuntimeException("la connexion n'est pas une base ".$brv_base);)");
+        l.push_back("\t\t\t\t"
+                    R"(throw new RuntimeException("la connexion n'est pas une base ".$brv_base);)");
         l.push_back(
             v.Base == TBaseReponses::MariaDB
-                ? R"(			$brv_pdo->exec("SET NAMES utf8mb4, SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'");)"
-                : R"(			$brv_pdo->exec("SET client_encoding TO 'UTF8'");)");
+                ? "\t\t\t"
+                  R"($brv_pdo->exec("SET NAMES utf8mb4, SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'");)"
+                : "\t\t\t"
+                  R"($brv_pdo->exec("SET client_encoding TO 'UTF8'");)");
     }
     for (sv s : {
              "\t\t\t// 3. La table et ses colonnes, ajoutées dans l'ordre quand il en manque; un autre envoi "
@@ -481,7 +519,8 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
     l.push_back("\t\t\t\t$brv_liste->execute(array($brv_table));");
     if (p.Casse) {
         l.push_back(
-            R"(				$brv_la = array_map("strtolower", $brv_liste->fetchAll(PDO::FETCH_COLUMN));  // sans casse)");
+            "\t\t\t\t"
+            R"($brv_la = array_map("strtolower", $brv_liste->fetchAll(PDO::FETCH_COLUMN));  // sans casse)");
         l.push_back("\t\t\t\treturn array_values(array_filter(array_keys($brv_valeurs), function ($brv_c) "
                     "use ($brv_la) {");
         l.push_back("\t\t\t\t\treturn !in_array(strtolower($brv_c), $brv_la, true);");
@@ -498,37 +537,45 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
              "\t\t\tif ($brv_ajouts) {",
          })
         l.emplace_back(s);
-    l.push_back(Ligne(
-        R"(				$brv_sql = array("CREATE TABLE IF NOT EXISTS ".$brv_q($brv_table)." (".$brv_q("id")." )",
-        p.CleId, ")", p.ApresTable, "\");"));
-    for (
-        sv s : {
-            "\t\t\t\tforeach ($brv_ajouts as $brv_c)",
-            R"(					$brv_sql[] = "ALTER TABLE ".$brv_q($brv_table)." ADD COLUMN ".$brv_q($brv_c)." TEXT";)",
-            "\t\t\t\t$brv_echec = null;",
-            "\t\t\t\tforeach ($brv_sql as $brv_s)",
-            "\t\t\t\t\ttry { $brv_pdo->exec($brv_s); } catch (PDOException $brv_e) { $brv_echec = $brv_e; }",
-            "\t\t\t\tif ($brv_manquantes())",
-        })
+    l.push_back(
+        Ligne("\t\t\t\t"
+              R"($brv_sql = array("CREATE TABLE IF NOT EXISTS ".$brv_q($brv_table)." (".$brv_q("id")." )",
+              p.CleId, ")", p.ApresTable, "\");"));
+    for (sv s : {
+             "\t\t\t\tforeach ($brv_ajouts as $brv_c)",
+             "\t\t\t\t\t"
+             R"($brv_sql[] = "ALTER TABLE ".$brv_q($brv_table)." ADD COLUMN ".$brv_q($brv_c)." TEXT";)",
+             "\t\t\t\t$brv_echec = null;",
+             "\t\t\t\tforeach ($brv_sql as $brv_s)",
+             "\t\t\t\t\ttry { $brv_pdo->exec($brv_s); } catch (PDOException $brv_e) { $brv_echec = $brv_e; }",
+             "\t\t\t\tif ($brv_manquantes())",
+         })
         l.emplace_back(s);
     for (
         sv s : {
-            R"(					throw $brv_echec ?? new RuntimeException("colonnes absentes de la table");)",
+            "\t\t\t\t\t"
+            R"(throw $brv_echec ?? new RuntimeException("colonnes absentes de la table");)",
             "\t\t\t}",
             "\t\t\t// 4. Les fichiers joints dans le dossier, sous leur nom tiré au hasard, puis la ligne.",
             "\t\t\tforeach ($brv_envois as $brv_temporaire => $brv_garde) {",
-            R"(				if (!@move_uploaded_file($brv_temporaire, $brv_dossier."/".$brv_garde)))",
-            R"(					throw new RuntimeException("fichier joint impossible à placer: ".(error_get_last()["message"] ?? ""));)",
-            R"(				$brv_places[] = $brv_dossier."/".$brv_garde;)",
+            "\t\t\t\t"
+            R"(if (!@move_uploaded_file($brv_temporaire, $brv_dossier."/".$brv_garde)))",
+            "\t\t\t\t\t"
+            R"(throw new RuntimeException("fichier joint impossible à placer: ".(error_get_last()["message"] ?? ""));)",
+            "\t\t\t\t"
+            R"($brv_places[] = $brv_dossier."/".$brv_garde;)",
             "\t\t\t}",
-            R"(			$brv_ajout = $brv_pdo->prepare("INSERT INTO ".$brv_q($brv_table)." (".implode(", ", array_map($brv_q, array_keys($brv_valeurs))))",
-            R"~(				.") VALUES (".implode(", ", array_fill(0, count($brv_valeurs), "?")).")");)~",
+            "\t\t\t"
+            R"($brv_ajout = $brv_pdo->prepare("INSERT INTO ".$brv_q($brv_table)." (".implode(", ", array_map($brv_q, array_keys($brv_valeurs))))",
+            "\t\t\t\t"
+            R"~(.") VALUES (".implode(", ", array_fill(0, count($brv_valeurs), "?")).")");)~",
             "\t\t\t$brv_ajout->execute(array_values($brv_valeurs));",
             "\t\t}",
             "\t} catch (Throwable $brv_e) {",
             "\t\tforeach ($brv_places as $brv_p)",
             "\t\t\t@unlink($brv_p);",
-            R"(		error_log("Réponses non enregistrées: ".$brv_e->getMessage());)",
+            "\t\t"
+            R"(error_log("Réponses non enregistrées: ".$brv_e->getMessage());)",
             "\t\t$nbErr++;",
         })
         l.emplace_back(s);

@@ -28,7 +28,8 @@ TEST(TexteHtml, ReferencesAndTags)
     } cas[] = {
         {"Nom<br>complet", "Nom complet"},
         {"<b>Âge</b> (ans)", "Âge (ans)"},
-        {"a &amp; b &lt;c&gt; &quot;d&quot; &#039;e&#39; &#xE9;t&eacute; &euro;", "a & b <c> \"d\" 'e' été €"},
+        {"a &amp; b &lt;c&gt; &quot;d&quot; &#039;e&#39; &#xE9;t&eacute; &euro;",
+         "a & b <c> \"d\" 'e' été €"},
         {"  deux   blancs\tet\nligne  ", "deux blancs et ligne"},
         {"&inconnu; & &#0; &#x110000; &amp", "&inconnu; & &#0; &#x110000; &amp"},
         {"", ""},
@@ -60,7 +61,8 @@ TEST(ChampsQuestionnaire, EveryKindWithItsDesignationAndChoices)
         {"enfants", S::Entier, "Enfants", "Enfants", "", "0", ""},
         {"taille", S::Reel, "Taille (m)", "Taille (m)", "", "0.5", "2.5"},
         {"poids", S::Reel, "Poids (kg)", "Poids (kg)", "", "", "300"},
-        {"coul", S::Cases, "Couleurs<br>préférées", "Couleurs préférées", "[r|Rouge][v|Vert][b|Bleu]", "", ""},
+        {"coul", S::Cases, "Couleurs<br>préférées", "Couleurs préférées", "[r|Rouge][v|Vert][b|Bleu]", "",
+         ""},
         {"civ", S::Radio, "Civilité", "Civilité", "[Mme|Madame][M|Monsieur]", "", ""},
         {"pays", S::Liste, "Pays", "Pays", "[ch|Suisse][fr|France][é l|Élan]", "", ""},
         {"vide3", S::Liste, "Aucune option", "Aucune option", "", "", ""},
@@ -95,10 +97,11 @@ TEST(ChampsQuestionnaire, ValuesComeBackAsSentAndHandWrittenFieldsAreRead)
       << GenereRadio({"A &amp; B", "r", {{"<b>Oui</b> &eacute;", "o\"1", ""}, {"Non", "&amp;", "x"}}}, "60")
       << GenereCheckbox({"C", "c", {{"Un", "1\"", ""}}}, "60")
       << GenereSelect({"L", "l", {{"Deux &gt; un", "", ""}, {"Trois", "3", ""}}}, "60");
-    d.InsereChamp("<p>Courriel: <input type=\"email\" name=\"courriel\"> <INPUT TYPE=HIDDEN name=\"cache\" "
-                  "value=\"1\"><select name=\"s\"><option>Premier</option><option value=\"2\">Deuxième</option>"
-                  "</select> <input type=\"submit\" name=\"go\"></p>",
-                  "");
+    d.InsereChamp(
+        "<p>Courriel: <input type=\"email\" name=\"courriel\"> <INPUT TYPE=HIDDEN name=\"cache\" "
+        "value=\"1\"><select name=\"s\"><option>Premier</option><option value=\"2\">Deuxième</option>"
+        "</select> <input type=\"submit\" name=\"go\"></p>",
+        "");
     const auto champs = ChampsEnvoyes(d.ItemHTML());
     ASSERT_EQ(champs.size(), 6u);
     EXPECT_EQ(champs[0].DesignationTexte, "A & B");

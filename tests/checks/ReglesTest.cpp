@@ -204,12 +204,12 @@ TEST(RegleNomsVariables, NamesThatMakeNoVariableOfTheirOwn)
         std::string nom;
         std::string extrait;  // empty: a good name
     };
-    for (const Cas &c : {Cas{"mon nom", "n'est pas un nom de variable PHP"}, Cas{"2e", "n'est pas un nom"},
-                         Cas{"a-b", "n'est pas un nom"}, Cas{"l'âge", "n'est pas un nom"},
-                         Cas{"formData", "variable du script généré"}, Cas{"nbErr", "variable du script"},
-                         Cas{"_POST", "réservée de PHP"}, Cas{"this", "réservée de PHP"},
-                         Cas{"brv_x", "commence par « brv_ »"}, Cas{"été", ""},
-                         Cas{"_x2", ""}, Cas{"FormData", ""}}) {
+    for (const Cas &c :
+         {Cas{"mon nom", "n'est pas un nom de variable PHP"}, Cas{"2e", "n'est pas un nom"},
+          Cas{"a-b", "n'est pas un nom"}, Cas{"l'âge", "n'est pas un nom"},
+          Cas{"formData", "variable du script généré"}, Cas{"nbErr", "variable du script"},
+          Cas{"_POST", "réservée de PHP"}, Cas{"this", "réservée de PHP"},
+          Cas{"brv_x", "commence par « brv_ »"}, Cas{"été", ""}, Cas{"_x2", ""}, Cas{"FormData", ""}}) {
         TDocuments d;
         d << GenereText(Chaine("Champ", "champ_x"), Largeurs);
         RemplacePartout(d, "champ_x", c.nom);
@@ -275,7 +275,8 @@ TEST(RegleEnregistrement, FieldsItDoesNotStoreAndNamesNoFieldSends)
     // A number checked after the item: a wrong answer would be stored.
     TDocuments n;
     AvecEnregistrement(n);
-    RemplaceItem(n, D::ScriptPHP, 13, std::string(n.ItemPHP().Ln(13)) + "\n" + std::string(n.ItemPHP().Ln(4)));
+    RemplaceItem(n, D::ScriptPHP, 13,
+                 std::string(n.ItemPHP().Ln(13)) + "\n" + std::string(n.ItemPHP().Ln(4)));
     verifie(RegleEnregistrement(n.ItemHTML(), n.ItemPHP()),
             {{D::ScriptPHP, 13, "« age » est contrôlé après l'enregistrement"}});
 }

@@ -192,7 +192,8 @@ void QuestionnaireNavigateurTest::initTestCase()
     if (Execute(php, {"-n", "-d", "extension=pdo", "-d", "extension=pdo_sqlite", "-r",
                       "exit(extension_loaded('pdo_sqlite') ? 0 : 1);"})
         != 0)
-        QSKIP("PHP has no pdo_sqlite (Debian package php8.2-sqlite3): the questionnaire cannot store its answers");
+        QSKIP("PHP has no pdo_sqlite (Debian package php8.2-sqlite3): the questionnaire cannot store its "
+              "answers");
     QVERIFY(dossier_.isValid());
     images_ = qEnvironmentVariable("BROVANEL_CAPTURES");
     if (!images_.isEmpty())
@@ -639,15 +640,17 @@ void QuestionnaireNavigateurTest::acceptedAnswersAreInTheDatabase()
 {
     const QString donnees = dossier_.filePath("site/reponses");
     QString raison;
-    const auto lignes =
-        LitTable(php_, {"pdo", "pdo_sqlite"}, "sqlite:" + donnees + "/reponses.sqlite", "", "", "reponses", raison);
+    const auto lignes = LitTable(php_, {"pdo", "pdo_sqlite"}, "sqlite:" + donnees + "/reponses.sqlite", "",
+                                 "", "reponses", raison);
     QVERIFY2(lignes, qPrintable(raison));
-    QCOMPARE(Textes(lignes->at(0)), QStringList({"id", "recu", "nom", "age", "note", "sections", "frequence",
-                                                 "horaire", "remarques", "photo", "photo_fichier", "photo_taille"}));
+    QCOMPARE(Textes(lignes->at(0)),
+             QStringList({"id", "recu", "nom", "age", "note", "sections", "frequence", "horaire", "remarques",
+                          "photo", "photo_fichier", "photo_taille"}));
     QCOMPARE(lignes->size(), 2);
     const QStringList ligne = Textes(lignes->at(1));
-    QCOMPARE(ligne.mid(2, 8), QStringList({Bonnes.nom, Bonnes.age, Bonnes.note, R"(["romans","bd"])", Bonnes.frequence,
-                                           Bonnes.horaire, Bonnes.remarques, Bonnes.fichier}));
+    QCOMPARE(ligne.mid(2, 8),
+             QStringList({Bonnes.nom, Bonnes.age, Bonnes.note, R"(["romans","bd"])", Bonnes.frequence,
+                          Bonnes.horaire, Bonnes.remarques, Bonnes.fichier}));
     QCOMPARE(ligne[11], QStringLiteral("17"));
     QFile piece(donnees + "/" + ligne[10]);
     QVERIFY2(piece.open(QIODevice::ReadOnly), qPrintable(ligne[10]));

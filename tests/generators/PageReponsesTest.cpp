@@ -11,9 +11,9 @@ namespace {
 
 using S = TSorteChamp;
 
-const std::vector<TChampNomme> UnDeChaque{{"nom", S::Texte},  {"age", S::Entier},   {"taille", S::Reel},
-                                          {"civ", S::Radio},  {"coul", S::Cases},   {"pays", S::Liste},
-                                          {"rem", S::Zone},   {"photo", S::Fichier}, {"brv_site", S::Piege}};
+const std::vector<TChampNomme> UnDeChaque{{"nom", S::Texte}, {"age", S::Entier},    {"taille", S::Reel},
+                                          {"civ", S::Radio}, {"coul", S::Cases},    {"pays", S::Liste},
+                                          {"rem", S::Zone},  {"photo", S::Fichier}, {"brv_site", S::Piege}};
 
 TValeursReponses Valeurs(TBaseReponses b = TBaseReponses::SQLite)
 {
@@ -43,16 +43,19 @@ TEST(PageReponses, DataFoldersAndTablesThatCannotWorkAreRefused)
         TValeursReponses v = Valeurs();
         v.Dossier = d;
         const TItemsChamp r = GenereReponses(v, UnDeChaque);
-        EXPECT_EQ(r.Refus, debut() + "le dossier des données « " + d
-                               + " » ne convient pas. Entrer un chemin relatif au script, fait de noms (lettres "
-                                 "sans accent, chiffres, « _ », « - », « . », pas de « . » en premier) séparés "
-                                 "par « / », par exemple « reponses », ou « ../reponses » hors du dossier du site.");
+        EXPECT_EQ(r.Refus,
+                  debut() + "le dossier des données « " + d
+                      + " » ne convient pas. Entrer un chemin relatif au script, fait de noms (lettres "
+                        "sans accent, chiffres, « _ », « - », « . », pas de « . » en premier) séparés "
+                        "par « / », par exemple « reponses », ou « ../reponses » hors du dossier du site.");
         EXPECT_EQ(r.HTML + r.PHP, "");
     }
-    for (const std::string &t : std::vector<std::string>{"reponses", "_t", "Enquete_2026", std::string(63, 'a')})
-        EXPECT_EQ(GenereReponses({TBaseReponses::SQLite, "reponses", t, "pdf", "1"}, UnDeChaque).Refus, "") << t;
     for (const std::string &t :
-         std::vector<std::string>{"", "2026", "ma table", "t-1", "t\"", "t`", "réponses", std::string(64, 'a')})
+         std::vector<std::string>{"reponses", "_t", "Enquete_2026", std::string(63, 'a')})
+        EXPECT_EQ(GenereReponses({TBaseReponses::SQLite, "reponses", t, "pdf", "1"}, UnDeChaque).Refus, "")
+            << t;
+    for (const std::string &t : std::vector<std::string>{"", "2026", "ma table", "t-1", "t\"", "t`",
+                                                         "réponses", std::string(64, 'a')})
         EXPECT_NE(GenereReponses({TBaseReponses::SQLite, "reponses", t, "pdf", "1"}, UnDeChaque)
                       .Refus.find("le nom de table « " + t + " » ne convient pas"),
                   std::string::npos)
@@ -62,8 +65,10 @@ TEST(PageReponses, DataFoldersAndTablesThatCannotWorkAreRefused)
 TEST(PageReponses, ExtensionsAndSizeOfUploads)
 {
     std::string fautive;
-    EXPECT_EQ(ExtensionsPermises(" PDF, .jpg;png  txt,pdf ", fautive), (std::vector<std::string>{"pdf", "jpg", "png", "txt"}));
-    for (const char *e : {"php", "PHP5", ".phtml", "phar", "htaccess", "cgi", "g*", "tar.gz", "abcdefghijk"}) {
+    EXPECT_EQ(ExtensionsPermises(" PDF, .jpg;png  txt,pdf ", fautive),
+              (std::vector<std::string>{"pdf", "jpg", "png", "txt"}));
+    for (const char *e :
+         {"php", "PHP5", ".phtml", "phar", "htaccess", "cgi", "g*", "tar.gz", "abcdefghijk"}) {
         SCOPED_TRACE(e);
         EXPECT_FALSE(ExtensionsPermises(std::string("pdf, ") + e + " jpg", fautive));
         EXPECT_EQ(fautive, e);
@@ -81,15 +86,17 @@ TEST(PageReponses, ExtensionsAndSizeOfUploads)
     TValeursReponses v = Valeurs();
     v.Extensions = "pdf, php";
     EXPECT_EQ(GenereReponses(v, UnDeChaque).Refus,
-              debut() + "« php » ne peut pas être une extension permise: ce n'est pas une extension de fichier "
-                        "(lettres et chiffres, 10 au plus), ou le serveur web exécuterait le fichier. La retirer "
-                        "de la liste.");
+              debut()
+                  + "« php » ne peut pas être une extension permise: ce n'est pas une extension de fichier "
+                    "(lettres et chiffres, 10 au plus), ou le serveur web exécuterait le fichier. La retirer "
+                    "de la liste.");
     v.Extensions = "";
     EXPECT_NE(GenereReponses(v, UnDeChaque).Refus.find("aucune extension de fichier joint n'est permise"),
               std::string::npos);
     v = Valeurs();
     v.TailleMax = "0";
-    EXPECT_NE(GenereReponses(v, UnDeChaque).Refus.find("la taille maximale « 0 » ne convient pas"), std::string::npos);
+    EXPECT_NE(GenereReponses(v, UnDeChaque).Refus.find("la taille maximale « 0 » ne convient pas"),
+              std::string::npos);
     v.Extensions = "php";
     EXPECT_EQ(GenereReponses(v, {{"nom", S::Texte}}).Refus, "");
 }
@@ -99,21 +106,25 @@ TEST(PageReponses, ExtensionsAndSizeOfUploads)
 TEST(PageReponses, ColumnsOfTheTable)
 {
     EXPECT_EQ(ColonnesReponses(UnDeChaque),
-              (std::vector<std::string>{"id", "recu", "nom", "age", "taille", "civ", "coul", "pays", "rem", "photo",
-                                        "photo_fichier", "photo_taille"}));
+              (std::vector<std::string>{"id", "recu", "nom", "age", "taille", "civ", "coul", "pays", "rem",
+                                        "photo", "photo_fichier", "photo_taille"}));
     const std::string longue(56, 'n');
     struct Cas {
         std::vector<TChampNomme> champs;
         std::string refus;  // empty: accepted
     } cas[] = {
-        {{{"id", S::Texte}}, "le champ « id » donnerait la colonne « id », qui est celle du numéro de chaque réponse"},
-        {{{"Recu", S::Radio}}, "le champ « Recu » donnerait la colonne « Recu », qui est celle de la date de chaque réponse"},
+        {{{"id", S::Texte}},
+         "le champ « id » donnerait la colonne « id », qui est celle du numéro de chaque réponse"},
+        {{{"Recu", S::Radio}},
+         "le champ « Recu » donnerait la colonne « Recu », qui est celle de la date de chaque réponse"},
         {{{"nom", S::Texte}, {"Nom", S::Zone}},
-         "le champ « Nom » donnerait la colonne « Nom », qui se confond avec la colonne « nom » du champ « nom »"},
+         "le champ « Nom » donnerait la colonne « Nom », qui se confond avec la colonne « nom » du champ « "
+         "nom »"},
         {{{"photo", S::Fichier}, {"photo_taille", S::Texte}},
          "le champ « photo_taille » donnerait la colonne « photo_taille », qui se confond avec la colonne « "
          "photo_taille » du champ « photo »"},
-        {{{longue, S::Fichier}}, "le champ « " + longue + " » ne peut pas donner la colonne « " + longue + "_fichier »"},
+        {{{longue, S::Fichier}},
+         "le champ « " + longue + " » ne peut pas donner la colonne « " + longue + "_fichier »"},
         {{{longue, S::Texte}}, ""},
         {{{"identite", S::Texte}, {"nom", S::Texte}, {"brv_site", S::Piege}}, ""},
         {{{"brv_site", S::Piege}}, "la page n'a aucun champ à enregistrer."},
@@ -133,10 +144,12 @@ TEST(PageReponses, TheTrapRowIsOffTheScreenAndOutOfReach)
 {
     const TItemsChamp r = GenereReponses(Valeurs(), UnDeChaque);
     ASSERT_EQ(r.Refus, "");
-    EXPECT_EQ(r.HTML, R"(<tr aria-hidden="true" style="position: absolute; left: -10000px; width: 1px; height: 1px;)"
-                      R"( overflow: hidden;"><td>Laisser ce champ vide</td>)"
-                      "\n"
-                      R"(<td><input type="text" name="brv_site" autocomplete="off" tabindex="-1" value=""></td></tr>)");
+    EXPECT_EQ(
+        r.HTML,
+        R"(<tr aria-hidden="true" style="position: absolute; left: -10000px; width: 1px; height: 1px;)"
+        R"( overflow: hidden;"><td>Laisser ce champ vide</td>)"
+        "\n"
+        R"(<td><input type="text" name="brv_site" autocomplete="off" tabindex="-1" value=""></td></tr>)");
 }
 
 // The settings of the item read back as they were given, for each database; the code that differs
@@ -149,20 +162,20 @@ TEST(PageReponses, TheStoringItemReadsBackForEachDatabase)
         const char *connexion;
         const char *id;
     } bases[] = {
-        {TBaseReponses::SQLite, R"(return '"'.str_replace('"', '""', $nom).'"'; })", R"($brv_base.":".$brv_dossier."/reponses.sqlite")",
-         "INTEGER PRIMARY KEY AUTOINCREMENT"},
-        {TBaseReponses::MariaDB, "return '`'.str_replace('`', '``', $nom).'`'; }", R"(@include $brv_dossier."/connexion.php")",
+        {TBaseReponses::SQLite, R"(return '"'.str_replace('"', '""', $nom).'"'; })",
+         R"($brv_fichier = $brv_dossier."/reponses.sqlite";)", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+        {TBaseReponses::MariaDB, "return '`'.str_replace('`', '``', $nom).'`'; }",
+         R"(@include $brv_dossier."/connexion.php")",
          "BIGINT AUTO_INCREMENT PRIMARY KEY) DEFAULT CHARSET=utf8mb4"},
-        {TBaseReponses::PostgreSQL, R"(return '"'.str_replace('"', '""', $nom).'"'; })", R"(@include $brv_dossier."/connexion.php")",
-         "BIGSERIAL PRIMARY KEY"},
+        {TBaseReponses::PostgreSQL, R"(return '"'.str_replace('"', '""', $nom).'"'; })",
+         R"(@include $brv_dossier."/connexion.php")", "BIGSERIAL PRIMARY KEY"},
     };
     for (const auto &b : bases) {
         SCOPED_TRACE(std::string(MotBase(b.base)));
         TDocuments d;
         QuestionnairePropre(d);
-        const TItemsChamp r =
-            GenereReponses({b.base, "../données", "Enquete_1", "txt, PDF", "0,5"},
-                           ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        const TItemsChamp r = GenereReponses({b.base, "../données", "Enquete_1", "txt, PDF", "0,5"},
+                                             ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
         ASSERT_NE(r.Refus.find("« ../données »"), std::string::npos);  // accents refused in the folder
         d << GenereReponses({b.base, "../donnees", "Enquete_1", "txt, PDF", "0,5"},
                             ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
@@ -189,7 +202,8 @@ TEST(PageReponses, TheStoringItemReadsBackForEachDatabase)
             noms.push_back(c.Nom);
             stockages.push_back(StockageDe(c.Sorte));
         }
-        EXPECT_EQ(noms, (std::vector<std::string>{"nom", "age", "enfants", "taille", "coul", "civ", "pays", "rem", "photo"}));
+        EXPECT_EQ(noms, (std::vector<std::string>{"nom", "age", "enfants", "taille", "coul", "civ", "pays",
+                                                  "rem", "photo"}));
         EXPECT_EQ(stockages[4], TStockage::Cases);
         EXPECT_EQ(stockages[8], TStockage::Fichier);
         EXPECT_EQ(stockages[1], TStockage::Texte);
@@ -199,7 +213,8 @@ TEST(PageReponses, TheStoringItemReadsBackForEachDatabase)
 TEST(PageReponses, AnItemWithoutUploadsOrEditedByHand)
 {
     TDocuments d;
-    d << GenereHtml({"T", {}}) << GenereForm({"s.php", "800", "60", "OK"}) << GenereText(Chaine("Nom", "nom"), Largeurs);
+    d << GenereHtml({"T", {}}) << GenereForm({"s.php", "800", "60", "OK"})
+      << GenereText(Chaine("Nom", "nom"), Largeurs);
     d << GenereReponses(Valeurs(), ChampsNommes(ChampsEnvoyes(d.ItemHTML())));
     const std::string item = d.ItemPHP().Ln(d.ItemPHP().Pt() - 1);
     EXPECT_EQ(item.find("$brv_extensions"), std::string::npos);
@@ -212,7 +227,8 @@ TEST(PageReponses, AnItemWithoutUploadsOrEditedByHand)
 
     // Its table line taken out by hand: the rest is read, and the item says it is not complete.
     std::string sans = item;
-    sans.erase(sans.find("$brv_table"), sans.find('\n', sans.find("$brv_table")) - sans.find("$brv_table") + 1);
+    sans.erase(sans.find("$brv_table"),
+               sans.find('\n', sans.find("$brv_table")) - sans.find("$brv_table") + 1);
     RemplaceItem(d, TDocument::ScriptPHP, lus[0].Item, sans);
     lus = EnregistrementsReponses(d.ItemPHP());
     ASSERT_EQ(lus.size(), 1u);
@@ -226,19 +242,24 @@ TEST(PageReponses, ConnectionFile)
     TConnexion c{TBaseReponses::MariaDB, "db.exemple.ch", "3307", "enquete_1", "jean", R"(p"a\s$x ?> 'é)"};
     TFichierConnexion f = GenereConnexion(c);
     ASSERT_EQ(f.Refus, "");
-    EXPECT_EQ(f.Contenu, "<?php\n"
-                         "// La connexion à la base des réponses, que lit le script du questionnaire. Ce fichier contient un mot\n"
-                         "// de passe: il reste dans le dossier des données, que le serveur web ne sert pas.\n"
-                         "return array(\n"
-                         "\t\"dsn\" => \"mysql:host=db.exemple.ch;port=3307;dbname=enquete_1;charset=utf8mb4\",\n"
-                         "\t\"utilisateur\" => \"jean\",\n"
-                         "\t\"mot_de_passe\" => \"p\\\"a\\\\s\\$x ?> 'é\",\n"
-                         ");\n");
+    EXPECT_EQ(f.Contenu,
+              "<?php\n"
+              "// La connexion à la base des réponses, que lit le script du questionnaire. Ce fichier "
+              "contient un mot\n"
+              "// de passe: il reste dans le dossier des données, que le serveur web ne sert pas.\n"
+              "return array(\n"
+              "\t\"dsn\" => \"mysql:host=db.exemple.ch;port=3307;dbname=enquete_1;charset=utf8mb4\",\n"
+              "\t\"utilisateur\" => \"jean\",\n"
+              "\t\"mot_de_passe\" => \"p\\\"a\\\\s\\$x ?> 'é\",\n"
+              ");\n");
     c = {TBaseReponses::PostgreSQL, "127.0.0.1", "", "enquete", "jean", ""};
-    EXPECT_NE(GenereConnexion(c).Contenu.find(R"("dsn" => "pgsql:host=127.0.0.1;dbname=enquete",)"), std::string::npos);
+    EXPECT_NE(GenereConnexion(c).Contenu.find(R"("dsn" => "pgsql:host=127.0.0.1;dbname=enquete",)"),
+              std::string::npos);
     c.Hote = "h;dbname=autre";
-    EXPECT_EQ(GenereConnexion(c).Refus, debut() + "l'hôte « h;dbname=autre » ne convient pas. Entrer un nom d'hôte ou une "
-                                                   "adresse (par exemple « localhost » ou « 127.0.0.1 »).");
+    EXPECT_EQ(GenereConnexion(c).Refus,
+              debut()
+                  + "l'hôte « h;dbname=autre » ne convient pas. Entrer un nom d'hôte ou une "
+                    "adresse (par exemple « localhost » ou « 127.0.0.1 »).");
     c.Hote = "localhost";
     for (const char *p : {"0", "65536", "x", "-1", " 5432"}) {
         c.Port = p;
@@ -249,5 +270,6 @@ TEST(PageReponses, ConnectionFile)
     EXPECT_NE(GenereConnexion(c).Refus.find("le nom de base « a;b »"), std::string::npos);
     c.Nom = "b";
     c.Utilisateur = "";
-    EXPECT_EQ(GenereConnexion(c).Refus, debut() + "l'utilisateur de la base ne peut pas être une chaîne vide.");
+    EXPECT_EQ(GenereConnexion(c).Refus,
+              debut() + "l'utilisateur de la base ne peut pas être une chaîne vide.");
 }

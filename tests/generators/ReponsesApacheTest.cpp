@@ -61,7 +61,8 @@ void ReponsesApacheTest::answersAreStored()
     const auto r = Poste(apache_.port(), "/script.php", ReponsesAcceptees());
     QVERIFY(r);
     QCOMPARE(r->statut, 200);
-    QVERIFY2(r->corps.contains("<td>Dupont</td>") && !r->corps.contains("ERREUR:"), qPrintable(apache_.journal()));
+    QVERIFY2(r->corps.contains("<td>Dupont</td>") && !r->corps.contains("ERREUR:"),
+             qPrintable(apache_.journal()));
     QVERIFY(QFile::exists(donnees_ + "/reponses.sqlite"));
     const QStringList fichiers = QDir(donnees_).entryList({"*.txt"}, QDir::Files);
     QCOMPARE(fichiers.size(), 1);
@@ -89,7 +90,8 @@ void ReponsesApacheTest::theDataFolderIsRefused()
     const auto r = Demande(apache_.port(), chemin);
     QVERIFY(r);
     // Forbidden; a name that does not exist (the folder is case sensitive) is simply not found.
-    QVERIFY2(r->statut == 403 || (chemin.startsWith("/REPONSES") && r->statut == 404), qPrintable(QString::number(r->statut)));
+    QVERIFY2(r->statut == 403 || (chemin.startsWith("/REPONSES") && r->statut == 404),
+             qPrintable(QString::number(r->statut)));
     QVERIFY(!r->corps.contains("SQLite format"));
     QVERIFY(!r->corps.contains("abc"));
 }
@@ -98,8 +100,8 @@ void ReponsesApacheTest::anUploadNamedLikeAScriptNeverRuns()
 {
     const QByteArray script = "<?php file_put_contents('/tmp/brovanel-pirate', 'x'); echo 'EXECUTE'; ?>";
     for (const char *nom : {"x.php", "../../x.php", "x.php.txt", "x.phtml", ".htaccess"}) {
-        const auto r =
-            Poste(apache_.port(), "/script.php", Remplace(ReponsesAcceptees(), "photo", {{"photo", script, nom}}));
+        const auto r = Poste(apache_.port(), "/script.php",
+                             Remplace(ReponsesAcceptees(), "photo", {{"photo", script, nom}}));
         QVERIFY(r);
         QVERIFY2(!r->corps.contains("EXECUTE"), nom);
         // x.php.txt is a text file, kept as such under a random name; the others are refused.

@@ -89,12 +89,15 @@ void ReponsesPhpTest::initTestCase()
             extensions_ = p.extensions;
     QStringList verifie{"-n"};
     for (const QString &e : extensions_)
-        verifie << "-d" << "extension=" + e;
-    verifie << "-r" << "exit(extension_loaded('" + extensions_.last() + "') ? 0 : 1);";
+        verifie << "-d"
+                << "extension=" + e;
+    verifie << "-r"
+            << "exit(extension_loaded('" + extensions_.last() + "') ? 0 : 1);";
     if (Execute(php_, verifie) != 0)
         for (const auto &p : pilotes)
             if (p.base == base_)
-                QSKIP(qPrintable(QString("PHP has no %1 (Debian package %2)").arg(extensions_.last(), p.paquet)));
+                QSKIP(qPrintable(
+                    QString("PHP has no %1 (Debian package %2)").arg(extensions_.last(), p.paquet)));
     QVERIFY(dossier_.isValid());
     // The servers' accounts go through it to their own folders, and see nothing else in it.
     QVERIFY(QFile::setPermissions(dossier_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
@@ -102,9 +105,10 @@ void ReponsesPhpTest::initTestCase()
 
     QString raison;
     if (base_ != TBaseReponses::SQLite) {
-        const bool demarre = base_ == TBaseReponses::MariaDB
-                                 ? mariadb_.demarre(dossier_.filePath("base"), Base, Utilisateur, MotDePasse, raison)
-                                 : postgresql_.demarre(dossier_.filePath("base"), Base, Utilisateur, MotDePasse, raison);
+        const bool demarre =
+            base_ == TBaseReponses::MariaDB
+                ? mariadb_.demarre(dossier_.filePath("base"), Base, Utilisateur, MotDePasse, raison)
+                : postgresql_.demarre(dossier_.filePath("base"), Base, Utilisateur, MotDePasse, raison);
         if (!demarre && raison.contains("is not installed"))
             QSKIP(qPrintable(raison));
         QVERIFY2(demarre, qPrintable(raison));
@@ -120,7 +124,8 @@ void ReponsesPhpTest::initTestCase()
     QVERIFY(EcritQuestionnaire(d, site_));
     if (base_ != TBaseReponses::SQLite)
         QVERIFY(ecritConnexion(MotDePasse));
-    QVERIFY2(serveur_.demarre(php_, dossier_.filePath("php"), raison, {extensions_, 8, compte_}), qPrintable(raison));
+    QVERIFY2(serveur_.demarre(php_, dossier_.filePath("php"), raison, {extensions_, 8, compte_}),
+             qPrintable(raison));
 }
 
 // A fatal error that PHP logged fails the test.
@@ -134,11 +139,16 @@ void ReponsesPhpTest::cleanup()
 
 bool ReponsesPhpTest::ecritConnexion(const QString &motDePasse)
 {
-    TConnexion c{base_, "127.0.0.1",
-                 QString::number(base_ == TBaseReponses::MariaDB ? mariadb_.port() : postgresql_.port()).toStdString(),
-                 Base.toStdString(), Utilisateur.toStdString(), motDePasse.toStdString()};
+    TConnexion c{
+        base_,
+        "127.0.0.1",
+        QString::number(base_ == TBaseReponses::MariaDB ? mariadb_.port() : postgresql_.port()).toStdString(),
+        Base.toStdString(),
+        Utilisateur.toStdString(),
+        motDePasse.toStdString()};
     const TFichierConnexion f = GenereConnexion(c);
-    return f.Refus.empty() && !EcritConnexion(donnees_.toStdString(), f.Contenu).Echec() && DonneA(donnees_, compte_);
+    return f.Refus.empty() && !EcritConnexion(donnees_.toStdString(), f.Contenu).Echec()
+           && DonneA(donnees_, compte_);
 }
 
 std::optional<QJsonArray> ReponsesPhpTest::lignes(const QString &table)
@@ -147,7 +157,8 @@ std::optional<QJsonArray> ReponsesPhpTest::lignes(const QString &table)
     switch (base_) {
     case TBaseReponses::SQLite: dsn = "sqlite:" + donnees_ + "/reponses.sqlite"; break;
     case TBaseReponses::MariaDB:
-        dsn = QString("mysql:host=127.0.0.1;port=%1;dbname=%2;charset=utf8mb4").arg(mariadb_.port()).arg(Base);
+        dsn =
+            QString("mysql:host=127.0.0.1;port=%1;dbname=%2;charset=utf8mb4").arg(mariadb_.port()).arg(Base);
         u = Utilisateur, m = MotDePasse;
         break;
     case TBaseReponses::PostgreSQL:
@@ -194,19 +205,20 @@ void ReponsesPhpTest::theFirstPostMakesTheFolderTheTableAndItsColumns()
     QStringList colonnes;
     for (const QJsonValue &v : l->at(0).toArray())
         colonnes << v.toString();
-    QCOMPARE(colonnes, QStringList({"id", "recu", "nom", "age", "enfants", "taille", "coul", "civ", "pays", "rem",
-                                    "photo", "photo_fichier", "photo_taille"}));
+    QCOMPARE(colonnes, QStringList({"id", "recu", "nom", "age", "enfants", "taille", "coul", "civ", "pays",
+                                    "rem", "photo", "photo_fichier", "photo_taille"}));
     QCOMPARE(l->size(), 2);
     const QJsonArray ligne = l->at(1).toArray();
     QCOMPARE(ligne[0].toString(), QStringLiteral("1"));
     const QString recu = ligne[1].toString();
-    QVERIFY2(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$)").match(recu).hasMatch(), qPrintable(recu));
+    QVERIFY2(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$)").match(recu).hasMatch(),
+             qPrintable(recu));
     const QDateTime quand = QDateTime::fromString(recu, Qt::ISODate);
     QVERIFY(quand >= avant && quand <= QDateTime::currentDateTimeUtc().addSecs(2));
     QCOMPARE(octets(ligne[2]), QByteArray("Dupont"));
     QCOMPARE(octets(ligne[3]), QByteArray("42"));
     QCOMPARE(octets(ligne[6]), QByteArray("[]"));  // no box ticked
-    QVERIFY(ligne[7].isNull());                   // no radio button chosen
+    QVERIFY(ligne[7].isNull());                    // no radio button chosen
     for (int c : {10, 11, 12})
         QVERIFY(ligne[c].isNull());  // no file
 
@@ -227,7 +239,8 @@ void ReponsesPhpTest::answersComeBackByteForByte_data()
     QTest::addColumn<QByteArray>("texte");
     QTest::newRow("accents and signs") << QByteArray("Zoë Ærøskøbing — « ça » coûte 5 € ½ 😀 中文");
     QTest::newRow("SQL") << QByteArray("'); DROP TABLE reponses; -- \" OR 1=1 /* */");
-    QTest::newRow("quotes and escapes") << QByteArray(R"(\" \' \\ \0 \n ` $x {$y} ?> <?php echo 1; ?> %s %n)");
+    QTest::newRow("quotes and escapes")
+        << QByteArray(R"(\" \' \\ \0 \n ` $x {$y} ?> <?php echo 1; ?> %s %n)");
     QTest::newRow("mark-up") << QByteArray("<script>alert('x')</script> &amp; &lt;");
     QTest::newRow("line breaks and tabs") << QByteArray("ligne 1\r\nligne 2\n\tfin\r");
     QTest::newRow("empty") << QByteArray();
@@ -261,8 +274,16 @@ void ReponsesPhpTest::answersComeBackByteForByte()
 // without it, the same in each: U+FFFD in their place.
 void ReponsesPhpTest::textThatIsNoUtf8IsKeptAsUtf8()
 {
-    const QByteArray texte("a\xff" "b\xc3" "\0" "c", 6), attendu = "a\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd" "c";
-    const auto r = Poste(serveur_.port(), "/script.php", Remplace(ReponsesAcceptees(texte), "rem", {{"rem", texte, {}}}));
+    const QByteArray texte("a\xff"
+                           "b\xc3"
+                           "\0"
+                           "c",
+                           6),
+        attendu = "a\xef\xbf\xbd"
+                  "b\xef\xbf\xbd\xef\xbf\xbd"
+                  "c";
+    const auto r = Poste(serveur_.port(), "/script.php",
+                         Remplace(ReponsesAcceptees(texte), "rem", {{"rem", texte, {}}}));
     QVERIFY(r);
     QVERIFY2(!r->corps.contains("ERREUR:"), r->corps.right(400).constData());
     const QJsonArray ligne = derniere();
@@ -275,7 +296,8 @@ void ReponsesPhpTest::fiftySimultaneousPostsGiveFiftyIntactRows()
     const qsizetype avant = nombre();
     QList<Envoi> envois;
     for (int i = 0; i < 50; ++i) {
-        const QByteArray marque = "répondant n° " + QByteArray::number(i) + " « " + QByteArray("x").repeated(i) + " »";
+        const QByteArray marque =
+            "répondant n° " + QByteArray::number(i) + " « " + QByteArray("x").repeated(i) + " »";
         envois.append(Remplace(ReponsesAcceptees(marque), "rem", {{"rem", marque + " (remarque)", {}}}));
     }
     const auto reponses = PostesSimultanes(serveur_.port(), "/script.php", envois);
@@ -307,17 +329,20 @@ void ReponsesPhpTest::robotsAndIncompletePostsStoreNothing()
 {
     const qsizetype avant = nombre();
     // A robot fills every field, the trap too: the usual page, and nothing stored.
-    const auto robot = Poste(serveur_.port(), "/script.php",
-                             Remplace(ReponsesAcceptees(), "brv_site", {{"brv_site", "http://spam.example", {}}}));
+    const auto robot =
+        Poste(serveur_.port(), "/script.php",
+              Remplace(ReponsesAcceptees(), "brv_site", {{"brv_site", "http://spam.example", {}}}));
     QVERIFY(robot);
     QVERIFY(robot->corps.contains("<td>Dupont</td>"));
     QVERIFY(!robot->corps.contains("ERREUR:"));
     // A GET of the script.
     QVERIFY(Demande(serveur_.port(), "/script.php"));
     // A post without the trap field: what PHP gives when a post exceeds its size.
-    const auto incomplet = Poste(serveur_.port(), "/script.php", Remplace(ReponsesAcceptees(), "brv_site", {}));
+    const auto incomplet =
+        Poste(serveur_.port(), "/script.php", Remplace(ReponsesAcceptees(), "brv_site", {}));
     QVERIFY(incomplet);
-    QVERIFY(incomplet->corps.contains("l'envoi est trop volumineux: les réponses n'ont pas été enregistrées."));
+    QVERIFY(
+        incomplet->corps.contains("l'envoi est trop volumineux: les réponses n'ont pas été enregistrées."));
     QCOMPARE(nombre(), avant);
 }
 
@@ -330,15 +355,13 @@ void ReponsesPhpTest::uploadsAreCheckedAndKeptUnderRandomNames()
     const struct {
         const char *nom;
         QByteArray contenu;
-    } refuses[] = {{"x.php", contenu},
-                   {"../../x.php", contenu},
-                   {"..\\..\\x.phtml", contenu},
-                   {".htaccess", "Require all granted"},
-                   {"sans extension", contenu},
-                   {"gros.txt", QByteArray(1050, 'a')}};
+    } refuses[] = {{"x.php", contenu},           {"../../x.php", contenu},
+                   {"..\\..\\x.phtml", contenu}, {".htaccess", "Require all granted"},
+                   {"sans extension", contenu},  {"gros.txt", QByteArray(1050, 'a')}};
     for (const auto &f : refuses) {
-        const auto r = Poste(serveur_.port(), "/script.php",
-                             Remplace(ReponsesAcceptees(), "photo", {{"photo", f.contenu, QByteArray(f.nom)}}));
+        const auto r =
+            Poste(serveur_.port(), "/script.php",
+                  Remplace(ReponsesAcceptees(), "photo", {{"photo", f.contenu, QByteArray(f.nom)}}));
         QVERIFY(r);
         QVERIFY2(r->corps.contains("n'est pas accepté (txt, pdf, au plus 1 Ko).</td></tr>"), f.nom);
         QVERIFY(!r->corps.contains("EXECUTE"));
@@ -419,8 +442,10 @@ void ReponsesPhpTest::aFailureIsShownAndStoresNothing()
     QCOMPARE(nombre(), avant);
     QVERIFY(QDir(fermee).isEmpty());
     // The reason went to PHP's log, not to the page.
-    QTRY_VERIFY_WITH_TIMEOUT(serveur_.journal().mid(journalVu_).contains("Réponses non enregistrées: "), 5000);
-    QVERIFY(!r->corps.contains("SQLSTATE") && !r->corps.contains("fermee") && !r->corps.contains("Permission"));
+    QTRY_VERIFY_WITH_TIMEOUT(serveur_.journal().mid(journalVu_).contains("Réponses non enregistrées: "),
+                             5000);
+    QVERIFY(!r->corps.contains("SQLSTATE") && !r->corps.contains("fermee")
+            && !r->corps.contains("Permission"));
 
     // Once the cause is gone, the next post is stored.
     if (base_ == TBaseReponses::SQLite)

@@ -24,11 +24,11 @@ QByteArray requete(quint16 port, const QByteArray &chemin, const Envoi *envoi)
         }
         corps += "--" + Limite + "--\r\n";
     }
-    QByteArray r = (envoi ? "POST " : "GET ") + chemin + " HTTP/1.0\r\nHost: 127.0.0.1:" + QByteArray::number(port)
-                   + "\r\nConnection: close\r\n";
+    QByteArray r = (envoi ? "POST " : "GET ") + chemin
+                   + " HTTP/1.0\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\nConnection: close\r\n";
     if (envoi)
-        r += "Content-Type: multipart/form-data; boundary=" + Limite + "\r\nContent-Length: "
-             + QByteArray::number(corps.size()) + "\r\n";
+        r += "Content-Type: multipart/form-data; boundary=" + Limite
+             + "\r\nContent-Length: " + QByteArray::number(corps.size()) + "\r\n";
     return r + "\r\n" + corps;
 }
 
@@ -76,8 +76,8 @@ QList<std::optional<TReponseHttp>> echange(quint16 port, const QList<QByteArray>
 
 }  // namespace
 
-QList<std::optional<TReponseHttp>> PostesSimultanes(quint16 port, const QByteArray &chemin, const QList<Envoi> &envois,
-                                                    int ms)
+QList<std::optional<TReponseHttp>> PostesSimultanes(quint16 port, const QByteArray &chemin,
+                                                    const QList<Envoi> &envois, int ms)
 {
     QList<QByteArray> requetes;
     for (const Envoi &e : envois)

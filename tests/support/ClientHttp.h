@@ -28,7 +28,7 @@ struct TReponseHttp {
 
 // Posts each form to http://127.0.0.1:port/chemin, all at once, and waits at most `ms` for every
 // answer, in the order of the forms.
-QList<std::optional<TReponseHttp>> PostesSimultanes(quint16 port, const QByteArray &chemin, const QList<Envoi> &envois,
-                                                    int ms = 60000);
+QList<std::optional<TReponseHttp>> PostesSimultanes(quint16 port, const QByteArray &chemin,
+                                                    const QList<Envoi> &envois, int ms = 60000);
 std::optional<TReponseHttp> Poste(quint16 port, const QByteArray &chemin, const Envoi &envoi);
 std::optional<TReponseHttp> Demande(quint16 port, const QByteArray &chemin);

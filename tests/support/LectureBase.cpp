@@ -4,8 +4,9 @@
 #include <QProcess>
 
 std::optional<QJsonArray> LitTable(const QString &php, const QStringList &extensions, const QString &dsn,
-                                   const QString &utilisateur, const QString &motDePasse, const QString &table,
-                                   QString &raison, const std::optional<TCompte> &compte)
+                                   const QString &utilisateur, const QString &motDePasse,
+                                   const QString &table, QString &raison,
+                                   const std::optional<TCompte> &compte)
 {
     // The table's name quoted as its database quotes names; the rows as JSON, nulls kept.
     const QString code = R"(
@@ -23,7 +24,8 @@ std::optional<QJsonArray> LitTable(const QString &php, const QStringList &extens
     )";
     QStringList arguments{"-n"};
     for (const QString &e : extensions)
-        arguments << "-d" << "extension=" + e;
+        arguments << "-d"
+                  << "extension=" + e;
     arguments << "-r" << code << "--" << dsn << utilisateur << motDePasse << table;
     QProcess p;
     LanceSous(p, compte, php, arguments);

@@ -15,5 +15,6 @@
 // file is read by the account that writes it, which then owns every file SQLite makes beside it).
 // nullopt, with the reason, when PHP failed (no table yet, among others).
 std::optional<QJsonArray> LitTable(const QString &php, const QStringList &extensions, const QString &dsn,
-                                   const QString &utilisateur, const QString &motDePasse, const QString &table,
-                                   QString &raison, const std::optional<TCompte> &compte = std::nullopt);
+                                   const QString &utilisateur, const QString &motDePasse,
+                                   const QString &table, QString &raison,
+                                   const std::optional<TCompte> &compte = std::nullopt);

@@ -56,10 +56,10 @@ void LanceSous(QProcess &process, const std::optional<TCompte> &compte, const QS
         return;
     }
     // setpriv execs the program: the process is the server itself, and a signal reaches it.
-    process.start("setpriv", QStringList{"--reuid=" + QString::number(compte->Uid),
-                                         "--regid=" + QString::number(compte->Gid), "--clear-groups", "--",
-                                         programme}
-                                 + arguments);
+    process.start("setpriv",
+                  QStringList{"--reuid=" + QString::number(compte->Uid),
+                              "--regid=" + QString::number(compte->Gid), "--clear-groups", "--", programme}
+                      + arguments);
 }
 
 void ArreteGroupe(QProcess &process, int ms)

@@ -21,7 +21,8 @@ inline TValeursReponses ValeursReponses(TBaseReponses base)
 }
 
 // The clean questionnaire with its storing item, and `plus` fields inserted before it.
-inline void QuestionnaireAvecReponses(TDocuments &d, TBaseReponses base, const std::vector<TItemsChamp> &plus = {})
+inline void QuestionnaireAvecReponses(TDocuments &d, TBaseReponses base,
+                                      const std::vector<TItemsChamp> &plus = {})
 {
     QuestionnairePropre(d);
     for (const TItemsChamp &c : plus)
@@ -39,9 +40,12 @@ inline bool EcritQuestionnaire(const TDocuments &d, const QString &site, const Q
 // The answers of a respondent who fills in everything, the trap field left empty as a browser sends it.
 inline Envoi ReponsesAcceptees(const QByteArray &nom = "Dupont")
 {
-    return {{"nom", nom, {}},      {"age", "42", {}},     {"enfants", "3", {}},      {"taille", "1.75", {}},
-            {"coul[]", "r", {}},   {"coul[]", "b", {}},   {"civ", "Mme", {}},        {"pays", "fr", {}},
-            {"rem", "Bonjour", {}}, {"photo", "abc", "photo.txt"}, {"brv_site", "", {}}};
+    return {{"nom", nom, {}},       {"age", "42", {}},
+            {"enfants", "3", {}},   {"taille", "1.75", {}},
+            {"coul[]", "r", {}},    {"coul[]", "b", {}},
+            {"civ", "Mme", {}},     {"pays", "fr", {}},
+            {"rem", "Bonjour", {}}, {"photo", "abc", "photo.txt"},
+            {"brv_site", "", {}}};
 }
 
 // The answers with the parts named `nom` replaced by `par` (none: left out).

@@ -45,7 +45,8 @@ bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &ra
 bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &raison, const Options &options)
 {
     dossier_ = dossier;
-    if (!QDir(dossier).mkpath("site") || !QDir(dossier).mkpath("envois") || !DonneA(dossier, options.compte)) {
+    if (!QDir(dossier).mkpath("site") || !QDir(dossier).mkpath("envois")
+        || !DonneA(dossier, options.compte)) {
         raison = "cannot make the folders of the server in " + dossier;
         return false;
     }
@@ -58,18 +59,18 @@ bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &ra
         // No php.ini, so that every machine runs the script alike; every warning and deprecation is
         // logged and none goes into the page, as on a production server.
         QStringList arguments{"-n",
-                                    "-d",
-                                    "error_reporting=E_ALL",
-                                    "-d",
-                                    "display_errors=0",
-                                    "-d",
-                                    "log_errors=1",
-                                    "-d",
-                                    "upload_tmp_dir=" + dossier + "/envois",
-                                    "-S",
-                                    QString("127.0.0.1:%1").arg(port_),
-                                    "-t",
-                                    dossier + "/site"};
+                              "-d",
+                              "error_reporting=E_ALL",
+                              "-d",
+                              "display_errors=0",
+                              "-d",
+                              "log_errors=1",
+                              "-d",
+                              "upload_tmp_dir=" + dossier + "/envois",
+                              "-S",
+                              QString("127.0.0.1:%1").arg(port_),
+                              "-t",
+                              dossier + "/site"};
         for (qsizetype i = options.extensions.size() - 1; i >= 0; --i)
             arguments.insert(1, "-d"), arguments.insert(2, "extension=" + options.extensions[i]);
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();

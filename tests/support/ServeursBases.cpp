@@ -182,14 +182,15 @@ bool ServeurMariaDB::demarre(const QString &dossier, const QString &base, const 
     for (int essai = 0; essai < 5; ++essai) {
         port_ = PortLibre();
         LanceSous(process_, compte, serveur,
-                  {"--no-defaults", "--datadir=" + donnees, "--socket=" + socket, "--port=" + QString::number(port_),
-                   "--bind-address=127.0.0.1", "--pid-file=" + dossier + "/mariadb.pid",
-                   "--log-error=" + dossier + "/mariadb.log", "--skip-name-resolve", "--innodb-buffer-pool-size=32M",
+                  {"--no-defaults", "--datadir=" + donnees, "--socket=" + socket,
+                   "--port=" + QString::number(port_), "--bind-address=127.0.0.1",
+                   "--pid-file=" + dossier + "/mariadb.pid", "--log-error=" + dossier + "/mariadb.log",
+                   "--skip-name-resolve", "--innodb-buffer-pool-size=32M",
                    "--innodb-flush-log-at-trx-commit=2", "--max-connections=200"},
                   true);
         if (attend(process_, 60000, [&] {
-                return Execute("/usr/bin/mariadb-admin", {"--no-defaults", "-S", socket, "-u", "root", "ping"},
-                               nullptr, 10000)
+                return Execute("/usr/bin/mariadb-admin",
+                               {"--no-defaults", "-S", socket, "-u", "root", "ping"}, nullptr, 10000)
                        == 0;
             }))
             break;
@@ -205,7 +206,8 @@ bool ServeurMariaDB::demarre(const QString &dossier, const QString &base, const 
     for (const char *hote : {"127.0.0.1", "localhost"})
         sql += "CREATE USER " + chaine(utilisateur) + "@'" + hote + "' IDENTIFIED BY " + chaine(motDePasse)
                + "; GRANT ALL ON `" + base + "`.* TO " + chaine(utilisateur) + "@'" + hote + "';";
-    if (Execute("/usr/bin/mariadb", {"--no-defaults", "-S", socket, "-u", "root", "-e", sql}, &sortie, 60000) != 0) {
+    if (Execute("/usr/bin/mariadb", {"--no-defaults", "-S", socket, "-u", "root", "-e", sql}, &sortie, 60000)
+        != 0) {
         raison = "cannot create the database: " + sortie;
         return false;
     }
@@ -249,13 +251,22 @@ bool ServeurApache::demarre(const QString &dossier, QString &raison)
     }
     for (int essai = 0; essai < 5; ++essai) {
         port_ = PortLibre();
-        QString conf = "ServerRoot \"" + dossier + "\"\n"
-                       "Listen 127.0.0.1:" + QString::number(port_) + "\n"
-                       "ServerName 127.0.0.1\n"
-                       "PidFile \"" + dossier + "/apache.pid\"\n"
-                       "DefaultRuntimeDir \"" + dossier + "\"\n"
-                       "ErrorLog \"" + dossier + "/error.log\"\n"
-                       "LogLevel warn\n";
+        QString conf = "ServerRoot \"" + dossier
+                       + "\"\n"
+                         "Listen 127.0.0.1:"
+                       + QString::number(port_)
+                       + "\n"
+                         "ServerName 127.0.0.1\n"
+                         "PidFile \""
+                       + dossier
+                       + "/apache.pid\"\n"
+                         "DefaultRuntimeDir \""
+                       + dossier
+                       + "\"\n"
+                         "ErrorLog \""
+                       + dossier
+                       + "/error.log\"\n"
+                         "LogLevel warn\n";
         for (const char *m : {"mpm_prefork", "authz_core", "authz_host", "access_compat", "dir", "mime"})
             conf += QString("LoadModule %1_module \"%2/mod_%1.so\"\n").arg(m, modules);
         conf += "LoadModule php_module \"" + php + "\"\n";
@@ -263,15 +274,22 @@ bool ServeurApache::demarre(const QString &dossier, QString &raison)
             conf += "User " + compte_->Nom + "\nGroup " + compte_->Groupe + "\n";
         conf += "StartServers 2\nMinSpareServers 2\nMaxSpareServers 8\nMaxRequestWorkers 16\n"
                 "TypesConfig /etc/mime.types\n"
-                "DocumentRoot \"" + dossier + "/site\"\n"
-                "DirectoryIndex index.html\n"
-                "<Directory />\n\tAllowOverride None\n\tRequire all denied\n</Directory>\n"
-                "<Directory \"" + dossier + "/site\">\n\tAllowOverride AuthConfig Limit\n\tRequire all granted\n</Directory>\n"
-                "<FilesMatch \"\\.php$\">\n\tSetHandler application/x-httpd-php\n</FilesMatch>\n"
-                "php_admin_flag display_errors off\n"
-                "php_admin_flag log_errors on\n"
-                "php_admin_value error_log \"" + dossier + "/php.log\"\n"
-                "php_admin_value upload_tmp_dir \"" + dossier + "/envois\"\n";
+                "DocumentRoot \""
+                + dossier
+                + "/site\"\n"
+                  "DirectoryIndex index.html\n"
+                  "<Directory />\n\tAllowOverride None\n\tRequire all denied\n</Directory>\n"
+                  "<Directory \""
+                + dossier
+                + "/site\">\n\tAllowOverride AuthConfig Limit\n\tRequire all granted\n</Directory>\n"
+                  "<FilesMatch \"\\.php$\">\n\tSetHandler application/x-httpd-php\n</FilesMatch>\n"
+                  "php_admin_flag display_errors off\n"
+                  "php_admin_flag log_errors on\n"
+                  "php_admin_value error_log \""
+                + dossier
+                + "/php.log\"\n"
+                  "php_admin_value upload_tmp_dir \""
+                + dossier + "/envois\"\n";
         if (!ecrit(dossier + "/apache.conf", conf.toUtf8())) {
             raison = "cannot write the configuration";
             return false;

@@ -41,16 +41,17 @@ private slots:
         QVERIFY(controle<QRadioButton>(f, "RBSQLite")->isChecked());
         const struct {
             const char *nom, *texte;
-        } champs[] = {{"EdReponsesDossier", "reponses"},
-                      {"EdReponsesTable", "reponses"},
-                      {"EdReponsesTailleMax", "10"},
-                      {"EdReponsesExtensions",
-                       "pdf, odt, ods, odp, doc, docx, xls, xlsx, ppt, pptx, rtf, txt, csv, jpg, jpeg, png, gif, webp"},
-                      {"EdReponsesHote", "localhost"},
-                      {"EdReponsesPort", ""},
-                      {"EdReponsesBase", ""},
-                      {"EdReponsesUtilisateur", ""},
-                      {"EdReponsesMotDePasse", ""}};
+        } champs[] = {
+            {"EdReponsesDossier", "reponses"},
+            {"EdReponsesTable", "reponses"},
+            {"EdReponsesTailleMax", "10"},
+            {"EdReponsesExtensions",
+             "pdf, odt, ods, odp, doc, docx, xls, xlsx, ppt, pptx, rtf, txt, csv, jpg, jpeg, png, gif, webp"},
+            {"EdReponsesHote", "localhost"},
+            {"EdReponsesPort", ""},
+            {"EdReponsesBase", ""},
+            {"EdReponsesUtilisateur", ""},
+            {"EdReponsesMotDePasse", ""}};
         for (const auto &c : champs)
             QCOMPARE(controle<TLabeledEdit>(f, c.nom)->text(), QString::fromUtf8(c.texte));
         QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesMotDePasse")->edit()->echoMode(), QLineEdit::Password);
@@ -88,14 +89,16 @@ private slots:
         QCOMPARE(page.Ln(page.Pt() - 1), attendu.HTML);
         QCOMPARE(script.Ln(script.Pt() - 1), attendu.PHP);
         QCOMPARE(script.Ln(script.Pt()), std::string(R"($formData=$formData."</table>";)"));
-        QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoPHP")).contains(Q(Gabarit::TitreEnregistrement)), true);
+        QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoPHP")).contains(Q(Gabarit::TitreEnregistrement)),
+                 true);
         QVERIFY(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText().isEmpty());
 
         // A second press: the script stores the answers already.
         clique(f, "ButtonInsereReponses");
-        QCOMPARE(derniereLigne(), QStringLiteral("Insérer > 4-réponses > le script enregistre déjà les réponses (item "
-                                                 "12). Retirer cet item et le champ piège de la page avant d'en "
-                                                 "insérer un autre."));
+        QCOMPARE(derniereLigne(),
+                 QStringLiteral("Insérer > 4-réponses > le script enregistre déjà les réponses (item "
+                                "12). Retirer cet item et le champ piège de la page avant d'en "
+                                "insérer un autre."));
         QCOMPARE(EnregistrementsReponses(f->Documents().ItemPHP()).size(), size_t(1));
     }
 
@@ -106,7 +109,8 @@ private slots:
         metDocuments(d);
         tape(f, "EdReponsesTable", "ma table");
         clique(f, "ButtonInsereReponses");
-        QVERIFY(derniereLigne().startsWith("Insérer > 4-réponses > le nom de table « ma table » ne convient pas."));
+        QVERIFY(derniereLigne().startsWith(
+            "Insérer > 4-réponses > le nom de table « ma table » ne convient pas."));
         QCOMPARE(f->Documents().ItemHTML().Taille(), d.ItemHTML().Taille());
         QCOMPARE(f->Documents().ItemPHP().Taille(), d.ItemPHP().Taille());
 
@@ -140,13 +144,15 @@ private slots:
         clique(f, "ButtonEcrireConnexion");
         const QString chemin = travail.filePath("reponses/connexion.php");
         QCOMPARE(derniereLigne(), "Insérer > 4-réponses > fichier de connexion écrit (lisible par son seul "
-                                  "propriétaire): \"" + chemin + "\"");
+                                  "propriétaire): \""
+                                      + chemin + "\"");
         QFile connexion(chemin);
         QVERIFY(connexion.open(QIODevice::ReadOnly));
         const QByteArray contenu = connexion.readAll();
-        QCOMPARE(contenu, QByteArray::fromStdString(GenereConnexion({TBaseReponses::MariaDB, "db.exemple.ch", "3307",
-                                                                     "enquete", "jean", U8(motDePasse)})
-                                                        .Contenu));
+        QCOMPARE(contenu,
+                 QByteArray::fromStdString(GenereConnexion({TBaseReponses::MariaDB, "db.exemple.ch", "3307",
+                                                            "enquete", "jean", U8(motDePasse)})
+                                               .Contenu));
         struct stat etat {};
         QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &etat), 0);
         QCOMPARE(etat.st_mode & 0777, 0600u);

@@ -473,7 +473,8 @@ private slots:
             const auto reponse = demande(script, &envoi);
             QVERIFY(reponse);
             const QString racine = QFileInfo(f->ServeurEssai->Dossier() + "/..").canonicalFilePath();
-            const QString base = QDir::cleanPath(f->ServeurEssai->Dossier() + "/" + dossierDonnees + "/reponses.sqlite");
+            const QString base =
+                QDir::cleanPath(f->ServeurEssai->Dossier() + "/" + dossierDonnees + "/reponses.sqlite");
             if (dossierDonnees.count("..") > 1) {
                 QVERIFY(reponse->contains("les réponses n'ont pas pu être enregistrées"));
                 QVERIFY(!QFile::exists(base));
