@@ -278,6 +278,9 @@ bool TableReponsesValide(std::string_view table)
                           [](char c) { return lettreAscii(c) || chiffre(c) || c == '_'; });
 }
 
+// The indented lines of the item are written as the tabs, then the line as it reads in PHP, two literals
+// side by side: not a missing comma.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNomme> &champs)
 {
     if (!DossierReponsesValide(v.Dossier))
@@ -587,6 +590,8 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
     return r;
 }
 
+// NOLINTEND(bugprone-suspicious-missing-comma)
+
 TFichierConnexion GenereConnexion(const TConnexion &c)
 {
     auto refuse = [](std::string m) {
@@ -627,9 +632,8 @@ TFichierConnexion GenereConnexion(const TConnexion &c)
     TFichierConnexion f;
     f.Contenu = Item({
         "<?php",
-        "// La connexion à la base des réponses, que lit le script du questionnaire. Ce fichier contient un "
-        "mot",
-        "// de passe: il reste dans le dossier des données, que le serveur web ne sert pas.",
+        "// La connexion à la base des réponses, que lit le script du questionnaire. Ce fichier",
+        "// contient un mot de passe: il reste dans le dossier des données, que le web ne sert pas.",
         "return array(",
         Ligne(Tab, R"("dsn" => ")", EchappeChainePhp(dsn), R"(",)"),
         Ligne(Tab, R"("utilisateur" => ")", EchappeChainePhp(c.Utilisateur), R"(",)"),

@@ -244,9 +244,8 @@ TEST(PageReponses, ConnectionFile)
     ASSERT_EQ(f.Refus, "");
     EXPECT_EQ(f.Contenu,
               "<?php\n"
-              "// La connexion à la base des réponses, que lit le script du questionnaire. Ce fichier "
-              "contient un mot\n"
-              "// de passe: il reste dans le dossier des données, que le serveur web ne sert pas.\n"
+              "// La connexion à la base des réponses, que lit le script du questionnaire. Ce fichier\n"
+              "// contient un mot de passe: il reste dans le dossier des données, que le web ne sert pas.\n"
               "return array(\n"
               "\t\"dsn\" => \"mysql:host=db.exemple.ch;port=3307;dbname=enquete_1;charset=utf8mb4\",\n"
               "\t\"utilisateur\" => \"jean\",\n"

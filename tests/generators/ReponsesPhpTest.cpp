@@ -54,7 +54,8 @@ private slots:
     void aDatabaseTheAuthorRemovedIsMadeAgain();
 
 private:
-    std::optional<QJsonArray> lignes(const QString &table = "reponses");
+    // The rows of `table`; for SQLite, in the database of the data folder `dossier` (donnees_ unless told).
+    std::optional<QJsonArray> lignes(const QString &table = "reponses", const QString &dossier = {});
     qsizetype nombre();
     QJsonArray derniere();
     QStringList fichiersDonnees() const;
@@ -151,11 +152,13 @@ bool ReponsesPhpTest::ecritConnexion(const QString &motDePasse)
            && DonneA(donnees_, compte_);
 }
 
-std::optional<QJsonArray> ReponsesPhpTest::lignes(const QString &table)
+std::optional<QJsonArray> ReponsesPhpTest::lignes(const QString &table, const QString &dossier)
 {
     QString dsn, u, m, raison;
     switch (base_) {
-    case TBaseReponses::SQLite: dsn = "sqlite:" + donnees_ + "/reponses.sqlite"; break;
+    case TBaseReponses::SQLite:
+        dsn = "sqlite:" + (dossier.isEmpty() ? donnees_ : dossier) + "/reponses.sqlite";
+        break;
     case TBaseReponses::MariaDB:
         dsn =
             QString("mysql:host=127.0.0.1;port=%1;dbname=%2;charset=utf8mb4").arg(mariadb_.port()).arg(Base);
@@ -323,6 +326,28 @@ void ReponsesPhpTest::fiftySimultaneousPostsGiveFiftyIntactRows()
     QCOMPARE(ids.size(), 50);
     for (const Envoi &e : envois)
         QVERIFY(vus.contains(e[0].valeur));
+
+    // The same into a table that does not exist yet, in a data folder not made yet: the posts that find
+    // it missing make it at the same time.
+    TDocuments d;
+    QuestionnairePropre(d);
+    d << GenereReponses({base_, "course", "course", "txt", "1"},
+                        ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+    QVERIFY(EcritQuestionnaire(d, site_, "course.php"));
+    QVERIFY(DonneA(site_, compte_));
+    if (base_ != TBaseReponses::SQLite) {
+        QVERIFY(QDir().mkpath(site_ + "/course"));
+        QVERIFY(QFile::copy(donnees_ + "/connexion.php", site_ + "/course/connexion.php"));
+        QVERIFY(DonneA(site_ + "/course", compte_));
+    }
+    for (const auto &r : PostesSimultanes(serveur_.port(), "/course.php", envois)) {
+        QVERIFY(r);
+        QVERIFY2(!r->corps.contains("ERREUR:"), qPrintable(serveur_.journal().right(2000)));
+    }
+    const auto course = lignes("course", site_ + "/course");
+    QVERIFY(course);
+    QCOMPARE(course->size(), 51);
+    QCOMPARE(course->at(0).toArray().size(), 13);
 }
 
 void ReponsesPhpTest::robotsAndIncompletePostsStoreNothing()
