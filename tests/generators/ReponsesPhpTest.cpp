@@ -54,6 +54,7 @@ private slots:
     void aDatabaseTheAuthorRemovedIsMadeAgain();
 
 private:
+    QString dsn(const QString &dossier = {}) const;
     // The rows of `table`; for SQLite, in the database of the data folder `dossier` (donnees_ unless told).
     std::optional<QJsonArray> lignes(const QString &table = "reponses", const QString &dossier = {});
     qsizetype nombre();
@@ -152,25 +153,26 @@ bool ReponsesPhpTest::ecritConnexion(const QString &motDePasse)
            && DonneA(donnees_, compte_);
 }
 
+QString ReponsesPhpTest::dsn(const QString &dossier) const
+{
+    switch (base_) {
+    case TBaseReponses::MariaDB:
+        return QString("mysql:host=127.0.0.1;port=%1;dbname=%2;charset=utf8mb4")
+            .arg(mariadb_.port())
+            .arg(Base);
+    case TBaseReponses::PostgreSQL:
+        return QString("pgsql:host=127.0.0.1;port=%1;dbname=%2").arg(postgresql_.port()).arg(Base);
+    case TBaseReponses::SQLite: break;
+    }
+    return "sqlite:" + (dossier.isEmpty() ? donnees_ : dossier) + "/reponses.sqlite";
+}
+
 std::optional<QJsonArray> ReponsesPhpTest::lignes(const QString &table, const QString &dossier)
 {
-    QString dsn, u, m, raison;
-    switch (base_) {
-    case TBaseReponses::SQLite:
-        dsn = "sqlite:" + (dossier.isEmpty() ? donnees_ : dossier) + "/reponses.sqlite";
-        break;
-    case TBaseReponses::MariaDB:
-        dsn =
-            QString("mysql:host=127.0.0.1;port=%1;dbname=%2;charset=utf8mb4").arg(mariadb_.port()).arg(Base);
-        u = Utilisateur, m = MotDePasse;
-        break;
-    case TBaseReponses::PostgreSQL:
-        dsn = QString("pgsql:host=127.0.0.1;port=%1;dbname=%2").arg(postgresql_.port()).arg(Base);
-        u = Utilisateur, m = MotDePasse;
-        break;
-    }
-    auto l = LitTable(php_, extensions_, dsn, u, m, table, raison,
-                      base_ == TBaseReponses::SQLite ? compte_ : std::nullopt);
+    const bool sqlite = base_ == TBaseReponses::SQLite;
+    QString raison;
+    auto l = LitTable(php_, extensions_, dsn(dossier), sqlite ? QString() : Utilisateur,
+                      sqlite ? QString() : MotDePasse, table, raison, sqlite ? compte_ : std::nullopt);
     if (!l)
         qInfo("no table: %s", qPrintable(raison));
     return l;
@@ -485,18 +487,23 @@ void ReponsesPhpTest::aFailureIsShownAndStoresNothing()
         QCOMPARE(nombre(), avant + 1);
 }
 
-// The processes of PHP keep their connection to the SQLite file between posts: one to a file the author
-// has removed (downloaded, then deleted to start afresh) would write into nothing.
+// The author starts afresh: SQLite, the file removed (downloaded first); a server, the table dropped. The
+// next posts make them again. The processes of PHP keep their connection to the SQLite file between
+// posts: one to a file removed would write into nothing.
 void ReponsesPhpTest::aDatabaseTheAuthorRemovedIsMadeAgain()
 {
-    if (base_ != TBaseReponses::SQLite)
-        QSKIP("SQLite only");
     // Every worker has served a post, and holds its connection.
     QList<Envoi> envois(16, ReponsesAcceptees());
     for (const auto &r : PostesSimultanes(serveur_.port(), "/script.php", envois))
         QVERIFY(r && !r->corps.contains("ERREUR:"));
-    for (const QString &f : QDir(donnees_).entryList({"reponses.sqlite*"}, QDir::Files))
-        QVERIFY(QFile::remove(donnees_ + "/" + f));
+    if (base_ == TBaseReponses::SQLite) {
+        for (const QString &f : QDir(donnees_).entryList({"reponses.sqlite*"}, QDir::Files))
+            QVERIFY(QFile::remove(donnees_ + "/" + f));
+    } else {
+        QString raison;
+        QVERIFY2(ExecuteSql(php_, extensions_, dsn(), Utilisateur, MotDePasse, "DROP TABLE reponses", raison),
+                 qPrintable(raison));
+    }
     envois = QList<Envoi>(16, ReponsesAcceptees("Après"));
     for (const auto &r : PostesSimultanes(serveur_.port(), "/script.php", envois))
         QVERIFY(r && !r->corps.contains("ERREUR:"));

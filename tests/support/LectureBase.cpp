@@ -42,3 +42,26 @@ std::optional<QJsonArray> LitTable(const QString &php, const QStringList &extens
     }
     return d.array();
 }
+
+bool ExecuteSql(const QString &php, const QStringList &extensions, const QString &dsn,
+                const QString &utilisateur, const QString &motDePasse, const QString &sql, QString &raison)
+{
+    const QString code = R"(
+        [, $dsn, $u, $m, $sql] = $argv;
+        $pdo = new PDO($dsn, $u === "" ? null : $u, $m === "" ? null : $m, [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
+        $pdo->exec($sql);
+    )";
+    QStringList arguments{"-n"};
+    for (const QString &e : extensions)
+        arguments << "-d"
+                  << "extension=" + e;
+    arguments << "-r" << code << "--" << dsn << utilisateur << motDePasse << sql;
+    QProcess p;
+    p.start(php, arguments);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        raison = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        return false;
+    }
+    return true;
+}

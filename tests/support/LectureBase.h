@@ -18,3 +18,7 @@ std::optional<QJsonArray> LitTable(const QString &php, const QStringList &extens
                                    const QString &utilisateur, const QString &motDePasse,
                                    const QString &table, QString &raison,
                                    const std::optional<TCompte> &compte = std::nullopt);
+
+// Runs one SQL statement through PDO, as LitTable reads; false, with the reason, when it failed.
+bool ExecuteSql(const QString &php, const QStringList &extensions, const QString &dsn,
+                const QString &utilisateur, const QString &motDePasse, const QString &sql, QString &raison);
