@@ -183,7 +183,7 @@ private slots:
             QSKIP("BROVANEL_CAPTURES names no folder");
         QTest::mouseClick(controle<QRadioButton>(f, "RBMariaDB"), Qt::LeftButton, {}, QPoint(8, 12));
         QVERIFY(QDir().mkpath(dossier));
-        QVERIFY(f->grab().save(QDir(dossier).filePath("reponses.png")));
+        QVERIFY(f->grab().save(QDir(dossier).filePath("page-reponses.png")));
     }
 };
 
