@@ -3,6 +3,8 @@
 # in-process ones with Google Benchmark, then the start-up launcher. Prints the table of results at
 # the end: each goal with our figures beside its floor's, min and median of repeated runs, and ratios.
 #   scripts/bench.sh [STARTUP_ROUNDS]       (30 rounds of start-up by default)
+# The storing item of page "4-réponses" is measured through the real script, served by php -S with 8
+# workers and posted to by ApacheBench (scripts/bench-reponses.sh).
 # The platform plugin is QT_QPA_PLATFORM's, offscreen when it is not set; scratch files go to TMPDIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +12,8 @@ scripts/install-deps.sh build bench
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBROVANEL_BENCH=ON >/dev/null
-cmake --build build/bench --target brovanel_bench demarrage_sonde demarrage_plancher demarrage_lanceur
+cmake --build build/bench --target brovanel_bench demarrage_sonde demarrage_plancher demarrage_lanceur \
+    reponses_questionnaires
 
 b=build/bench/bench
 sortie=$(mktemp)
@@ -21,6 +24,7 @@ for famille in change open reader save results; do
     "$b/brovanel_bench" --benchmark_filter="^$famille/" | tee -a "$sortie"
 done
 "$b/demarrage_lanceur" "$b/demarrage_sonde" "$b/demarrage_plancher" "${1:-30}" | tee -a "$sortie"
+scripts/bench-reponses.sh "$b/reponses_questionnaires" | tee -a "$sortie"
 
 echo
 echo "## Results"

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <ctime>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include <dirent.h>
@@ -84,9 +85,14 @@ bool PublieEssai(const std::string &dossier, const TItemList &page, const TItemL
                  const std::string &nomScript)
 {
     namespace fs = std::filesystem;
+    std::set<std::string> gardes;  // the first folder of each data folder inside `dossier`
+    for (const TEnregistrementLu &e : EnregistrementsReponses(script))
+        if (!e.Dossier.starts_with(".."))
+            gardes.insert(e.Dossier.substr(0, e.Dossier.find('/')));
     std::error_code ec;
     for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
-        if (fs::remove_all(it->path(), ec) == static_cast<std::uintmax_t>(-1))
+        if (!gardes.contains(it->path().filename().string())
+            && fs::remove_all(it->path(), ec) == static_cast<std::uintmax_t>(-1))
             return false;
     if (ec)
         return false;

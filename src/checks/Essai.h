@@ -28,7 +28,8 @@ TScriptEssai ScriptEssai(const TItemList &page);
 bool NomScriptSimple(std::string_view nom);
 
 // Empties `dossier` and writes into it the page under NomPageEssai and the script under nomScript, with
-// the bytes a save writes. False when a file cannot be removed or written.
+// the bytes a save writes. The data folder of the script's storing item, when it lies in `dossier`,
+// stays with the answers of the trial so far. False when a file cannot be removed or written.
 bool PublieEssai(const std::string &dossier, const TItemList &page, const TItemList &script,
                  const std::string &nomScript);
 

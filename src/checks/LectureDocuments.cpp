@@ -1,10 +1,14 @@
 #include "checks/LectureDocuments.h"
 
+#include "checks/TexteHtml.h"
 #include "checks/Textes.h"
+#include "generators/Echappements.h"
 #include "generators/Generateurs.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -143,21 +147,54 @@ std::vector<TLigneDoc> LignesDocument(const TItemList &L)
 
 std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
 {
+    const std::vector<TLigneDoc> lignes = LignesDocument(page);
+    // The designation of each item: its first label cell.
+    std::map<int, std::string> designations;
+    for (const TLigneDoc &l : lignes) {
+        if (designations.contains(l.Item) || !l.Texte.starts_with(DebutCelluleLibelle))
+            continue;
+        const auto p = l.Texte.find(FinLargeurLibelle, DebutCelluleLibelle.size());
+        if (p == sv::npos)
+            continue;
+        const auto debut = p + FinLargeurLibelle.size();
+        const auto fin = std::min(l.Texte.find("</td>", debut), l.Texte.size());
+        designations.emplace(l.Item, std::string(l.Texte.substr(debut, fin - debut)));
+    }
+
     std::vector<TChampEnvoye> champs;
-    std::set<std::tuple<int, std::string, bool>> vus;
-    for (const TLigneDoc &l : LignesDocument(page)) {
+    std::map<std::tuple<int, std::string, bool>, size_t> vus;  // item, name, file -> field
+    constexpr size_t Aucune = static_cast<size_t>(-1);
+    size_t liste = Aucune;  // the select list whose options follow, in its item
+    for (const TLigneDoc &l : lignes) {
+        if (liste != Aucune && champs[liste].Item != l.Item)
+            liste = Aucune;
         const std::string m = enMinuscules(l.Texte);
         for (auto p = m.find('<'); p != std::string::npos; p = m.find('<', p + 1)) {
             const sv reste = sv(m).substr(p + 1);
-            const bool champ = std::any_of(BalisesChamp.begin(), BalisesChamp.end(), [&](sv t) {
+            auto balise = [&](sv t) {
                 return reste.starts_with(t) && reste.size() > t.size()
                        && (blanc(reste[t.size()]) || reste[t.size()] == '>');
-            });
-            if (!champ)
-                continue;
+            };
             const auto fin = std::min(m.find('>', p), m.size());
             const sv tag = l.Texte.substr(p, fin - p);
             const std::string mt = m.substr(p, fin - p);
+            // The text after the tag, up to `jusqua` or the end of the line.
+            auto texteApres = [&](sv jusqua) {
+                if (fin >= m.size())
+                    return std::string();
+                const auto f = std::min(m.find(jusqua, fin + 1), m.size());
+                return TexteHtml(l.Texte.substr(fin + 1, f - fin - 1));
+            };
+            if (balise("option")) {
+                if (liste != Aucune) {
+                    std::string texte = texteApres("</option");
+                    const auto v = attribut(tag, mt, "value");
+                    champs[liste].Choix.push_back({v ? DesechappeHtml(*v) : texte, std::move(texte)});
+                }
+                continue;
+            }
+            if (!std::any_of(BalisesChamp.begin(), BalisesChamp.end(), balise))
+                continue;
             const auto type = attribut(mt, mt, "type");
             if (type == "submit" || type == "reset" || type == "button" || type == "image")
                 continue;
@@ -167,11 +204,59 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
             if (nom->ends_with("[]"))
                 nom->resize(nom->size() - 2);
             const bool fichier = type == "file";
-            if (vus.emplace(l.Item, *nom, fichier).second)
-                champs.push_back({l.Item, std::string(l.Texte), *nom, fichier});
+            TSorteChamp sorte = balise("select")     ? TSorteChamp::Liste
+                                : balise("textarea") ? TSorteChamp::Zone
+                                : fichier            ? TSorteChamp::Fichier
+                                : type == "radio"    ? TSorteChamp::Radio
+                                : type == "checkbox" ? TSorteChamp::Cases
+                                                     : TSorteChamp::Texte;
+            if (*nom == NomPiege && sorte == TSorteChamp::Texte)
+                sorte = TSorteChamp::Piege;
+            auto [ou, nouveau] = vus.emplace(std::tuple(l.Item, *nom, fichier), champs.size());
+            if (nouveau) {
+                TChampEnvoye c{l.Item, std::string(l.Texte), *nom, fichier, sorte, {}, {}, {}, {}, {}};
+                if (auto d = designations.find(l.Item); d != designations.end()) {
+                    c.Designation = d->second;
+                    c.DesignationTexte = TexteHtml(d->second);
+                }
+                champs.push_back(std::move(c));
+            }
+            TChampEnvoye &c = champs[ou->second];
+            if (sorte == TSorteChamp::Liste)
+                liste = ou->second;
+            if ((sorte == TSorteChamp::Radio || sorte == TSorteChamp::Cases) && c.Sorte == sorte) {
+                const auto v = attribut(tag, mt, "value");
+                c.Choix.push_back({v ? DesechappeHtml(*v) : std::string("on"), texteApres("<br")});
+            }
         }
     }
     return champs;
+}
+
+std::vector<TChampEnvoye> ChampsQuestionnaire(const TItemList &page, const TItemList &script)
+{
+    std::vector<TChampEnvoye> champs = ChampsEnvoyes(page);
+    const std::vector<TBornesLues> bornes = Bornes(script);
+    for (TChampEnvoye &c : champs) {
+        if (c.Sorte != TSorteChamp::Texte)
+            continue;
+        const auto b =
+            std::find_if(bornes.begin(), bornes.end(), [&](const TBornesLues &x) { return x.Nom == c.Nom; });
+        if (b == bornes.end())
+            continue;
+        c.Sorte = b->Reel ? TSorteChamp::Reel : TSorteChamp::Entier;
+        c.BorneGauche = b->Gauche;
+        c.BorneDroite = b->Droite;
+    }
+    return champs;
+}
+
+std::vector<TChampNomme> ChampsNommes(const std::vector<TChampEnvoye> &champs)
+{
+    std::vector<TChampNomme> noms;
+    for (const TChampEnvoye &c : champs)
+        noms.push_back({c.Nom, c.Sorte});
+    return noms;
 }
 
 std::vector<TNomLu> NomsLus(const TItemList &script)
@@ -348,4 +433,88 @@ std::vector<TFonctionControle> FonctionsControle(const TItemList &script)
             f.Appel = TValeurLigne{b.Item, b.Ligne, f.Nom, '('};
     }
     return fonctions;
+}
+
+std::vector<TEnregistrementLu> EnregistrementsReponses(const TItemList &script)
+{
+    std::vector<TEnregistrementLu> lus;
+    bool champs = false;  // inside the list of fields of the last one
+    int reglages = 0;     // settings read of the last one
+    auto termine = [&] {
+        if (!lus.empty())
+            lus.back().Complet = reglages == 4;
+    };
+    for (const TLigneDoc &l : LignesDocument(script)) {
+        const sv ligne = l.Texte;
+        if (ligne == TitreEnregistrement) {
+            termine();
+            lus.push_back({l.Item, std::string(ligne), TBaseReponses::SQLite, {}, {}, {}, {}, 0, false});
+            champs = false;
+            reglages = 0;
+            continue;
+        }
+        if (lus.empty() || lus.back().Item != l.Item)
+            continue;
+        TEnregistrementLu &e = lus.back();
+        if (champs) {
+            // \t"nom" => "texte",
+            const sv t = sansTabulations(ligne);
+            const auto milieu = t.find(R"(" => ")");
+            if (t.starts_with('"') && t.ends_with(R"(",)") && milieu != sv::npos) {
+                const sv mot = t.substr(milieu + 6, t.size() - milieu - 8);
+                const TSorteChamp sorte = mot == MotStockage(TStockage::Cases)     ? TSorteChamp::Cases
+                                          : mot == MotStockage(TStockage::Fichier) ? TSorteChamp::Fichier
+                                                                                   : TSorteChamp::Texte;
+                e.Champs.push_back({DesechappeChainePhp(t.substr(1, milieu - 1)), sorte});
+            } else if (t.starts_with(FinChamps)) {
+                champs = false;
+                ++reglages;
+            }
+            continue;
+        }
+        auto reglage = [&](sv debut) -> std::optional<std::string> {
+            if (!ligne.starts_with(debut))
+                return std::nullopt;
+            const auto fin = ligne.find(FinReglage, debut.size());
+            if (fin == sv::npos)
+                return std::nullopt;
+            return DesechappeChainePhp(ligne.substr(debut.size(), fin - debut.size()));
+        };
+        if (auto b = reglage(DebutBase)) {
+            if (auto base = BaseDuMot(*b)) {
+                e.Base = *base;
+                ++reglages;
+            }
+        } else if (auto d = reglage(DebutDossier)) {
+            e.Dossier = std::move(*d);
+            ++reglages;
+        } else if (auto t = reglage(DebutTable)) {
+            e.Table = std::move(*t);
+            ++reglages;
+        } else if (ligne.starts_with(DebutChamps)) {
+            champs = true;
+        } else if (ligne.starts_with(DebutExtensions)) {
+            const sv liste = ligne.substr(DebutExtensions.size(), ligne.find(')') - DebutExtensions.size());
+            for (size_t q = liste.find('"'); q != sv::npos; q = liste.find('"', q + 1)) {
+                const auto f = liste.find('"', q + 1);
+                if (f == sv::npos)
+                    break;
+                e.Extensions.emplace_back(liste.substr(q + 1, f - q - 1));
+                q = f;
+            }
+        } else if (ligne.starts_with(DebutTailleMax)) {
+            const sv n = ligne.substr(DebutTailleMax.size());
+            std::from_chars(n.data(), n.data() + n.size(), e.TailleMax);
+        }
+    }
+    termine();
+    return lus;
+}
+
+int ItemFinScript(const TItemList &script)
+{
+    for (const TLigneDoc &l : LignesDocument(script))
+        if (l.Texte == FinAnticipee)
+            return l.Item;
+    return 0;
 }

@@ -4,6 +4,8 @@
 // a document may have been reopened or edited by hand.
 #pragma once
 
+#include "generators/PageReponses.h"
+#include "generators/SorteChamp.h"
 #include "items/ItemList.h"
 
 #include <optional>
@@ -30,15 +32,46 @@ struct TValeurLigne {
     char Suivant = 0;
 };
 
+// A choice of a radio group, a check-box group or a select list, as the browser reads the page: the
+// value it sends (character references decoded: the page's "&quot;" is sent as ") and the text the
+// respondent reads beside it (TexteHtml: tags out, references decoded). An option without a value
+// sends its text.
+struct TChoixLu {
+    std::string Valeur;
+    std::string Designation;
+};
+
 // A field of the form: the inputs, select list or text area of one name in one item (a radio group
-// or a check-box group is one field).
+// or a check-box group is one field), in the order of the page.
 struct TChampEnvoye {
     int Item = 0;
-    std::string Ligne;
+    std::string Ligne;     // the first line of the item that holds the field
     std::string Nom;       // the name the script sees: the "[]" of a check-box group taken off
     bool Fichier = false;  // a file input, which the script finds in $_FILES
+    // What the field is: from its tag and type ("3-text" to "3-upload", or the trap field of the storing
+    // item, by its name); a one-line input of any other type counts as Texte. ChampsEnvoyes never gives
+    // Entier or Reel: ChampsQuestionnaire finds them in the script.
+    TSorteChamp Sorte = TSorteChamp::Texte;
+    // The label cell of the row, as the insert pages write it (the first cell of the item's first row
+    // whose style starts "text-align: right; width: "): as the page holds it, mark-up included
+    // ("Nom<br>complet"), and as the respondent reads it (TexteHtml: "Nom complet"). Empty for a field
+    // written by hand in another layout.
+    std::string Designation;
+    std::string DesignationTexte;
+    std::vector<TChoixLu> Choix;  // Radio, Cases, Liste: in the order of the page
+    // Entier and Reel (ChampsQuestionnaire): the bounds of the range check, as the script holds them.
+    std::string BorneGauche;
+    std::string BorneDroite;
 };
 std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page);
+
+// The fields of the page as ChampsEnvoyes gives them, with the text inputs whose answers the script
+// checks with entier_entre or reel_entre as Entier or Reel, with their bounds. The one list to label the
+// answers of a questionnaire with: the storing item is given it at insert, the tab "Résultats" reads it.
+std::vector<TChampEnvoye> ChampsQuestionnaire(const TItemList &page, const TItemList &script);
+
+// The fields as the storing item takes them: name and kind.
+std::vector<TChampNomme> ChampsNommes(const std::vector<TChampEnvoye> &champs);
 
 // A name that the script reads from what the form posted, $_POST['nom'] or $_FILES['nom']; one per
 // item, name and kind.
@@ -97,3 +130,29 @@ struct TFonctionControle {
     std::optional<TValeurLigne> Appel;  // the first range check that calls it
 };
 std::vector<TFonctionControle> FonctionsControle(const TItemList &script);
+
+// A storing item of page "4-réponses" in the script, its settings read back from its lines: the kind
+// of database, the data folder (relative to the script, as typed), the table, the fields it stores in
+// the order of its columns (their names and TStockage through TChampNomme: Texte, Cases or Fichier), and
+// the extensions and size allowed for uploaded files (empty and 0 without a file field). Complet is
+// false when a setting could not be read (an item edited by hand): the others are then as far as read.
+// The columns of its table are ColonnesReponses(Champs); for SQLite the database is the file
+// Dossier + "/" + Gabarit::FichierBase beside the script, for MariaDB and PostgreSQL the connection
+// settings are in Dossier + "/" + Gabarit::FichierConnexion.
+struct TEnregistrementLu {
+    int Item = 0;
+    std::string Ligne;  // the heading line of the item
+    TBaseReponses Base = TBaseReponses::SQLite;
+    std::string Dossier;
+    std::string Table;
+    std::vector<TChampNomme> Champs;
+    std::vector<std::string> Extensions;
+    std::int64_t TailleMax = 0;
+    bool Complet = false;
+};
+// One per storing item, in the order of the script.
+std::vector<TEnregistrementLu> EnregistrementsReponses(const TItemList &script);
+
+// The item of the script tail (its "if ($nbErr>=1){", which ends the script early or shows the answers),
+// or 0 when the script has none.
+int ItemFinScript(const TItemList &script);

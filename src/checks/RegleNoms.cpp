@@ -20,6 +20,7 @@ std::optional<Textes::TTexte> defautNom(sv nom, bool fichier)
     case TDefautNom::PasUnNomPhp: return Textes::NomInvalide(nom);
     case TDefautNom::VariableDuScript: return Textes::NomDuScript(nom);
     case TDefautNom::VariableDePhp: return Textes::NomReservePhp(nom);
+    case TDefautNom::Enregistrement: return Textes::NomEnregistrement(nom);
     case TDefautNom::Aucun: break;
     }
     return std::nullopt;
@@ -37,7 +38,9 @@ TConstats RegleNomsVariables(const TItemList &page, const TItemList &script)
     TConstats c;
     std::set<std::string> signales;  // each name once, where it shows first: in the page, else the script
     for (const TChampEnvoye &f : ChampsEnvoyes(page))
-        if (auto t = defautNom(f.Nom, f.Fichier); t && signales.insert(f.Nom).second)
+        if (auto t =
+                f.Sorte == TSorteChamp::Piege ? std::nullopt : defautNom(f.Nom, f.Fichier);  // its own name
+            t && signales.insert(f.Nom).second)
             c.push_back(constat(TDocument::PageHTML, f.Item, f.Ligne, std::move(*t)));
     for (const TNomLu &n : NomsLus(script))
         if (n.Variable)
@@ -74,8 +77,10 @@ TConstats RegleNomsEnvoyesLus(const TItemList &page, const TItemList &script)
     for (const TChampEnvoye &f : champs)
         if (!lusParLeScript.contains({f.Nom, f.Fichier}) && signales.emplace(f.Nom, f.Fichier).second)
             c.push_back(constat(TDocument::PageHTML, f.Item, f.Ligne, Textes::ChampNonLu(f.Nom, f.Fichier)));
+    // The storing item reads its trap field: RegleEnregistrement tells of a missing one.
     for (const TNomLu &n : lus)
-        if (!envoyes.contains({n.Nom, n.Fichier}) && signales.emplace(n.Nom, n.Fichier).second)
+        if (n.Nom != Gabarit::NomPiege && !envoyes.contains({n.Nom, n.Fichier})
+            && signales.emplace(n.Nom, n.Fichier).second)
             c.push_back(
                 constat(TDocument::ScriptPHP, n.Item, n.Ligne, Textes::NomLuSansChamp(n.Nom, n.Fichier)));
     return c;

@@ -57,6 +57,11 @@ TConstats RegleAction(const TItemList &page, const TItemList &script, const TNom
 // A range check calling its function where the script never declares it, or declares it twice.
 TConstats RegleFonctionsControle(const TItemList &script);
 
+// The storing item of the answers: a second one, one after the end of the script, fields of the page it
+// does not store and names it stores that no field sends, a range check after it, its trap field
+// missing from the page.
+TConstats RegleEnregistrement(const TItemList &page, const TItemList &script);
+
 // The item and the line of the document file of L that holds its line n (from 1), counting lines as
 // PHP does: LF, CR and CR LF each end one. nullopt beyond the end.
 struct TPositionFichier {

@@ -136,6 +136,14 @@ TTexte NomReservePhp(sv nom)
             "Renommer le champ dans les deux documents."};
 }
 
+TTexte NomEnregistrement(sv nom)
+{
+    return {cite(nom)
+                + " commence par « brv_ », comme les variables de l'enregistrement des réponses: l'une "
+                  "remplacerait l'autre.",
+            "Renommer le champ dans les deux documents."};
+}
+
 TTexte NomEnDouble(sv nom, int itemPrecedent)
 {
     return {"Le nom " + cite(nom) + " est déjà celui du champ de l'item " + std::to_string(itemPrecedent)
@@ -234,6 +242,61 @@ TTexte FonctionRedeclaree(sv fonction, int itemPremiere)
                 + std::to_string(itemPremiere) + "): PHP refuse le script.",
             "Retirer cette déclaration de l'item (les lignes de « function " + std::string(fonction)
                 + " » à son « } »)."};
+}
+
+namespace {
+
+// The same way to put the storing item right: insert it again after the last field.
+constexpr sv InsererAnouveau =
+    "Retirer l'item d'enregistrement du script et le champ piège de la page, placer les deux barres "
+    "d'insertion après le dernier champ, puis insérer à nouveau l'enregistrement (page « 4-réponses »).";
+
+}  // namespace
+
+TTexte EnregistrementEnDouble(int itemPremier)
+{
+    return {"Le script enregistre déjà les réponses à l'item " + std::to_string(itemPremier)
+                + ": chaque envoi serait enregistré deux fois.",
+            "Retirer cet item."};
+}
+
+TTexte EnregistrementApresFin(int itemFin)
+{
+    return {"L'enregistrement des réponses vient après la fin du script (item " + std::to_string(itemFin)
+                + "): le script s'arrête ou montre les réponses avant, et ce code serait envoyé tel quel au "
+                  "répondant.",
+            std::string(InsererAnouveau)};
+}
+
+TTexte ChampNonEnregistre(sv nom)
+{
+    return {
+        "Le champ " + cite(nom)
+            + " n'est pas enregistré: l'enregistrement des réponses a été inséré avant lui, ou le champ a "
+              "été renommé depuis.",
+        std::string(InsererAnouveau) + " Les réponses déjà reçues gardent leurs colonnes."};
+}
+
+TTexte NomEnregistreSansChamp(sv nom)
+{
+    return {"L'enregistrement garde une colonne " + cite(nom)
+                + " qu'aucun champ de la page n'envoie: elle restera vide.",
+            "Si le champ a été renommé ou retiré: " + std::string(InsererAnouveau)};
+}
+
+TTexte ControleApresEnregistrement(sv nom)
+{
+    return {"Le nombre du champ " + cite(nom)
+                + " est contrôlé après l'enregistrement des réponses: une réponse hors des bornes serait "
+                  "enregistrée.",
+            std::string(InsererAnouveau)};
+}
+
+TTexte PiegeAbsent()
+{
+    return {"La page n'a plus le champ piège de l'enregistrement: le script n'enregistre plus aucune réponse "
+            "(il prend chaque envoi pour un envoi incomplet).",
+            std::string(InsererAnouveau)};
 }
 
 std::string ResumeConstats(size_t nombre)

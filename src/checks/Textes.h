@@ -41,6 +41,7 @@ TTexte FinCommentaire(std::string_view liste);
 TTexte NomInvalide(std::string_view nom);
 TTexte NomDuScript(std::string_view nom);
 TTexte NomReservePhp(std::string_view nom);
+TTexte NomEnregistrement(std::string_view nom);
 TTexte NomEnDouble(std::string_view nom, int itemPrecedent);
 TTexte ChampNonLu(std::string_view nom, bool fichier);
 TTexte NomLuSansChamp(std::string_view nom, bool fichier);
@@ -60,6 +61,14 @@ TTexte ActionAutreScript(std::string_view action, std::string_view nomScript, bo
 // The range-check functions.
 TTexte FonctionNonDeclaree(std::string_view fonction);
 TTexte FonctionRedeclaree(std::string_view fonction, int itemPremiere);
+
+// The storing item of the answers and its trap field.
+TTexte EnregistrementEnDouble(int itemPremier);
+TTexte EnregistrementApresFin(int itemFin);
+TTexte ChampNonEnregistre(std::string_view nom);
+TTexte NomEnregistreSansChamp(std::string_view nom);
+TTexte ControleApresEnregistrement(std::string_view nom);
+TTexte PiegeAbsent();
 
 // The line above the table of findings after a check.
 std::string ResumeConstats(size_t nombre);

@@ -58,6 +58,14 @@ std::string NomReservePhp(std::string_view page, std::string_view nom)
     return debutNom(page, nom) + " est une variable réservée de PHP. Entrer un autre nom de variable.";
 }
 
+std::string NomEnregistrement(std::string_view page, std::string_view nom)
+{
+    return debutNom(page, nom)
+           + " commence par « brv_ », réservé aux variables de l'enregistrement des réponses. Entrer un "
+             "autre "
+             "nom de variable.";
+}
+
 std::string NomEnDouble(std::string_view page, std::string_view nom)
 {
     return debutNom(page, nom)
@@ -86,6 +94,134 @@ std::string BornesInversees(std::string_view gauche, std::string_view droite)
     return "Insérer > 3-text > la borne inférieure " + cite(gauche)
            + " est plus grande que la borne supérieure " + cite(droite)
            + ": aucune réponse ne serait acceptée. Échanger les deux bornes.";
+}
+
+namespace {
+
+constexpr std::string_view PageReponses = "Insérer > 4-réponses > ";
+
+std::string ligneReponses(std::string_view texte)
+{
+    std::string s(PageReponses);
+    s += texte;
+    return s;
+}
+
+}  // namespace
+
+std::string ReponsesDossier(std::string_view dossier)
+{
+    return ligneReponses(
+        "le dossier des données " + cite(dossier)
+        + " ne convient pas. Entrer un chemin relatif au script, fait de noms (lettres sans "
+          "accent, chiffres, « _ », « - », « . », pas de « . » en premier) séparés par « / », "
+          "par exemple « reponses », ou « ../reponses » hors du dossier du site.");
+}
+
+std::string ReponsesTable(std::string_view table)
+{
+    return ligneReponses("le nom de table " + cite(table)
+                         + " ne convient pas. Entrer des lettres sans accent, des chiffres et « _ », pas de "
+                           "chiffre en premier, 63 caractères au plus (par exemple « reponses »).");
+}
+
+std::string ReponsesExtension(std::string_view extension)
+{
+    if (extension.empty())
+        return ligneReponses("aucune extension de fichier joint n'est permise. Entrer les extensions "
+                             "permises, séparées par des virgules (par exemple « pdf, jpg, png »).");
+    return ligneReponses(cite(extension)
+                         + " ne peut pas être une extension permise: ce n'est pas une extension de fichier "
+                           "(lettres et chiffres, 10 au plus), ou le serveur web exécuterait le fichier. La "
+                           "retirer de la liste.");
+}
+
+std::string ReponsesTailleMax(std::string_view taille)
+{
+    return ligneReponses("la taille maximale " + cite(taille)
+                         + " ne convient pas. Entrer un nombre de Mo plus grand que 0 et au plus 2048 (par "
+                           "exemple 10).");
+}
+
+std::string ReponsesSansChamp()
+{
+    return ligneReponses(
+        "la page n'a aucun champ à enregistrer. Insérer d'abord les champs du questionnaire, "
+        "puis placer les barres d'insertion après le dernier.");
+}
+
+std::string ReponsesColonneEnDouble(std::string_view champ, std::string_view colonne, std::string_view autre,
+                                    std::string_view autreChamp)
+{
+    std::string s = "le champ " + cite(champ) + " donnerait la colonne " + cite(colonne) + ", qui ";
+    if (autreChamp.empty())
+        s += "est celle " + std::string(autre == "id" ? "du numéro" : "de la date") + " de chaque réponse";
+    else
+        s += "se confond avec la colonne " + cite(autre) + " du champ " + cite(autreChamp)
+             + " (une base de données ne distingue pas majuscules et minuscules)";
+    return ligneReponses(
+        s + ". Renommer le champ dans les deux documents, ou le retirer et l'insérer à nouveau.");
+}
+
+std::string ReponsesColonneInvalide(std::string_view champ, std::string_view colonne)
+{
+    return ligneReponses("le champ " + cite(champ) + " ne peut pas donner la colonne " + cite(colonne)
+                         + ": un nom de colonne a 63 octets au plus. Raccourcir le nom du champ.");
+}
+
+std::string ReponsesDejaEnregistrees(int item)
+{
+    return ligneReponses("le script enregistre déjà les réponses (item " + std::to_string(item)
+                         + "). Retirer cet item et le champ piège de la page avant d'en insérer un autre.");
+}
+
+std::string ReponsesPiegeDejaLa(int item)
+{
+    return ligneReponses("la page contient déjà le champ piège de l'enregistrement (item "
+                         + std::to_string(item)
+                         + "). Le retirer avant d'insérer l'enregistrement à nouveau.");
+}
+
+std::string ConnexionHote(std::string_view hote)
+{
+    return ligneReponses("l'hôte " + cite(hote)
+                         + " ne convient pas. Entrer un nom d'hôte ou une adresse (par exemple « localhost » "
+                           "ou « 127.0.0.1 »).");
+}
+
+std::string ConnexionPort(std::string_view port)
+{
+    return ligneReponses("le port " + cite(port)
+                         + " ne convient pas. Entrer un nombre de 1 à 65535, ou rien pour le port habituel.");
+}
+
+std::string ConnexionBase(std::string_view base)
+{
+    return ligneReponses("le nom de base " + cite(base)
+                         + " ne convient pas. Entrer des lettres sans accent, des chiffres, « _ » et « - ».");
+}
+
+std::string ConnexionUtilisateur()
+{
+    return ligneReponses("l'utilisateur de la base ne peut pas être une chaîne vide.");
+}
+
+std::string ConnexionSansDossier()
+{
+    return ligneReponses("aucun dossier de travail. Choisir d'abord le dossier de travail dans l'onglet "
+                         "« Fichier »: le fichier de connexion va dans son dossier des données.");
+}
+
+std::string ConnexionEcrite(std::string_view P)
+{
+    return ligneReponses("fichier de connexion écrit (lisible par son seul propriétaire): \"" + std::string(P)
+                         + "\"");
+}
+
+std::string ConnexionEchec(std::string_view P, TRaison r)
+{
+    return ligneReponses("ECHEC du fichier de connexion \"" + std::string(P)
+                         + "\", raison: " + Raison(r, false));
 }
 
 namespace {

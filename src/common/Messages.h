@@ -28,12 +28,38 @@ std::string NomVide(std::string_view page);
 std::string NomPasPhp(std::string_view page, std::string_view nom);
 std::string NomDuScript(std::string_view page, std::string_view nom);
 std::string NomReservePhp(std::string_view page, std::string_view nom);
+std::string NomEnregistrement(std::string_view page, std::string_view nom);
 std::string NomEnDouble(std::string_view page, std::string_view nom);
 
 // "3-text" refuses a bound of a number field that its range check would ignore, with the bound written
 // with a decimal point (corrigee) when that is all it lacks; and a lower bound above the upper one.
 std::string BornePasNombre(bool inferieure, std::string_view borne, bool reel, std::string_view corrigee);
 std::string BornesInversees(std::string_view gauche, std::string_view droite);
+
+// "4-réponses" refuses what the storing item could not work with: a data folder, a table name, an
+// extension (empty: none given) or a size of uploaded files; a page without a field to store; a field
+// whose column (a file field has three) would clash with another (autreChamp empty: "id" or "recu") or
+// cannot be a column name; a second storing item or trap field, where the documents hold one already.
+std::string ReponsesDossier(std::string_view dossier);
+std::string ReponsesTable(std::string_view table);
+std::string ReponsesExtension(std::string_view extension);
+std::string ReponsesTailleMax(std::string_view taille);
+std::string ReponsesSansChamp();
+std::string ReponsesColonneEnDouble(std::string_view champ, std::string_view colonne, std::string_view autre,
+                                    std::string_view autreChamp);
+std::string ReponsesColonneInvalide(std::string_view champ, std::string_view colonne);
+std::string ReponsesDejaEnregistrees(int item);
+std::string ReponsesPiegeDejaLa(int item);
+
+// The connection file of "4-réponses": settings that cannot go into it, a working folder not chosen,
+// the file written at P, or not, and why.
+std::string ConnexionHote(std::string_view hote);
+std::string ConnexionPort(std::string_view port);
+std::string ConnexionBase(std::string_view base);
+std::string ConnexionUtilisateur();
+std::string ConnexionSansDossier();
+std::string ConnexionEcrite(std::string_view P);
+std::string ConnexionEchec(std::string_view P, TRaison r);
 
 // "Enregistrer sous" and "Enregistrer", for the full file name P.
 std::string EnregistreSous(TDocument d, std::string_view P);

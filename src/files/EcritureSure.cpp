@@ -432,6 +432,21 @@ TRaison RemplaceFichier(const std::string &nom, std::string_view contenu)
     return temporaire.Remplace(c.chemin);
 }
 
+TRaison RemplaceFichierPrive(const std::string &nom, std::string_view contenu)
+{
+    Cible c;
+    if (TRaison r = prepareCible(nom, c); r.Echec())
+        return r;
+    FichierTemporaire temporaire;
+    if (TRaison r = temporaire.Cree(c.chemin, 0600); r.Echec())
+        return r;
+    if (::fchmod(temporaire.Descripteur(), 0600) != 0)
+        return systeme();
+    if (TRaison r = temporaire.Ecris(contenu.data(), contenu.size()); r.Echec())
+        return r;
+    return temporaire.Remplace(c.chemin);
+}
+
 TRaison CopieFichier(const std::string &source, const std::string &destination)
 {
     std::string reel;

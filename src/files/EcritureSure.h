@@ -33,6 +33,10 @@ TRaison ExamineCible(const std::string &nom, bool &existe);
 // changed on disk, for every reason ExamineCible gives, or when a write fails; the reason says which.
 TRaison RemplaceFichier(const std::string &nom, std::string_view contenu);
 
+// RemplaceFichier for a file that only its owner may read: whether new or not, it is written with mode
+// 0600 from its first byte on.
+TRaison RemplaceFichierPrive(const std::string &nom, std::string_view contenu);
+
 // Copies the file `source` over `destination` (created when missing) and gives the copy the
 // modification time of the source. The destination is the program's own file: a symbolic link there
 // is replaced by the copy, never written through, and one that another user planted in a shared

@@ -1,6 +1,7 @@
 #include "generators/DefautNom.h"
 
 #include "common/Messages.h"
+#include "generators/PageReponses.h"
 
 #include <algorithm>
 #include <array>
@@ -39,6 +40,8 @@ TDefautNom DefautNom(sv nom, bool fichier)
 {
     if (!NomVariablePhp(nom))
         return TDefautNom::PasUnNomPhp;
+    if (nom.starts_with(Gabarit::PrefixeEnregistrement))
+        return TDefautNom::Enregistrement;
     if (fichier)
         return TDefautNom::Aucun;
     if (parmi(VariablesDuScript, nom))
@@ -56,6 +59,7 @@ std::string RefusNom(sv page, sv nom, bool fichier, const std::vector<std::strin
     case TDefautNom::PasUnNomPhp: return Messages::NomPasPhp(page, nom);
     case TDefautNom::VariableDuScript: return Messages::NomDuScript(page, nom);
     case TDefautNom::VariableDePhp: return Messages::NomReservePhp(page, nom);
+    case TDefautNom::Enregistrement: return Messages::NomEnregistrement(page, nom);
     case TDefautNom::Aucun: break;
     }
     if (std::find(nomsPris.begin(), nomsPris.end(), nom) != nomsPris.end())

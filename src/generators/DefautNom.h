@@ -17,10 +17,12 @@ enum class TDefautNom {
     PasUnNomPhp,       // not a PHP variable name
     VariableDuScript,  // a variable the generated script keeps its own state in: formData, nbErr
     VariableDePhp,     // a variable PHP keeps for itself: this, _POST, GLOBALS, ...
+    Enregistrement,    // begins with "brv_", like the variables and the trap field of the storing item
 };
 
 // Why `nom` cannot be the name of a field. A file field makes no variable of its name: only the first
-// kind applies to it.
+// kind and the last apply to it (the storing item has a column, and the page its trap field, of the
+// name).
 TDefautNom DefautNom(std::string_view nom, bool fichier);
 
 // The line that refuses the name of a field of page `page` ("3-text", ...), or nothing: an empty name,

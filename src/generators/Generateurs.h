@@ -7,6 +7,7 @@
 #include "generators/PageForm.h"
 #include "generators/PageHtml.h"
 #include "generators/PageRadio.h"
+#include "generators/PageReponses.h"
 #include "generators/PageSelect.h"
 #include "generators/PageText.h"
 #include "generators/PageTextarea.h"

@@ -31,8 +31,7 @@ std::string VariableEchappee(std::string_view nom)
 
 std::string CelluleLibelle(std::string_view largeur, std::string_view designation)
 {
-    return Ligne(R"(<tr><td style="text-align: right; width: )", EchappeAttribut(largeur), R"(%;">)",
-                 designation);
+    return Ligne(DebutCelluleLibelle, EchappeAttribut(largeur), FinLargeurLibelle, designation);
 }
 
 std::string LigneLecture(std::string_view nom)

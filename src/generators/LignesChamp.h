@@ -32,6 +32,9 @@ inline constexpr std::string_view DebutLigneDonnees =
     R"($formData=$formData."<tr><td style=\"text-align: right; width: )";
 inline constexpr std::string_view ApresLargeurDonnees = R"(%;\">)";  // the designation follows
 inline constexpr std::string_view EntreCellules = "</td><td>";       // after the designation
+// The label cell of the page, around its width: the designation follows.
+inline constexpr std::string_view DebutCelluleLibelle = R"(<tr><td style="text-align: right; width: )";
+inline constexpr std::string_view FinLargeurLibelle = R"(%;">)";
 
 // htmlspecialchars(argument): how the script shows an answer of the respondent as text.
 std::string Echappee(std::string_view argument);

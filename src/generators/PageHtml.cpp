@@ -54,7 +54,7 @@ TItemsBloc GenereHtml(const TValeursHtml &v)
         R"(echo "</head>)",
         BodyPHP,
         Ligne("<p><big><b>", titreScript, R"(</b></big></p>";)"),
-        "if ($nbErr>=1){",
+        FinAnticipee,
         Ligne(Tab, "echo $formData;"),
         Ligne(Tab, R"(echo "</body></html>";)"),
         Ligne(Tab, "exit();"),

@@ -26,6 +26,8 @@ namespace Gabarit {
 // The first line of the script tail, around the page title; the checks find the title by them.
 inline constexpr std::string_view DebutTitreScript = R"(echo "<title>)";
 inline constexpr std::string_view FinTitreScript = R"( - Dépouillement</title>";)";
+// The line of the script tail that shows the answers with their errors and ends the script early.
+inline constexpr std::string_view FinAnticipee = "if ($nbErr>=1){";
 
 }  // namespace Gabarit
 

@@ -54,6 +54,7 @@ inline constexpr const char *PageRadio = "3-radio";
 inline constexpr const char *PageSelect = "3-select";
 inline constexpr const char *PageTextarea = "3-textarea";
 inline constexpr const char *PageUpload = "3-upload";
+inline constexpr const char *PageReponses = "4-réponses";
 
 // "1-html".
 inline constexpr const char *EdHtml1 = "\"title\" = titre de la page html";
@@ -127,6 +128,44 @@ inline constexpr const char *EdUpload1 =
 inline constexpr const char *EdUpload2 = "\"name\" = nom de la variable \"nom de fichier\"";
 inline constexpr const char *ButtonInsereUpload = "Insère \"joindre un fichier\"";
 
+// "4-réponses".
+inline constexpr const char *LabelReponses =
+    "Enregistre les réponses acceptées dans une base de données, une ligne par envoi et une colonne par "
+    "champ. À insérer après tous les champs: les deux barres d'insertion après le dernier champ, avant la "
+    "fin "
+    "du formulaire et du script (là où l'insertion du dernier champ les laisse). La page reçoit un champ "
+    "piège "
+    "invisible contre les robots, le script l'enregistrement. SQLite ne demande rien: la base est un fichier "
+    "du dossier des données, créé au premier envoi. Un champ ajouté plus tard demande d'insérer "
+    "l'enregistrement à nouveau (l'onglet « Vérifier » le signale).";
+inline constexpr const char *RGBaseReponses = "Où vont les réponses";
+inline constexpr const char *RBSQLite = "SQLite (un fichier sur le serveur)";
+inline constexpr const char *RBMariaDB = "MySQL / MariaDB";
+inline constexpr const char *RBPostgreSQL = "PostgreSQL";
+inline constexpr const char *EdReponsesDossier =
+    "Dossier des données, à côté du script (« ../reponses »: hors du site, si l'hébergement le permet)";
+inline constexpr const char *EdReponsesDossierTexte = "reponses";
+inline constexpr const char *EdReponsesTable = "Nom de la table";
+inline constexpr const char *EdReponsesTableTexte = "reponses";
+inline constexpr const char *EdReponsesExtensions = "Extensions permises des fichiers joints";
+inline constexpr const char *EdReponsesExtensionsTexte =
+    "pdf, odt, ods, odp, doc, docx, xls, xlsx, ppt, pptx, rtf, txt, csv, jpg, jpeg, png, gif, webp";
+inline constexpr const char *EdReponsesTailleMax = "Taille maximale d'un fichier joint, en Mo";
+inline constexpr const char *EdReponsesTailleMaxTexte = "10";
+inline constexpr const char *GBConnexion = "Serveur de base de données (MySQL / MariaDB, PostgreSQL)";
+inline constexpr const char *EdReponsesHote = "Hôte";
+inline constexpr const char *EdReponsesHoteTexte = "localhost";
+inline constexpr const char *EdReponsesPort = "Port (vide: le port habituel)";
+inline constexpr const char *EdReponsesBase = "Base de données";
+inline constexpr const char *EdReponsesUtilisateur = "Utilisateur";
+inline constexpr const char *EdReponsesMotDePasse = "Mot de passe";
+inline constexpr const char *LabelConnexion =
+    "Le script lit ces réglages dans le fichier « connexion.php » du dossier des données; le mot de passe "
+    "ne va jamais dans les documents. Le bouton écrit ce fichier à côté des documents enregistrés (dossier "
+    "de travail de l'onglet « Fichier »), lisible par son seul propriétaire: le publier avec le script.";
+inline constexpr const char *ButtonEcrireConnexion = "Écrire le fichier de connexion";
+inline constexpr const char *ButtonInsereReponses = "Insère \"enregistrement des réponses\"";
+
 // Header rows of the three grids, columns 0 to 2.
 inline constexpr const char *SGSelect[] = {
     "Désignation de la valeur",
@@ -160,8 +199,8 @@ inline constexpr const char *ButtonOuvrirReponses = "Ouvrir un fichier de répon
 inline constexpr const char *ButtonReponsesEssai = "Réponses de l'essai";
 inline constexpr const char *LabelTable = "Table";
 inline constexpr const char *GBServeur = "Serveur MariaDB ou PostgreSQL";
-inline constexpr const char *RBMariaDB = "MariaDB";
-inline constexpr const char *RBPostgreSQL = "PostgreSQL";
+inline constexpr const char *RBResultatsMariaDB = "MariaDB";
+inline constexpr const char *RBResultatsPostgreSQL = "PostgreSQL";
 inline constexpr const char *LEHote = "Hôte";
 inline constexpr const char *LEPort = "Port";
 inline constexpr const char *LEBase = "Base de données";

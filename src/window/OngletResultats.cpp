@@ -205,7 +205,7 @@ TOngletResultats::TOngletResultats(QWidget *parent)
     connect(ButtonExporterXLSX, &QPushButton::clicked, this, &TOngletResultats::ButtonExporterXLSXClick);
     connect(ButtonExporterPNG, &QPushButton::clicked, this, &TOngletResultats::ButtonExporterPNGClick);
     connect(ButtonExporterPDF, &QPushButton::clicked, this, &TOngletResultats::ButtonExporterPDFClick);
-    connect(RBMariaDB, &QRadioButton::toggled, this, [this](bool coche) {
+    connect(RBResultatsMariaDB, &QRadioButton::toggled, this, [this](bool coche) {
         if (LEPort->text().isEmpty() || LEPort->text() == QLatin1String(coche ? "5432" : "3306"))
             LEPort->setText(QLatin1String(coche ? "3306" : "5432"));
     });
@@ -253,19 +253,19 @@ void TOngletResultats::creeControles()
     GBServeur = new QGroupBox(Q(Libelle::GBServeur), this);
     GBServeur->setObjectName(QStringLiteral("GBServeur"));
     GBServeur->setGeometry(MargePage, 44, LargeurPleine, 104);
-    RBMariaDB = new QRadioButton(Q(Libelle::RBMariaDB), GBServeur);
-    RBMariaDB->setObjectName(QStringLiteral("RBMariaDB"));
-    RBMariaDB->setGeometry(12, 24, 100, 22);
-    RBPostgreSQL = new QRadioButton(Q(Libelle::RBPostgreSQL), GBServeur);
-    RBPostgreSQL->setObjectName(QStringLiteral("RBPostgreSQL"));
-    RBPostgreSQL->setGeometry(120, 24, 120, 22);
+    RBResultatsMariaDB = new QRadioButton(Q(Libelle::RBResultatsMariaDB), GBServeur);
+    RBResultatsMariaDB->setObjectName(QStringLiteral("RBResultatsMariaDB"));
+    RBResultatsMariaDB->setGeometry(12, 24, 100, 22);
+    RBResultatsPostgreSQL = new QRadioButton(Q(Libelle::RBResultatsPostgreSQL), GBServeur);
+    RBResultatsPostgreSQL->setObjectName(QStringLiteral("RBResultatsPostgreSQL"));
+    RBResultatsPostgreSQL->setGeometry(120, 24, 120, 22);
     champ(NOM(LEHote), {12, 46, 150, 50}, GBServeur);
     champ(NOM(LEPort), {170, 46, 60, 50}, GBServeur);
     champ(NOM(LEBase), {238, 46, 130, 50}, GBServeur);
     champ(NOM(LEUtilisateur), {376, 46, 110, 50}, GBServeur);
     champ(NOM(LEMotDePasse), {494, 46, 110, 50}, GBServeur);
     bouton(NOM(ButtonSeConnecter), {612, 64, 104, 30}, GBServeur);
-    RBMariaDB->setChecked(true);
+    RBResultatsMariaDB->setChecked(true);
     LEHote->setText(QStringLiteral("localhost"));
     LEPort->setText(QStringLiteral("3306"));
     // Typed each time, never kept: it is shown as dots, not remembered by the field, and emptied after
@@ -296,15 +296,15 @@ void TOngletResultats::creeControles()
     NotebookResultats = new QTabWidget(this);
     NotebookResultats->setObjectName(QStringLiteral("NotebookResultats"));
     NotebookResultats->setGeometry(MargePage, 226, LargeurPleine, 560);
-    PageReponses = new QWidget;
-    PageReponses->setObjectName(QStringLiteral("PageReponses"));
+    PageTableReponses = new QWidget;
+    PageTableReponses->setObjectName(QStringLiteral("PageTableReponses"));
     PageSynthese = new QWidget;
     PageSynthese->setObjectName(QStringLiteral("PageSynthese"));
     NotebookResultats->addTab(PageSynthese, Q(Libelle::NotebookResultats[1]));
-    NotebookResultats->addTab(PageReponses, Q(Libelle::NotebookResultats[0]));
+    NotebookResultats->addTab(PageTableReponses, Q(Libelle::NotebookResultats[0]));
     NotebookResultats->setCurrentWidget(PageSynthese);
 
-    SGReponses = new QTableView(PageReponses);
+    SGReponses = new QTableView(PageTableReponses);
     SGReponses->setObjectName(QStringLiteral("SGReponses"));
     SGReponses->setSortingEnabled(true);
     SGReponses->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -314,7 +314,7 @@ void TOngletResultats::creeControles()
     SGReponses->verticalHeader()->hide();
     SGReponses->verticalHeader()->setDefaultSectionSize(22);
     SGReponses->horizontalHeader()->setDefaultSectionSize(130);
-    auto *p = new QVBoxLayout(PageReponses);
+    auto *p = new QVBoxLayout(PageTableReponses);
     p->setContentsMargins(0, 0, 0, 0);
     p->addWidget(SGReponses);
 
@@ -637,7 +637,8 @@ void TOngletResultats::ButtonSeConnecterClick()
         dit(Q(T::ChampsServeurManquants()));
         return;
     }
-    const QString pilote = RBMariaDB->isChecked() ? QStringLiteral("QMYSQL") : QStringLiteral("QPSQL");
+    const QString pilote =
+        RBResultatsMariaDB->isChecked() ? QStringLiteral("QMYSQL") : QStringLiteral("QPSQL");
     ouvre(SourceServeur(pilote, hote, port, base, utilisateur), motDePasse);
     motDePasse.fill(QChar(0));
 }

@@ -46,8 +46,8 @@ public:
     QPushButton *ButtonReponsesEssai;
     QComboBox *ComboBoxTable;
     QGroupBox *GBServeur;
-    QRadioButton *RBMariaDB;
-    QRadioButton *RBPostgreSQL;
+    QRadioButton *RBResultatsMariaDB;
+    QRadioButton *RBResultatsPostgreSQL;
     TLabeledEdit *LEHote;
     TLabeledEdit *LEPort;
     TLabeledEdit *LEBase;
@@ -58,7 +58,7 @@ public:
     QLabel *LabelBilan;
     QProgressBar *ProgressBarResultats;
     QTabWidget *NotebookResultats;
-    QWidget *PageReponses;
+    QWidget *PageTableReponses;
     QTableView *SGReponses;
     QWidget *PageSynthese;
     QScrollArea *ScrollBoxSynthese;

@@ -41,6 +41,25 @@ bool dossierPrive(const QString &chemin)
     return QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The router of php -S: a request outside the secret folder gets 404, whatever lies in the site (a data
+// folder "../reponses" lands beside the secret folder); the others are served as php -S serves them.
+bool ecritRouteur(const QString &chemin, const QString &secret)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const QByteArray routeur = "<?php\n"
+                               "$chemin = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);\n"
+                               "if (!is_string($chemin) || strpos(rawurldecode($chemin), '/"
+                               + secret.toLatin1()
+                               + "/') !== 0) {\n"
+                                 "    http_response_code(404);\n"
+                                 "    exit;\n"
+                                 "}\n"
+                                 "return false;\n";
+    return f.write(routeur) == routeur.size() && f.flush();
+}
+
 }  // namespace
 
 TServeurEssai::TServeurEssai(QObject *parent) : QObject(parent) {}
@@ -57,7 +76,7 @@ bool TServeurEssai::EnMarche() const
 
 QString TServeurEssai::Dossier() const
 {
-    return dossier_ ? dossier_->filePath(secret_) : QString();
+    return dossier_ ? dossier_->filePath(QStringLiteral("site/") + secret_) : QString();
 }
 
 qint64 TServeurEssai::Pid() const
@@ -72,11 +91,16 @@ bool TServeurEssai::Demarre(const QString &php, QString &raison)
     dossier_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + Q(DebutDossierEssai)
                                                + QStringLiteral("XXXXXX"));
     // The folders are made private (mkdtemp gives 0700; set it again in case the platform does not).
+    // Uploads wait in the folder "envois", inside the private folder.
+    const QDir prive(dossier_->path());
     bool pret = dossier_->isValid() && dossierPrive(dossier_->path());
     if (pret) {
         verrou_ = VerrouilleEssai(U8(dossier_->path()));
         secret_ = nomSecret();
-        pret = verrou_ >= 0 && QDir(dossier_->path()).mkdir(secret_) && dossierPrive(Dossier());
+        pret = verrou_ >= 0 && prive.mkdir(QStringLiteral("site")) && dossierPrive(prive.filePath("site"))
+               && prive.mkdir(QStringLiteral("envois")) && dossierPrive(prive.filePath("envois"))
+               && QDir(prive.filePath("site")).mkdir(secret_) && dossierPrive(Dossier())
+               && ecritRouteur(prive.filePath(QStringLiteral("routeur.php")), secret_);
     }
     if (!pret) {
         Arrete();
@@ -87,7 +111,7 @@ bool TServeurEssai::Demarre(const QString &php, QString &raison)
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::MergedChannels);
     process_->setStandardInputFile(QProcess::nullDevice());
-    process_->setWorkingDirectory(dossier_->path());
+    process_->setWorkingDirectory(Dossier());
 #ifdef Q_OS_LINUX
     // Should the program die without stopping the server, php dies with it.
     process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -99,14 +123,31 @@ bool TServeurEssai::Demarre(const QString &php, QString &raison)
             emit ArreteSeul();
     });
 
-    // No shell: an argument list, in which nothing comes from the documents. The folder is absolute, so
-    // it never reads as an option. Warnings go to the log, not into the pages, as on a hosting server.
-    const QStringList arguments{QStringLiteral("-d"), QStringLiteral("display_errors=0"),
-                                QStringLiteral("-d"), QStringLiteral("log_errors=1"),
-                                QStringLiteral("-d"), QStringLiteral("html_errors=0"),
-                                QStringLiteral("-d"), QStringLiteral("error_reporting=E_ALL"),
-                                QStringLiteral("-S"), QStringLiteral("127.0.0.1:0"),
-                                QStringLiteral("-t"), QDir(dossier_->path()).absolutePath()};
+    // No shell: an argument list, in which nothing comes from the documents. The folders are absolute, so
+    // they never read as options. Warnings go to the log, not into the pages, as on a hosting server. The
+    // script reaches no file outside the private folder (open_basedir): a data folder that climbs out of
+    // it fails as on a closed host.
+    const QString racine = prive.absolutePath();
+    const QString envois = racine + QStringLiteral("/envois");
+    const QStringList arguments{QStringLiteral("-d"),
+                                QStringLiteral("display_errors=0"),
+                                QStringLiteral("-d"),
+                                QStringLiteral("log_errors=1"),
+                                QStringLiteral("-d"),
+                                QStringLiteral("html_errors=0"),
+                                QStringLiteral("-d"),
+                                QStringLiteral("error_reporting=E_ALL"),
+                                QStringLiteral("-d"),
+                                QStringLiteral("open_basedir=") + racine,
+                                QStringLiteral("-d"),
+                                QStringLiteral("upload_tmp_dir=") + envois,
+                                QStringLiteral("-d"),
+                                QStringLiteral("sys_temp_dir=") + envois,
+                                QStringLiteral("-S"),
+                                QStringLiteral("127.0.0.1:0"),
+                                QStringLiteral("-t"),
+                                racine + QStringLiteral("/site"),
+                                racine + QStringLiteral("/routeur.php")};
     process_->start(php, arguments);
     if (!process_->waitForStarted(DelaiDemarrage)) {
         raison = Q(Textes::EssaiPhpNeDemarrePas(U8(process_->errorString())));

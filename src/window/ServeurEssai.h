@@ -1,11 +1,14 @@
 // The PHP server of "Essayer dans le navigateur": php -S on a port of 127.0.0.1 that the system picks,
-// serving a private temporary folder. It runs until it is stopped, its owner goes, or php ends by
-// itself; the folder goes with it.
+// serving the folder "site" of a private temporary folder. It runs until it is stopped, its owner goes,
+// or php ends by itself; the folder goes with it.
 //
-// Any local user can reach a port of 127.0.0.1, so the two documents lie in a folder inside the served
-// one whose name is 128 random bits: only the address given to the author's browser leads to them.
-// The served folder carries a lock while the server runs; a trial starting removes the folders of
-// earlier trials whose program was killed before it could remove them.
+// Any local user can reach a port of 127.0.0.1, so the two documents lie in a folder of the site whose
+// name is 128 random bits, and a router answers 404 to every request outside it: only the address given
+// to the author's browser leads to them. A questionnaire that stores its answers in SQLite keeps them in
+// its data folder, next to the script; a data folder beside the site ("../reponses") lands in the
+// private folder too, and the script reaches nothing outside it (open_basedir). The private folder
+// carries a lock while the server runs; a trial starting removes the folders of earlier trials whose
+// program was killed before it could remove them.
 #pragma once
 
 #include <QObject>
@@ -34,7 +37,9 @@ public:
 
     bool EnMarche() const;
     int Port() const { return port_; }
-    // The folder the documents go into, and its name, the first piece of their address.
+    // The folder the documents go into (empty when no server runs), and its name, the first piece of
+    // their address. The trial's database is Dossier() + "/" + the data folder of the storing item +
+    // "/" + Gabarit::FichierBase.
     QString Dossier() const;
     QString Secret() const { return secret_; }
     qint64 Pid() const;  // the process of php, 0 when none

@@ -4,6 +4,7 @@
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/OngletResultats.h"
+#include "window/PageReponses.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
 #include "window/VueDocument.h"
@@ -86,6 +87,10 @@ void TForm1::Connecte()
     connect(EdTextarea2, &TLabeledEdit::change, this, &TForm1::EdTextarea2Change);
     connect(ButtonInsereTextarea, &QPushButton::clicked, this, &TForm1::ButtonInsereTextareaClick);
     connect(ButtonInsereUpload, &QPushButton::clicked, this, &TForm1::ButtonInsereUploadClick);
+    connect(PageReponses->ButtonInsereReponses, &QPushButton::clicked, this,
+            &TForm1::ButtonInsereReponsesClick);
+    connect(PageReponses->ButtonEcrireConnexion, &QPushButton::clicked, this,
+            &TForm1::ButtonEcrireConnexionClick);
 
     connect(MemoAPropos, &QPlainTextEdit::textChanged, this, &TForm1::MemoAProposChange);
 

@@ -35,6 +35,7 @@ class TFileNameEdit;
 class TLabeledEdit;
 class TServeurEssai;
 class TOngletResultats;
+class TPageReponses;
 class QUrl;
 
 class TForm1 : public QWidget {
@@ -159,6 +160,9 @@ public:
     TLabeledEdit *EdUpload2;
     QPushButton *ButtonInsereUpload;
 
+    // "4-réponses": its controls are members of the page, under their names.
+    TPageReponses *PageReponses;
+
     QWidget *TSAide;
     QPlainTextEdit *MemoAide;
     QTabWidget *Notebook2;
@@ -218,6 +222,8 @@ public slots:
     void ButtonInsereSelectClick();
     void ButtonInsereTextareaClick();
     void ButtonInsereUploadClick();
+    void ButtonInsereReponsesClick();
+    void ButtonEcrireConnexionClick();
 
     // Files.
     void ButtonEnregistrerSousClick();

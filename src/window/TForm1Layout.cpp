@@ -3,6 +3,7 @@
 // its place. Nothing here follows a resize of the window.
 #include "window/Composants.h"
 #include "window/Libelles.h"
+#include "window/PageReponses.h"
 #include "window/TForm1.h"
 #include "window/TextesAide.h"
 #include "window/Utf8.h"
@@ -315,6 +316,7 @@ void TForm1::CreeOngletInserer()
     CreePagesChoix();
     CreePageTextarea();
     CreePageUpload();
+    Notebook1->addTab(PageReponses = new TPageReponses, Q(Libelle::PageReponses));
 }
 
 // "1-html": the title, the introduction over most of the page.

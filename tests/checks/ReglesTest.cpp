@@ -4,6 +4,7 @@
 // older Brovanel wrote it, or typed item by item as an author edits them. And the clean questionnaires,
 // and one whose every typed text holds what the insert pages escape, which give no finding at all.
 #include "DocumentsDeTest.h"
+#include "checks/LectureDocuments.h"
 #include "checks/Verification.h"
 
 #include <gtest/gtest.h>
@@ -203,11 +204,12 @@ TEST(RegleNomsVariables, NamesThatMakeNoVariableOfTheirOwn)
         std::string nom;
         std::string extrait;  // empty: a good name
     };
-    for (const Cas &c : {Cas{"mon nom", "n'est pas un nom de variable PHP"}, Cas{"2e", "n'est pas un nom"},
-                         Cas{"a-b", "n'est pas un nom"}, Cas{"l'âge", "n'est pas un nom"},
-                         Cas{"formData", "variable du script généré"}, Cas{"nbErr", "variable du script"},
-                         Cas{"_POST", "réservée de PHP"}, Cas{"this", "réservée de PHP"}, Cas{"été", ""},
-                         Cas{"_x2", ""}, Cas{"FormData", ""}}) {
+    for (const Cas &c :
+         {Cas{"mon nom", "n'est pas un nom de variable PHP"}, Cas{"2e", "n'est pas un nom"},
+          Cas{"a-b", "n'est pas un nom"}, Cas{"l'âge", "n'est pas un nom"},
+          Cas{"formData", "variable du script généré"}, Cas{"nbErr", "variable du script"},
+          Cas{"_POST", "réservée de PHP"}, Cas{"this", "réservée de PHP"},
+          Cas{"brv_x", "commence par « brv_ »"}, Cas{"été", ""}, Cas{"_x2", ""}, Cas{"FormData", ""}}) {
         TDocuments d;
         d << GenereText(Chaine("Champ", "champ_x"), Largeurs);
         RemplacePartout(d, "champ_x", c.nom);
@@ -224,6 +226,81 @@ TEST(RegleNomsVariables, NamesThatMakeNoVariableOfTheirOwn)
     d.InsereItemPHP("$mon age= $_POST['mon age'];");
     verifie(RegleNomsVariables(d.ItemHTML(), d.ItemPHP()),
             {{D::ScriptPHP, 2, "« mon age » n'est pas un nom"}});
+}
+
+namespace {
+
+// The clean questionnaire, `avant` fields before its storing item and `apres` after it.
+void AvecEnregistrement(TDocuments &d, const std::vector<TItemsChamp> &avant = {},
+                        const std::vector<TItemsChamp> &apres = {})
+{
+    QuestionnairePropre(d);
+    for (const TItemsChamp &c : avant)
+        d << c;
+    d << GenereReponses({TBaseReponses::SQLite, "reponses", "reponses", "txt", "1"},
+                        ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+    for (const TItemsChamp &c : apres)
+        d << c;
+}
+
+}  // namespace
+
+// A questionnaire that stores its answers, as the pages insert it, gives no finding: its trap field and
+// the names its storing item uses are its own.
+TEST(RegleEnregistrement, TheStoringItemAsInsertedGivesNoFinding)
+{
+    TDocuments d;
+    AvecEnregistrement(d);
+    EXPECT_EQ(decrit(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {"", "script.php"})), "");
+}
+
+TEST(RegleEnregistrement, FieldsItDoesNotStoreAndNamesNoFieldSends)
+{
+    // A field inserted after the storing item: in the page after the trap row.
+    TDocuments d;
+    AvecEnregistrement(d, {}, {GenereText(Chaine("Ville", "ville"), Largeurs)});
+    verifie(RegleEnregistrement(d.ItemHTML(), d.ItemPHP()),
+            {{D::PageHTML, 13, "Le champ « ville » n'est pas enregistré"}});
+
+    // A field renamed since, in both documents: not stored, and the old name's column stays empty.
+    TDocuments r;
+    AvecEnregistrement(r);
+    std::string champ = r.ItemHTML().Ln(3);
+    champ.replace(champ.find("\"nom\""), 5, "\"nom2\"");
+    RemplaceItem(r, D::PageHTML, 3, champ);
+    verifie(RegleEnregistrement(r.ItemHTML(), r.ItemPHP()),
+            {{D::PageHTML, 3, "« nom2 » n'est pas enregistré"},
+             {D::ScriptPHP, 12, "garde une colonne « nom » qu'aucun champ de la page n'envoie"}});
+
+    // A number checked after the item: a wrong answer would be stored.
+    TDocuments n;
+    AvecEnregistrement(n);
+    RemplaceItem(n, D::ScriptPHP, 13,
+                 std::string(n.ItemPHP().Ln(13)) + "\n" + std::string(n.ItemPHP().Ln(4)));
+    verifie(RegleEnregistrement(n.ItemHTML(), n.ItemPHP()),
+            {{D::ScriptPHP, 13, "« age » est contrôlé après l'enregistrement"}});
+}
+
+TEST(RegleEnregistrement, TwoItemsOneAfterTheEndOrNoTrap)
+{
+    TDocuments d;
+    AvecEnregistrement(d);
+    const std::string item = d.ItemPHP().Ln(12);
+    d.PlaceBarre(D::ScriptPHP, d.ItemPHP().Taille() + 1);  // after the script tail
+    d.InsereChamp("", item);
+    verifie(RegleEnregistrement(d.ItemHTML(), d.ItemPHP()),
+            {{D::ScriptPHP, 15, "enregistre déjà les réponses à l'item 12"},
+             {D::ScriptPHP, 15, "vient après la fin du script (item 14)"}});
+
+    // The trap row taken out of the page: nothing would be stored. RegleNomsEnvoyesLus leaves it to this.
+    TDocuments p;
+    AvecEnregistrement(p);
+    p.PlaceBarre(D::PageHTML, 13);
+    p.PlaceBarre(D::ScriptPHP, 1);
+    p.SupprimeDessus();
+    verifie(RegleEnregistrement(p.ItemHTML(), p.ItemPHP()),
+            {{D::ScriptPHP, 12, "La page n'a plus le champ piège"}});
+    verifie(RegleNomsEnvoyesLus(p.ItemHTML(), p.ItemPHP()), {});
 }
 
 TEST(RegleNomsEnDouble, TwoFieldsUnderOneName)

@@ -2,6 +2,9 @@
 // window, saved with "Enregistrer sous", served by php -S on loopback, filled in and sent from a
 // headless Chromium, and the answer page of the script read through its DOM.
 //
+// The questionnaire stores its answers (page "4-réponses", SQLite): the accepted ones are read back from
+// its database at the end, and the rejected ones are not there.
+//
 // A second questionnaire, whose every typed text holds what the insert pages escape, shows the
 // respondent each text as the author typed it, in the form and in the answer page.
 //
@@ -9,6 +12,7 @@
 // pictures of the README: the main window after the build (window.png), the filled form
 // (formulaire.png) and the answer page (reponses.png).
 #include "FenetreDeTest.h"
+#include "LectureBase.h"
 #include "Navigateur.h"
 #include "ServeurPhp.h"
 
@@ -148,6 +152,7 @@ private slots:
     void rejectedNumbersEndThePageEarly();
     void markupInAnswersComesBackAsText();
     void typedTextsReachTheRespondentAsTyped();
+    void acceptedAnswersAreInTheDatabase();
 
 private:
     void construit(TForm1 *f);
@@ -170,6 +175,7 @@ private:
     QTemporaryDir dossier_;  // declared first, removed last: once the browser and the server have stopped
     ServeurPhp serveur_;
     Navigateur navigateur_;
+    QString php_;
     QString images_;  // where the pictures go, or empty
     qsizetype journalVu_ = 0;
 };
@@ -182,6 +188,12 @@ void QuestionnaireNavigateurTest::initTestCase()
     if (php.isEmpty() || chromium.isEmpty() || chromedriver.isEmpty())
         QSKIP("php, chromium or chromedriver is not installed (Debian packages php-cli, chromium and "
               "chromium-driver): the questionnaire is not tried in a browser");
+    php_ = php;
+    if (Execute(php, {"-n", "-d", "extension=pdo", "-d", "extension=pdo_sqlite", "-r",
+                      "exit(extension_loaded('pdo_sqlite') ? 0 : 1);"})
+        != 0)
+        QSKIP("PHP has no pdo_sqlite (Debian package php8.2-sqlite3): the questionnaire cannot store its "
+              "answers");
     QVERIFY(dossier_.isValid());
     images_ = qEnvironmentVariable("BROVANEL_CAPTURES");
     if (!images_.isEmpty())
@@ -223,7 +235,8 @@ void QuestionnaireNavigateurTest::initTestCase()
         return;
 
     QString raison;
-    QVERIFY2(serveur_.demarre(php, dossier_.path(), raison), qPrintable(raison));
+    QVERIFY2(serveur_.demarre(php, dossier_.path(), raison, {{"pdo", "pdo_sqlite"}, 2, std::nullopt}),
+             qPrintable(raison));
     NAVIGUE(
         navigateur_.demarre(chromedriver, chromium, dossier_.filePath("navigateur"), QSize(840, 560), "fr"));
 }
@@ -305,6 +318,10 @@ void QuestionnaireNavigateurTest::construit(TForm1 *f)
     tape(f, "EdUpload1", QStringLiteral("Une photo (facultative)"));
     tape(f, "EdUpload2", QStringLiteral("photo"));
     clique(f, "ButtonInsereUpload");
+
+    // The answers kept in SQLite, as the page proposes it.
+    pageInserer(f, "PageReponses");
+    clique(f, "ButtonInsereReponses");
 
     // Not one press was refused.
     QCOMPARE(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText(), QString());
@@ -500,6 +517,15 @@ void QuestionnaireNavigateurTest::goodAnswersComeBackInTheirRows()
     QCOMPARE(Textes(*avant), QStringList({Titre + " - Formulaire HTML", "Anonyme", "bd", "", "apres-midi",
                                           "Aucune remarque.", "traitement.php"}));
 
+    // The trap field for robots: in the form, but off the screen, out of the Tab key's way, never filled
+    // in by the browser and hidden from screen readers.
+    const auto piege =
+        lit("const e = document.forms[0].elements['brv_site']; const r = e.getBoundingClientRect();"
+            " return [String(r.right <= 0), String(e.tabIndex), e.autocomplete, e.value,"
+            " e.closest('tr').getAttribute('aria-hidden')];");
+    QVERIFY(piege);
+    QCOMPARE(Textes(*piege), QStringList({"true", "-1", "off", "", "true"}));
+
     repond(Bonnes, "formulaire.png");
     if (QTest::currentTestFailed())
         return;
@@ -606,6 +632,29 @@ void QuestionnaireNavigateurTest::typedTextsReachTheRespondentAsTyped()
     QCOMPARE(tableau(1), QStringList({d + " | " + Piege, d + " | 42",
                                       d + " | " + GoutsPiege[0].valeur + GoutsPiege[1].valeur,
                                       d + " | " + CivPiege[0].valeur, d + " | " + PaysPiege[0].valeur}));
+}
+
+// The answers the script accepted, and those only, in the database beside it: the good answers; the
+// rejected numbers and the answers sent with mark-up in a number were not stored.
+void QuestionnaireNavigateurTest::acceptedAnswersAreInTheDatabase()
+{
+    const QString donnees = dossier_.filePath("site/reponses");
+    QString raison;
+    const auto lignes = LitTable(php_, {"pdo", "pdo_sqlite"}, "sqlite:" + donnees + "/reponses.sqlite", "",
+                                 "", "reponses", raison);
+    QVERIFY2(lignes, qPrintable(raison));
+    QCOMPARE(Textes(lignes->at(0)),
+             QStringList({"id", "recu", "nom", "age", "note", "sections", "frequence", "horaire", "remarques",
+                          "photo", "photo_fichier", "photo_taille"}));
+    QCOMPARE(lignes->size(), 2);
+    const QStringList ligne = Textes(lignes->at(1));
+    QCOMPARE(ligne.mid(2, 8),
+             QStringList({Bonnes.nom, Bonnes.age, Bonnes.note, R"(["romans","bd"])", Bonnes.frequence,
+                          Bonnes.horaire, Bonnes.remarques, Bonnes.fichier}));
+    QCOMPARE(ligne[11], QStringLiteral("17"));
+    QFile piece(donnees + "/" + ligne[10]);
+    QVERIFY2(piece.open(QIODevice::ReadOnly), qPrintable(ligne[10]));
+    QCOMPARE(piece.readAll(), QByteArray("Plan du quartier\n"));
 }
 
 QTEST_MAIN(QuestionnaireNavigateurTest)

@@ -55,11 +55,16 @@ TEST_P(RefusChamp, NamesTheScriptCannotUseAreRefused)
                                            "remplacerait. Entrer un autre nom de variable.";
     const std::string php =
         p.fichier ? "" : " est une variable réservée de PHP. Entrer un autre nom de variable.";
+    // The variables, the trap field and the columns of the storing item of "4-réponses", files included.
+    const std::string brv = " commence par « brv_ », réservé aux variables de l'enregistrement des réponses. "
+                            "Entrer un autre nom de variable.";
     for (const Cas &c :
-         {Cas{" ", pasPhp}, Cas{"mon nom", pasPhp}, Cas{"a.b", pasPhp}, Cas{"1x", pasPhp}, Cas{"a-b", pasPhp},
-          Cas{"l'âge", pasPhp}, Cas{"coul[]", pasPhp}, Cas{"a\"b", pasPhp}, Cas{"nom ", pasPhp},
-          Cas{"formData", script}, Cas{"nbErr", script}, Cas{"_POST", php}, Cas{"this", php},
-          Cas{"GLOBALS", php}, Cas{"été", ""}, Cas{"_x2", ""}, Cas{"FormData", ""}, Cas{"Nom_2", ""}}) {
+         {Cas{" ", pasPhp},    Cas{"mon nom", pasPhp},  Cas{"a.b", pasPhp},    Cas{"1x", pasPhp},
+          Cas{"a-b", pasPhp},  Cas{"l'âge", pasPhp},    Cas{"coul[]", pasPhp}, Cas{"a\"b", pasPhp},
+          Cas{"nom ", pasPhp}, Cas{"formData", script}, Cas{"nbErr", script},  Cas{"_POST", php},
+          Cas{"this", php},    Cas{"GLOBALS", php},     Cas{"brv_site", brv},  Cas{"brv_pdo", brv},
+          Cas{"BRV_x", ""},    Cas{"brv", ""},          Cas{"été", ""},        Cas{"_x2", ""},
+          Cas{"FormData", ""}, Cas{"Nom_2", ""}}) {
         SCOPED_TRACE(c.nom);
         const TItemsChamp r = p.genere(c.nom, {});
         if (c.refus.empty()) {

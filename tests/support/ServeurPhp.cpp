@@ -14,10 +14,7 @@ ServeurPhp::~ServeurPhp()
 
 void ServeurPhp::arrete()
 {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.kill();
-    process_.waitForFinished(5000);
+    ArreteGroupe(process_);
 }
 
 bool ServeurPhp::attendReponse()
@@ -42,8 +39,14 @@ QString ServeurPhp::journal() const
 
 bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &raison)
 {
+    return demarre(php, dossier, raison, {});
+}
+
+bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &raison, const Options &options)
+{
     dossier_ = dossier;
-    if (!QDir(dossier).mkpath("site") || !QDir(dossier).mkpath("envois")) {
+    if (!QDir(dossier).mkpath("site") || !QDir(dossier).mkpath("envois")
+        || !DonneA(dossier, options.compte)) {
         raison = "cannot make the folders of the server in " + dossier;
         return false;
     }
@@ -55,24 +58,28 @@ bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &ra
         }
         // No php.ini, so that every machine runs the script alike; every warning and deprecation is
         // logged and none goes into the page, as on a production server.
-        const QStringList arguments{"-n",
-                                    "-d",
-                                    "error_reporting=E_ALL",
-                                    "-d",
-                                    "display_errors=0",
-                                    "-d",
-                                    "log_errors=1",
-                                    "-d",
-                                    "upload_tmp_dir=" + dossier + "/envois",
-                                    "-S",
-                                    QString("127.0.0.1:%1").arg(port_),
-                                    "-t",
-                                    dossier + "/site"};
-        // Should the test program die without running its destructors, php dies with it.
-        process_.setChildProcessModifier(MeurtAvecLeParent);
+        QStringList arguments{"-n",
+                              "-d",
+                              "error_reporting=E_ALL",
+                              "-d",
+                              "display_errors=0",
+                              "-d",
+                              "log_errors=1",
+                              "-d",
+                              "upload_tmp_dir=" + dossier + "/envois",
+                              "-S",
+                              QString("127.0.0.1:%1").arg(port_),
+                              "-t",
+                              dossier + "/site"};
+        for (qsizetype i = options.extensions.size() - 1; i >= 0; --i)
+            arguments.insert(1, "-d"), arguments.insert(2, "extension=" + options.extensions[i]);
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert("PHP_CLI_SERVER_WORKERS", QString::number(options.travailleurs));
+        process_.setProcessEnvironment(environnement);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(dossier + "/php.log", QIODevice::Append);
-        process_.start(php, arguments);
+        // Should the test program die without running its destructors, php dies with it.
+        LanceSous(process_, options.compte, php, arguments, true);
         if (!process_.waitForStarted(5000)) {
             raison = "php did not start: " + process_.errorString();
             return false;

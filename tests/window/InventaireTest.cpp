@@ -104,6 +104,25 @@ const Controle inventaire[] = {
      "ligne)"},
     {"EdUpload2", "TLabeledEdit", "\"name\" = nom de la variable \"nom de fichier\""},
     {"ButtonInsereUpload", "QPushButton", "Insère \"joindre un fichier\""},
+    {"LabelReponses", "QLabel", nullptr},
+    {"RGBaseReponses", "QGroupBox", "Où vont les réponses"},
+    {"RBSQLite", "QRadioButton", "SQLite (un fichier sur le serveur)"},
+    {"RBMariaDB", "QRadioButton", "MySQL / MariaDB"},
+    {"RBPostgreSQL", "QRadioButton", "PostgreSQL"},
+    {"EdReponsesDossier", "TLabeledEdit",
+     "Dossier des données, à côté du script (« ../reponses »: hors du site, si l'hébergement le permet)"},
+    {"EdReponsesTable", "TLabeledEdit", "Nom de la table"},
+    {"EdReponsesTailleMax", "TLabeledEdit", "Taille maximale d'un fichier joint, en Mo"},
+    {"EdReponsesExtensions", "TLabeledEdit", "Extensions permises des fichiers joints"},
+    {"GBConnexion", "QGroupBox", "Serveur de base de données (MySQL / MariaDB, PostgreSQL)"},
+    {"EdReponsesHote", "TLabeledEdit", "Hôte"},
+    {"EdReponsesPort", "TLabeledEdit", "Port (vide: le port habituel)"},
+    {"EdReponsesBase", "TLabeledEdit", "Base de données"},
+    {"EdReponsesUtilisateur", "TLabeledEdit", "Utilisateur"},
+    {"EdReponsesMotDePasse", "TLabeledEdit", "Mot de passe"},
+    {"LabelConnexion", "QLabel", nullptr},
+    {"ButtonEcrireConnexion", "QPushButton", "Écrire le fichier de connexion"},
+    {"ButtonInsereReponses", "QPushButton", "Insère \"enregistrement des réponses\""},
     {"MemoAide", "QPlainTextEdit", nullptr},
     {"Notebook2", "QTabWidget", nullptr},
     {"GroupBoxEnregistrerSous", "QGroupBox", "Enregistrer sous"},
@@ -128,8 +147,8 @@ const Controle inventaire[] = {
     {"LabelTable", "QLabel", "Table"},
     {"ComboBoxTable", "QComboBox", nullptr},
     {"GBServeur", "QGroupBox", "Serveur MariaDB ou PostgreSQL"},
-    {"RBMariaDB", "QRadioButton", "MariaDB"},
-    {"RBPostgreSQL", "QRadioButton", "PostgreSQL"},
+    {"RBResultatsMariaDB", "QRadioButton", "MariaDB"},
+    {"RBResultatsPostgreSQL", "QRadioButton", "PostgreSQL"},
     {"LEHote", "TLabeledEdit", "Hôte"},
     {"LEPort", "TLabeledEdit", "Port"},
     {"LEBase", "TLabeledEdit", "Base de données"},
@@ -170,11 +189,12 @@ const char *const onglets[][3] = {
     {"Notebook1", "PageSelect", "3-select"},
     {"Notebook1", "PageTextarea", "3-textarea"},
     {"Notebook1", "PageUpload", "3-upload"},
+    {"Notebook1", "PageReponses", "4-réponses"},
     {"Notebook2", "Page1", "Créer"},
     {"Notebook2", "Page2", "Modifier"},
     {"Notebook2", "Page3", "A propos"},
     {"NotebookResultats", "PageSynthese", "Synthèse"},
-    {"NotebookResultats", "PageReponses", "Réponses"},
+    {"NotebookResultats", "PageTableReponses", "Réponses"},
 };
 
 }  // namespace
@@ -197,6 +217,8 @@ private slots:
         for (const Controle &c : inventaire) {
             QWidget *w = fenetre->findChild<QWidget *>(QString::fromLatin1(c.nom));
             QVERIFY2(w, c.nom);
+            // One control of each name: a second one would hide from whoever looks for the first.
+            QCOMPARE(fenetre->findChildren<QWidget *>(QString::fromLatin1(c.nom)).size(), 1);
             QVERIFY2(w->inherits(c.genre), c.nom);
             if (c.texte)
                 QCOMPARE(texteAffiche(w), QString::fromUtf8(c.texte));
@@ -219,9 +241,9 @@ private slots:
         }
         QCOMPARE(controle<QTabWidget>(fenetre, "PageControl1")->count(), 6);
         QCOMPARE(controle<QTabWidget>(fenetre, "PageControl2")->count(), 3);
-        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->count(), 8);
+        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->count(), 9);
         QCOMPARE(controle<QTabWidget>(fenetre, "Notebook2")->count(), 3);
-        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->tabText(7), QStringLiteral("3-upload"));
+        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->tabText(8), QStringLiteral("4-réponses"));
     }
 
     void firstStateAfterStart()

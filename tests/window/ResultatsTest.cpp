@@ -177,7 +177,7 @@ private slots:
     void aClickOnAHeaderSortsByTheDatabase()
     {
         QVERIFY(ouvreEtAttends(base));
-        controle<QTabWidget>(f, "NotebookResultats")->setCurrentWidget(controle(f, "PageReponses"));
+        controle<QTabWidget>(f, "NotebookResultats")->setCurrentWidget(controle(f, "PageTableReponses"));
         QHeaderView *entetes = table()->horizontalHeader();
         const int age = 3;
         QTest::mouseClick(entetes->viewport(), Qt::LeftButton, {},

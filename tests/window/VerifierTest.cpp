@@ -3,7 +3,9 @@
 // browser replaced by the test, which fetches the page and posts answers to the served script.
 #include "DocumentsDeTest.h"
 #include "FenetreDeTest.h"
+#include "LectureBase.h"
 #include "checks/Essai.h"
+#include "checks/LectureDocuments.h"
 #include "files/ContenuDocument.h"
 #include "items/Documents.h"
 #include "items/VueIncrementale.h"
@@ -507,6 +509,62 @@ private slots:
         QCOMPARE(f->ServeurEssai->Pid(), 0);
         QVERIFY(cellule(0, 3).contains("n'est pas un simple nom de fichier"));
         QCOMPARE(cellule(0, 1), QStringLiteral("2"));
+    }
+
+    // A questionnaire that stores its answers in SQLite keeps them in the trial's private folder (beside
+    // the served folder for "../reponses", where the server serves nothing), from one press to the next;
+    // nothing of them outlives the server, and a data folder that climbs out of the private folder fails
+    // as on a closed host.
+    void theTrialKeepsItsAnswersInItsPrivateFolder_data()
+    {
+        QTest::addColumn<QByteArray>("dossierDonnees");
+        for (const char *d : {"reponses", "../reponses", "../../../reponses"})
+            QTest::newRow(d) << QByteArray(d);
+    }
+    void theTrialKeepsItsAnswersInItsPrivateFolder()
+    {
+        QFETCH(QByteArray, dossierDonnees);
+        if (php.isEmpty())
+            QSKIP("php is not installed");
+        if (Execute(php, {"-r", "exit(extension_loaded('pdo_sqlite') ? 0 : 1);"}) != 0)
+            QSKIP("PHP has no pdo_sqlite (Debian package php8.2-sqlite3)");
+        {
+            TDocuments d;
+            QuestionnairePropre(d);
+            d << GenereReponses({TBaseReponses::SQLite, dossierDonnees.toStdString(), "reponses", "txt", "1"},
+                                ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+            metDocuments(f, d);
+            clique(f, "ButtonEssayer");
+            const QUrl script = ouvertes.last().resolved(QUrl("script.php"));
+            QList<Partie> envoi = BonnesReponses;
+            envoi.append({"brv_site", "", {}});
+            const auto reponse = demande(script, &envoi);
+            QVERIFY(reponse);
+            const QString racine = QFileInfo(f->ServeurEssai->Dossier() + "/..").canonicalFilePath();
+            const QString base =
+                QDir::cleanPath(f->ServeurEssai->Dossier() + "/" + dossierDonnees + "/reponses.sqlite");
+            if (dossierDonnees.count("..") > 2) {
+                QVERIFY(reponse->contains("les réponses n'ont pas pu être enregistrées"));
+                QVERIFY(!QFile::exists(base));
+                QTRY_VERIFY_WITH_TIMEOUT(journalServeur()->toPlainText().contains("open_basedir"), 10000);
+                return;
+            }
+            QVERIFY2(!reponse->contains("ERREUR"), reponse->right(300).constData());
+            QVERIFY(base.startsWith(racine + "/"));
+            QString raison;
+            auto lignes = LitTable(php, {"pdo", "pdo_sqlite"}, "sqlite:" + base, "", "", "reponses", raison);
+            QVERIFY2(lignes, qPrintable(raison));
+            QCOMPARE(lignes->size(), 2);
+            // The next press serves the documents afresh and keeps the answers.
+            clique(f, "ButtonEssayer");
+            QVERIFY(demande(script, &envoi));
+            lignes = LitTable(php, {"pdo", "pdo_sqlite"}, "sqlite:" + base, "", "", "reponses", raison);
+            QVERIFY2(lignes, qPrintable(raison));
+            QCOMPARE(lignes->size(), 3);
+            clique(f, "ButtonArreterServeur");
+            QVERIFY(!QFile::exists(base));
+            QVERIFY(!QFileInfo::exists(racine));
+        }
     }
 
     // The picture of the tab in the README, taken when BROVANEL_CAPTURES names a folder:

@@ -1,0 +1,47 @@
+// The page "4-réponses" of the tab "Insérer": where the generated script stores the answers. It holds
+// its own controls, each under its name (also its objectName), and keeps the box of the database server
+// enabled only while MySQL / MariaDB or PostgreSQL is chosen. The window reads it through Valeurs() and
+// Connexion() and runs its two buttons (TForm1Reponses.cpp).
+#pragma once
+
+#include "generators/PageReponses.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TLabeledEdit;
+
+class TPageReponses : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPageReponses(QWidget *parent = nullptr);
+
+    // What the page says now: the database, the data folder, the table, the uploads; the server.
+    TValeursReponses Valeurs() const;
+    TConnexion Connexion() const;
+
+    QLabel *LabelReponses;
+    QGroupBox *RGBaseReponses;
+    QRadioButton *RBSQLite;
+    QRadioButton *RBMariaDB;
+    QRadioButton *RBPostgreSQL;
+    TLabeledEdit *EdReponsesDossier;
+    TLabeledEdit *EdReponsesTable;
+    TLabeledEdit *EdReponsesExtensions;
+    TLabeledEdit *EdReponsesTailleMax;
+    QGroupBox *GBConnexion;
+    TLabeledEdit *EdReponsesHote;
+    TLabeledEdit *EdReponsesPort;
+    TLabeledEdit *EdReponsesBase;
+    TLabeledEdit *EdReponsesUtilisateur;
+    TLabeledEdit *EdReponsesMotDePasse;
+    QLabel *LabelConnexion;
+    QPushButton *ButtonEcrireConnexion;
+    QPushButton *ButtonInsereReponses;
+
+private:
+    void RBBaseReponsesChange();
+};

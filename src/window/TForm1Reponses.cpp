@@ -1,0 +1,59 @@
+// The page "4-réponses": inserting the storing item of the answers with its trap field, and writing the
+// connection file of a database server beside the saved documents. The fields to store are those of
+// the documents as they stand, read as the tab "Vérifier" reads them.
+#include "checks/LectureDocuments.h"
+#include "common/Messages.h"
+#include "files/ActionsFichier.h"
+#include "files/DossierDonnees.h"
+#include "generators/PageReponses.h"
+#include "items/Documents.h"
+#include "window/Composants.h"
+#include "window/PageReponses.h"
+#include "window/TForm1.h"
+#include "window/Utf8.h"
+
+void TForm1::ButtonInsereReponsesClick()
+{
+    const TItemList &page = documents_->ItemHTML();
+    const TItemList &script = documents_->ItemPHP();
+    if (const auto deja = EnregistrementsReponses(script); !deja.empty()) {
+        Msg(Q(Messages::ReponsesDejaEnregistrees(deja.front().Item)));
+        return;
+    }
+    const std::vector<TChampEnvoye> champs = ChampsQuestionnaire(page, script);
+    for (const TChampEnvoye &c : champs)
+        if (c.Sorte == TSorteChamp::Piege) {
+            Msg(Q(Messages::ReponsesPiegeDejaLa(c.Item)));
+            return;
+        }
+    InsereChamp(GenereReponses(PageReponses->Valeurs(), ChampsNommes(champs)));
+}
+
+// The file goes where the script will look for it once the documents are published: the data folder,
+// taken from the folder of the saved documents.
+void TForm1::ButtonEcrireConnexionClick()
+{
+    const std::string travail = U8(DirectoryEdit1->text());
+    if (travail.empty()) {
+        Msg(Q(Messages::ConnexionSansDossier()));
+        return;
+    }
+    const TValeursReponses v = PageReponses->Valeurs();
+    if (!DossierReponsesValide(v.Dossier)) {
+        Msg(Q(Messages::ReponsesDossier(v.Dossier)));
+        return;
+    }
+    const TFichierConnexion f = GenereConnexion(PageReponses->Connexion());
+    if (!f.Refus.empty()) {
+        Msg(Q(f.Refus));
+        return;
+    }
+    const std::string dossier = CheminFichier(travail, v.Dossier);
+    const std::string chemin = dossier + "/" + std::string(Gabarit::FichierConnexion);
+    if (const TRaison r = EcritConnexion(dossier, f.Contenu); r.Echec()) {
+        Msg(Q(Messages::ConnexionEchec(chemin, r)));
+        return;
+    }
+    PageReponses->EdReponsesMotDePasse->setText(QString());  // no longer kept in the window
+    Msg(Q(Messages::ConnexionEcrite(chemin)));
+}

@@ -1,0 +1,274 @@
+// Page "4-réponses" without its window: what it refuses, with its line for the message log and no item;
+// the trap row and the storing item it writes for each database, read back by the reader of the
+// documents; the columns of the table; the connection file of a database server. What the item does
+// on a server: ReponsesPhpTest and ReponsesApacheTest.
+#include "DocumentsDeTest.h"
+#include "checks/LectureDocuments.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using S = TSorteChamp;
+
+const std::vector<TChampNomme> UnDeChaque{{"nom", S::Texte}, {"age", S::Entier},    {"taille", S::Reel},
+                                          {"civ", S::Radio}, {"coul", S::Cases},    {"pays", S::Liste},
+                                          {"rem", S::Zone},  {"photo", S::Fichier}, {"brv_site", S::Piege}};
+
+TValeursReponses Valeurs(TBaseReponses b = TBaseReponses::SQLite)
+{
+    return {b, "reponses", "reponses", "pdf, jpg", "10"};
+}
+
+std::string debut()
+{
+    return "Insérer > 4-réponses > ";
+}
+
+}  // namespace
+
+TEST(PageReponses, DataFoldersAndTablesThatCannotWorkAreRefused)
+{
+    for (const char *d : {"reponses", "../reponses", "../../donnees_x", "a/b-c/d.e", "_r", "r.2026"}) {
+        SCOPED_TRACE(d);
+        TValeursReponses v = Valeurs();
+        v.Dossier = d;
+        EXPECT_EQ(GenereReponses(v, UnDeChaque).Refus, "") << d;
+    }
+    // The folder of the script or above it (its .htaccess would close the site), absolute paths, paths
+    // that climb back, hidden or odd names, characters a PHP string or a URL would change.
+    for (const char *d : {"", ".", "..", "../..", "/var/reponses", "a/../b", "a//b", "a/", "./a", ".cache",
+                          "a\\b", "c:x", "a b", "r$x", "r\"", "rép"}) {
+        SCOPED_TRACE(d);
+        TValeursReponses v = Valeurs();
+        v.Dossier = d;
+        const TItemsChamp r = GenereReponses(v, UnDeChaque);
+        EXPECT_EQ(r.Refus,
+                  debut() + "le dossier des données « " + d
+                      + " » ne convient pas. Entrer un chemin relatif au script, fait de noms (lettres "
+                        "sans accent, chiffres, « _ », « - », « . », pas de « . » en premier) séparés "
+                        "par « / », par exemple « reponses », ou « ../reponses » hors du dossier du site.");
+        EXPECT_EQ(r.HTML + r.PHP, "");
+    }
+    for (const std::string &t :
+         std::vector<std::string>{"reponses", "_t", "Enquete_2026", std::string(63, 'a')})
+        EXPECT_EQ(GenereReponses({TBaseReponses::SQLite, "reponses", t, "pdf", "1"}, UnDeChaque).Refus, "")
+            << t;
+    for (const std::string &t : std::vector<std::string>{"", "2026", "ma table", "t-1", "t\"", "t`",
+                                                         "réponses", std::string(64, 'a')})
+        EXPECT_NE(GenereReponses({TBaseReponses::SQLite, "reponses", t, "pdf", "1"}, UnDeChaque)
+                      .Refus.find("le nom de table « " + t + " » ne convient pas"),
+                  std::string::npos)
+            << t;
+}
+
+TEST(PageReponses, ExtensionsAndSizeOfUploads)
+{
+    std::string fautive;
+    EXPECT_EQ(ExtensionsPermises(" PDF, .jpg;png  txt,pdf ", fautive),
+              (std::vector<std::string>{"pdf", "jpg", "png", "txt"}));
+    for (const char *e :
+         {"php", "PHP5", ".phtml", "phar", "htaccess", "cgi", "g*", "tar.gz", "abcdefghijk"}) {
+        SCOPED_TRACE(e);
+        EXPECT_FALSE(ExtensionsPermises(std::string("pdf, ") + e + " jpg", fautive));
+        EXPECT_EQ(fautive, e);
+    }
+    EXPECT_FALSE(ExtensionsPermises(" , ", fautive));
+    EXPECT_EQ(fautive, "");
+
+    EXPECT_EQ(TailleMaxOctets("10"), 10 * 1048576);
+    EXPECT_EQ(TailleMaxOctets("0,5"), 524288);
+    EXPECT_EQ(TailleMaxOctets("2048"), 2048LL * 1048576);
+    for (const char *t : {"", "0", "-1", "2049", "1e3", "1,2,3", "dix", ".", "0.0000001"})
+        EXPECT_FALSE(TailleMaxOctets(t)) << t;
+
+    // Refused only where the questionnaire has a file field.
+    TValeursReponses v = Valeurs();
+    v.Extensions = "pdf, php";
+    EXPECT_EQ(GenereReponses(v, UnDeChaque).Refus,
+              debut()
+                  + "« php » ne peut pas être une extension permise: ce n'est pas une extension de fichier "
+                    "(lettres et chiffres, 10 au plus), ou le serveur web exécuterait le fichier. La retirer "
+                    "de la liste.");
+    v.Extensions = "";
+    EXPECT_NE(GenereReponses(v, UnDeChaque).Refus.find("aucune extension de fichier joint n'est permise"),
+              std::string::npos);
+    v = Valeurs();
+    v.TailleMax = "0";
+    EXPECT_NE(GenereReponses(v, UnDeChaque).Refus.find("la taille maximale « 0 » ne convient pas"),
+              std::string::npos);
+    v.Extensions = "php";
+    EXPECT_EQ(GenereReponses(v, {{"nom", S::Texte}}).Refus, "");
+}
+
+// One text column per field, three for a file, none for the trap; names a database cannot tell apart
+// are refused with the field that clashes.
+TEST(PageReponses, ColumnsOfTheTable)
+{
+    EXPECT_EQ(ColonnesReponses(UnDeChaque),
+              (std::vector<std::string>{"id", "recu", "nom", "age", "taille", "civ", "coul", "pays", "rem",
+                                        "photo", "photo_fichier", "photo_taille"}));
+    const std::string longue(56, 'n');
+    struct Cas {
+        std::vector<TChampNomme> champs;
+        std::string refus;  // empty: accepted
+    } cas[] = {
+        {{{"id", S::Texte}},
+         "le champ « id » donnerait la colonne « id », qui est celle du numéro de chaque réponse"},
+        {{{"Recu", S::Radio}},
+         "le champ « Recu » donnerait la colonne « Recu », qui est celle de la date de chaque réponse"},
+        {{{"nom", S::Texte}, {"Nom", S::Zone}},
+         "le champ « Nom » donnerait la colonne « Nom », qui se confond avec la colonne « nom » du champ « "
+         "nom »"},
+        {{{"photo", S::Fichier}, {"photo_taille", S::Texte}},
+         "le champ « photo_taille » donnerait la colonne « photo_taille », qui se confond avec la colonne « "
+         "photo_taille » du champ « photo »"},
+        {{{longue, S::Fichier}},
+         "le champ « " + longue + " » ne peut pas donner la colonne « " + longue + "_fichier »"},
+        {{{longue, S::Texte}}, ""},
+        {{{"identite", S::Texte}, {"nom", S::Texte}, {"brv_site", S::Piege}}, ""},
+        {{{"brv_site", S::Piege}}, "la page n'a aucun champ à enregistrer."},
+        {{}, "la page n'a aucun champ à enregistrer."},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.refus);
+        const TItemsChamp r = GenereReponses(Valeurs(), c.champs);
+        if (c.refus.empty())
+            EXPECT_EQ(r.Refus, "");
+        else
+            EXPECT_EQ(r.Refus.rfind(debut() + c.refus, 0), 0u) << r.Refus;
+    }
+}
+
+TEST(PageReponses, TheTrapRowIsOffTheScreenAndOutOfReach)
+{
+    const TItemsChamp r = GenereReponses(Valeurs(), UnDeChaque);
+    ASSERT_EQ(r.Refus, "");
+    EXPECT_EQ(
+        r.HTML,
+        R"(<tr aria-hidden="true" style="position: absolute; left: -10000px; width: 1px; height: 1px;)"
+        R"( overflow: hidden;"><td>Laisser ce champ vide</td>)"
+        "\n"
+        R"(<td><input type="text" name="brv_site" autocomplete="off" tabindex="-1" value=""></td></tr>)");
+}
+
+// The settings of the item read back as they were given, for each database; the code that differs
+// from one to the other: how names are quoted, where the connection comes from.
+TEST(PageReponses, TheStoringItemReadsBackForEachDatabase)
+{
+    const struct {
+        TBaseReponses base;
+        const char *guillemet;
+        const char *connexion;
+        const char *id;
+    } bases[] = {
+        {TBaseReponses::SQLite, R"(return '"'.str_replace('"', '""', $nom).'"'; })",
+         R"($brv_fichier = $brv_dossier."/reponses.sqlite";)", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+        {TBaseReponses::MariaDB, "return '`'.str_replace('`', '``', $nom).'`'; }",
+         R"(@include $brv_dossier."/connexion.php")",
+         "BIGINT AUTO_INCREMENT PRIMARY KEY) DEFAULT CHARSET=utf8mb4"},
+        {TBaseReponses::PostgreSQL, R"(return '"'.str_replace('"', '""', $nom).'"'; })",
+         R"(@include $brv_dossier."/connexion.php")", "BIGSERIAL PRIMARY KEY"},
+    };
+    for (const auto &b : bases) {
+        SCOPED_TRACE(std::string(MotBase(b.base)));
+        TDocuments d;
+        QuestionnairePropre(d);
+        const TItemsChamp r = GenereReponses({b.base, "../données", "Enquete_1", "txt, PDF", "0,5"},
+                                             ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        ASSERT_NE(r.Refus.find("« ../données »"), std::string::npos);  // accents refused in the folder
+        d << GenereReponses({b.base, "../donnees", "Enquete_1", "txt, PDF", "0,5"},
+                            ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        const std::string &item = d.ItemPHP().Ln(d.ItemPHP().Pt() - 1);
+        EXPECT_EQ(item.rfind("// ---- Enregistrement des réponses ----\n", 0), 0u);
+        EXPECT_NE(item.find(b.guillemet), std::string::npos);
+        EXPECT_NE(item.find(b.connexion), std::string::npos);
+        EXPECT_NE(item.find(b.id), std::string::npos);
+        EXPECT_EQ(item.find('\r'), std::string::npos);
+
+        const auto lus = EnregistrementsReponses(d.ItemPHP());
+        ASSERT_EQ(lus.size(), 1u);
+        const TEnregistrementLu &e = lus[0];
+        EXPECT_TRUE(e.Complet);
+        EXPECT_EQ(e.Item, d.ItemPHP().Pt() - 1);
+        EXPECT_EQ(e.Base, b.base);
+        EXPECT_EQ(e.Dossier, "../donnees");
+        EXPECT_EQ(e.Table, "Enquete_1");
+        EXPECT_EQ(e.Extensions, (std::vector<std::string>{"txt", "pdf"}));
+        EXPECT_EQ(e.TailleMax, 524288);
+        std::vector<std::string> noms;
+        std::vector<TStockage> stockages;
+        for (const TChampNomme &c : e.Champs) {
+            noms.push_back(c.Nom);
+            stockages.push_back(StockageDe(c.Sorte));
+        }
+        EXPECT_EQ(noms, (std::vector<std::string>{"nom", "age", "enfants", "taille", "coul", "civ", "pays",
+                                                  "rem", "photo"}));
+        EXPECT_EQ(stockages[4], TStockage::Cases);
+        EXPECT_EQ(stockages[8], TStockage::Fichier);
+        EXPECT_EQ(stockages[1], TStockage::Texte);
+    }
+}
+
+TEST(PageReponses, AnItemWithoutUploadsOrEditedByHand)
+{
+    TDocuments d;
+    d << GenereHtml({"T", {}}) << GenereForm({"s.php", "800", "60", "OK"})
+      << GenereText(Chaine("Nom", "nom"), Largeurs);
+    d << GenereReponses(Valeurs(), ChampsNommes(ChampsEnvoyes(d.ItemHTML())));
+    const std::string item = d.ItemPHP().Ln(d.ItemPHP().Pt() - 1);
+    EXPECT_EQ(item.find("$brv_extensions"), std::string::npos);
+    EXPECT_EQ(item.find("$_FILES"), std::string::npos);
+    auto lus = EnregistrementsReponses(d.ItemPHP());
+    ASSERT_EQ(lus.size(), 1u);
+    EXPECT_TRUE(lus[0].Complet);
+    EXPECT_TRUE(lus[0].Extensions.empty());
+    EXPECT_EQ(lus[0].TailleMax, 0);
+
+    // Its table line taken out by hand: the rest is read, and the item says it is not complete.
+    std::string sans = item;
+    sans.erase(sans.find("$brv_table"),
+               sans.find('\n', sans.find("$brv_table")) - sans.find("$brv_table") + 1);
+    RemplaceItem(d, TDocument::ScriptPHP, lus[0].Item, sans);
+    lus = EnregistrementsReponses(d.ItemPHP());
+    ASSERT_EQ(lus.size(), 1u);
+    EXPECT_FALSE(lus[0].Complet);
+    EXPECT_EQ(lus[0].Dossier, "reponses");
+    ASSERT_EQ(lus[0].Champs.size(), 1u);
+}
+
+TEST(PageReponses, ConnectionFile)
+{
+    TConnexion c{TBaseReponses::MariaDB, "db.exemple.ch", "3307", "enquete_1", "jean", R"(p"a\s$x ?> 'é)"};
+    TFichierConnexion f = GenereConnexion(c);
+    ASSERT_EQ(f.Refus, "");
+    EXPECT_EQ(f.Contenu,
+              "<?php\n"
+              "// La connexion à la base des réponses, que lit le script du questionnaire. Ce fichier\n"
+              "// contient un mot de passe: il reste dans le dossier des données, que le web ne sert pas.\n"
+              "return array(\n"
+              "\t\"dsn\" => \"mysql:host=db.exemple.ch;port=3307;dbname=enquete_1;charset=utf8mb4\",\n"
+              "\t\"utilisateur\" => \"jean\",\n"
+              "\t\"mot_de_passe\" => \"p\\\"a\\\\s\\$x ?> 'é\",\n"
+              ");\n");
+    c = {TBaseReponses::PostgreSQL, "127.0.0.1", "", "enquete", "jean", ""};
+    EXPECT_NE(GenereConnexion(c).Contenu.find(R"("dsn" => "pgsql:host=127.0.0.1;dbname=enquete",)"),
+              std::string::npos);
+    c.Hote = "h;dbname=autre";
+    EXPECT_EQ(GenereConnexion(c).Refus,
+              debut()
+                  + "l'hôte « h;dbname=autre » ne convient pas. Entrer un nom d'hôte ou une "
+                    "adresse (par exemple « localhost » ou « 127.0.0.1 »).");
+    c.Hote = "localhost";
+    for (const char *p : {"0", "65536", "x", "-1", " 5432"}) {
+        c.Port = p;
+        EXPECT_NE(GenereConnexion(c).Refus.find("le port « "), std::string::npos) << p;
+    }
+    c.Port = "";
+    c.Nom = "a;b";
+    EXPECT_NE(GenereConnexion(c).Refus.find("le nom de base « a;b »"), std::string::npos);
+    c.Nom = "b";
+    c.Utilisateur = "";
+    EXPECT_EQ(GenereConnexion(c).Refus,
+              debut() + "l'utilisateur de la base ne peut pas être une chaîne vide.");
+}

@@ -1,0 +1,191 @@
+// The page "4-réponses" driven as an author uses it: its first state, the box of the database server
+// that follows the choice of database, the insert that stores the fields of the documents as they
+// stand, what it refuses, and the connection file written beside the saved documents, the password
+// never in the documents.
+#include "DocumentsDeTest.h"
+#include "FenetreDeTest.h"
+#include "checks/LectureDocuments.h"
+#include "window/Utf8.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+class PageReponsesTest : public QObject {
+    Q_OBJECT
+
+    TForm1 *f = nullptr;
+
+    void metDocuments(TDocuments &d)
+    {
+        metDocument(f, TDocument::PageHTML, d.ItemHTML());
+        metDocument(f, TDocument::ScriptPHP, d.ItemPHP());
+    }
+    QString derniereLigne() { return lignes(controle<QPlainTextEdit>(f, "MemoMessages")).last(); }
+
+private slots:
+    void init()
+    {
+        f = new TForm1;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        pageInserer(f, "PageReponses");
+    }
+    void cleanup() { delete f; }
+
+    void firstStateAndTheServerBox()
+    {
+        QVERIFY(controle<QRadioButton>(f, "RBSQLite")->isChecked());
+        const struct {
+            const char *nom, *texte;
+        } champs[] = {
+            {"EdReponsesDossier", "reponses"},
+            {"EdReponsesTable", "reponses"},
+            {"EdReponsesTailleMax", "10"},
+            {"EdReponsesExtensions",
+             "pdf, odt, ods, odp, doc, docx, xls, xlsx, ppt, pptx, rtf, txt, csv, jpg, jpeg, png, gif, webp"},
+            {"EdReponsesHote", "localhost"},
+            {"EdReponsesPort", ""},
+            {"EdReponsesBase", ""},
+            {"EdReponsesUtilisateur", ""},
+            {"EdReponsesMotDePasse", ""}};
+        for (const auto &c : champs)
+            QCOMPARE(controle<TLabeledEdit>(f, c.nom)->text(), QString::fromUtf8(c.texte));
+        QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesMotDePasse")->edit()->echoMode(), QLineEdit::Password);
+        // The server's settings only for a database server.
+        auto *serveur = controle(f, "GBConnexion");
+        QVERIFY(!serveur->isEnabled());
+        QTest::mouseClick(controle<QRadioButton>(f, "RBMariaDB"), Qt::LeftButton, {}, QPoint(8, 12));
+        QVERIFY(serveur->isEnabled());
+        QTest::mouseClick(controle<QRadioButton>(f, "RBPostgreSQL"), Qt::LeftButton, {}, QPoint(8, 12));
+        QVERIFY(serveur->isEnabled() && !controle<QRadioButton>(f, "RBMariaDB")->isChecked());
+        QTest::mouseClick(controle<QRadioButton>(f, "RBSQLite"), Qt::LeftButton, {}, QPoint(8, 12));
+        QVERIFY(!serveur->isEnabled());
+        QVERIFY(controle<QLabel>(f, "LabelReponses")->text().contains("après le dernier champ"));
+    }
+
+    // The item the page inserts is the generator's for the values typed and the fields of the documents.
+    void insertStoresTheFieldsOfTheDocuments()
+    {
+        TDocuments d;
+        QuestionnairePropre(d);
+        metDocuments(d);
+        QTest::mouseClick(controle<QRadioButton>(f, "RBPostgreSQL"), Qt::LeftButton, {}, QPoint(8, 12));
+        tape(f, "EdReponsesDossier", "../donnees");
+        tape(f, "EdReponsesTable", "enquete_2026");
+        tape(f, "EdReponsesExtensions", "pdf, png");
+        tape(f, "EdReponsesTailleMax", "2,5");
+        clique(f, "ButtonInsereReponses");
+
+        const TItemsChamp attendu =
+            GenereReponses({TBaseReponses::PostgreSQL, "../donnees", "enquete_2026", "pdf, png", "2,5"},
+                           ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        QVERIFY(attendu.Refus.empty());
+        const TItemList &page = f->Documents().ItemHTML();
+        const TItemList &script = f->Documents().ItemPHP();
+        QCOMPARE(page.Ln(page.Pt() - 1), attendu.HTML);
+        QCOMPARE(script.Ln(script.Pt() - 1), attendu.PHP);
+        QCOMPARE(script.Ln(script.Pt()), std::string(R"($formData=$formData."</table>";)"));
+        QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoPHP")).contains(Q(Gabarit::TitreEnregistrement)),
+                 true);
+        QVERIFY(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText().isEmpty());
+
+        // A second press: the script stores the answers already.
+        clique(f, "ButtonInsereReponses");
+        QCOMPARE(derniereLigne(),
+                 QStringLiteral("Insérer > 4-réponses > le script enregistre déjà les réponses (item "
+                                "12). Retirer cet item et le champ piège de la page avant d'en "
+                                "insérer un autre."));
+        QCOMPARE(EnregistrementsReponses(f->Documents().ItemPHP()).size(), size_t(1));
+    }
+
+    void refusalsChangeNothing()
+    {
+        TDocuments d;
+        QuestionnairePropre(d);
+        metDocuments(d);
+        tape(f, "EdReponsesTable", "ma table");
+        clique(f, "ButtonInsereReponses");
+        QVERIFY(derniereLigne().startsWith(
+            "Insérer > 4-réponses > le nom de table « ma table » ne convient pas."));
+        QCOMPARE(f->Documents().ItemHTML().Taille(), d.ItemHTML().Taille());
+        QCOMPARE(f->Documents().ItemPHP().Taille(), d.ItemPHP().Taille());
+
+        // Documents without a field.
+        TDocuments vides;
+        metDocuments(vides);
+        tape(f, "EdReponsesTable", "reponses");
+        clique(f, "ButtonInsereReponses");
+        QVERIFY(derniereLigne().contains("la page n'a aucun champ à enregistrer"));
+    }
+
+    void connectionFileBesideTheSavedDocuments()
+    {
+        QTemporaryDir travail;
+        QVERIFY(travail.isValid());
+        TDocuments d;
+        QuestionnairePropre(d);
+        metDocuments(d);
+        QTest::mouseClick(controle<QRadioButton>(f, "RBMariaDB"), Qt::LeftButton, {}, QPoint(8, 12));
+        // No working folder yet.
+        clique(f, "ButtonEcrireConnexion");
+        QVERIFY(derniereLigne().contains("aucun dossier de travail"));
+
+        controle<TDirectoryEdit>(f, "DirectoryEdit1")->setText(travail.path());
+        tape(f, "EdReponsesHote", "db.exemple.ch");
+        tape(f, "EdReponsesPort", "3307");
+        tape(f, "EdReponsesBase", "enquete");
+        tape(f, "EdReponsesUtilisateur", "jean");
+        const QString motDePasse = "S3cret « été » \"'$";
+        tape(f, "EdReponsesMotDePasse", motDePasse);
+        clique(f, "ButtonEcrireConnexion");
+        const QString chemin = travail.filePath("reponses/connexion.php");
+        QCOMPARE(derniereLigne(), "Insérer > 4-réponses > fichier de connexion écrit (lisible par son seul "
+                                  "propriétaire): \""
+                                      + chemin + "\"");
+        QFile connexion(chemin);
+        QVERIFY(connexion.open(QIODevice::ReadOnly));
+        const QByteArray contenu = connexion.readAll();
+        QCOMPARE(contenu,
+                 QByteArray::fromStdString(GenereConnexion({TBaseReponses::MariaDB, "db.exemple.ch", "3307",
+                                                            "enquete", "jean", U8(motDePasse)})
+                                               .Contenu));
+        struct stat etat {};
+        QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &etat), 0);
+        QCOMPARE(etat.st_mode & 0777, 0600u);
+        QCOMPARE(::stat(QFile::encodeName(travail.filePath("reponses")).constData(), &etat), 0);
+        QCOMPARE(etat.st_mode & 0777, 0700u);
+        QVERIFY(QFile::exists(travail.filePath("reponses/.htaccess")));
+        QVERIFY(QFile::exists(travail.filePath("reponses/index.html")));
+        // The password leaves the window, and goes into neither document nor the log.
+        QVERIFY(controle<TLabeledEdit>(f, "EdReponsesMotDePasse")->text().isEmpty());
+        const QString log = controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText();
+        QVERIFY(!log.contains("S3cret"));
+        clique(f, "ButtonInsereReponses");
+        for (const TItemList *L : {&f->Documents().ItemHTML(), &f->Documents().ItemPHP()})
+            for (int i = 1; i <= L->Taille(); ++i)
+                QVERIFY(L->Ln(i).find("S3cret") == std::string::npos);
+
+        // A refused host writes nothing.
+        tape(f, "EdReponsesHote", "h;x");
+        clique(f, "ButtonEcrireConnexion");
+        QVERIFY(derniereLigne().contains("l'hôte « h;x » ne convient pas"));
+    }
+
+    // The page as it looks, when BROVANEL_CAPTURES names a folder.
+    void screenshot()
+    {
+        const QString dossier = qEnvironmentVariable("BROVANEL_CAPTURES");
+        if (dossier.isEmpty())
+            QSKIP("BROVANEL_CAPTURES names no folder");
+        QTest::mouseClick(controle<QRadioButton>(f, "RBMariaDB"), Qt::LeftButton, {}, QPoint(8, 12));
+        QVERIFY(QDir().mkpath(dossier));
+        QVERIFY(f->grab().save(QDir(dossier).filePath("page-reponses.png")));
+    }
+};
+
+QTEST_MAIN(PageReponsesTest)
+#include "PageReponsesTest.moc"
