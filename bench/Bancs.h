@@ -2,6 +2,7 @@
 #pragma once
 
 void EnregistreChangements();
+void EnregistrePile();
 void EnregistreOuverture();
 void EnregistreLecture();
 void EnregistreEnregistrement();
