@@ -3,11 +3,15 @@
 // after them, and once the stack has been emptied: the last difference is what the steps held, beside
 // the growth of the process's resident memory. A step keeps what it took out of the documents and
 // never a copy of them: an edit keeps an item or two, an opening the whole document it replaced.
-// Prints one "memory:" line per series, which scripts/bench.sh gathers under the table.
+// Prints one "memory:" line per series, which scripts/bench.sh gathers under the table. Beside them, the
+// time the window's thread spends on the bytes of the recovery file at full size, a short while after
+// a change (the writer thread puts them on the disk).
 #include "Bancs.h"
 #include "Donnees.h"
 #include "Fenetre.h"
+#include "Tableau.h"
 #include "files/ContenuDocument.h"
+#include "files/ContenuRecuperation.h"
 #include "items/Documents.h"
 #include "window/Composants.h"
 #include "window/Utf8.h"
@@ -20,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -127,6 +132,26 @@ const Serie series[] = {
      [](TForm1 &f, int) { f.ButtonSupprimerTout->click(); }},
 };
 
+void MesureOctetsRecuperation(benchmark::State &etat)
+{
+    auto html = std::make_unique<TItemList>(), php = std::make_unique<TItemList>();
+    RemplitListe(*html, TailleMax, false, TailleMax / 2 + 1);
+    RemplitListe(*php, TailleMax, true, TailleMax / 2 + 1);
+    const TTextesRecuperation textes = {{"fichierHTML", "questionnaire.html"},
+                                        {"fichierPHP", "traitement.php"}};
+    Rangee &rangee = LeTableau().Ligne(
+        "bytes of the recovery file, both documents at full size (window's thread)", But::Reference, 0);
+    for (auto _ : etat) {
+        const auto debut = std::chrono::steady_clock::now();
+        const std::string octets = ContenuRecuperation(*html, *php, textes);
+        benchmark::DoNotOptimize(octets.data());
+        const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+        etat.SetIterationTime(duree.count());
+        rangee.nous.push_back(duree.count());
+        rangee.octets = double(octets.size());
+    }
+}
+
 }  // namespace
 
 void EnregistrePile()
@@ -142,4 +167,8 @@ void EnregistrePile()
         benchmark::RegisterBenchmark((std::string("stack/") + s.quoi).c_str(), MesurePile, s)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("stack/bytes of the recovery file", MesureOctetsRecuperation)
+        ->UseManualTime()
+        ->Iterations(31)
+        ->Unit(benchmark::kMillisecond);
 }
