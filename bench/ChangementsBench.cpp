@@ -124,6 +124,7 @@ void MesureChangement(benchmark::State &etat, const Changement &c)
     int n = 0;
     for (auto _ : etat) {
         c.avant(f, n);
+        Peint(*f.MemoHTML);  // what the untimed preparation changed is shown before the timed change
         const auto debut = std::chrono::steady_clock::now();
         c.change(f);
         Peint(*f.MemoHTML);
