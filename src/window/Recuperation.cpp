@@ -6,35 +6,73 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr auto Prefixe = "recuperation-";
 constexpr auto SuffixeVerrou = ".lock";
 
-// A lock that no live process holds may be taken, whatever its age; one that a live process holds never.
-std::unique_ptr<QLockFile> verrou(const QString &fichier)
+QString cheminVerrou(const QString &fichier)
 {
-    auto v = std::make_unique<QLockFile>(fichier + QLatin1String(SuffixeVerrou));
-    v->setStaleLockTime(0);
-    return v;
+    return fichier + QLatin1String(SuffixeVerrou);
 }
 
 }  // namespace
+
+TVerrou::TVerrou(const QString &chemin, bool creer) : chemin_(chemin)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    const int fd = ::open(nom.constData(), O_RDWR | O_CLOEXEC | (creer ? O_CREAT : 0), 0600);
+    if (fd < 0)
+        return;
+    // Taken only if it is still the file of that name: whoever held it before may have removed it.
+    struct stat lie {
+    }, nomme{};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &lie) == 0 && ::stat(nom.constData(), &nomme) == 0
+        && lie.st_ino == nomme.st_ino && lie.st_dev == nomme.st_dev) {
+        fd_ = fd;
+        return;
+    }
+    ::close(fd);
+}
+
+TVerrou::~TVerrou()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void TVerrou::Libere()
+{
+    if (fd_ < 0)
+        return;
+    QFile::remove(chemin_);
+    ::close(fd_);
+    fd_ = -1;
+}
 
 TRecuperation::TRecuperation(const QString &dossier, std::function<std::string()> contenu)
     : dossier_(dossier), contenu_(std::move(contenu)), ecrivain_(new QObject)
 {
     QDir().mkpath(dossier_);
-    fichier_ =
-        QDir(dossier_).filePath(QLatin1String(Prefixe) + QString::number(QCoreApplication::applicationPid())
-                                + QLatin1Char('-') + QString::number(QDateTime::currentMSecsSinceEpoch()));
-    verrou_ = verrou(fichier_);
-    if (!verrou_->tryLock(0))
-        fichier_.clear();  // no folder to write in: the program runs without recovery
+    // Another start that looks for ended instances at this very moment may take a lock file just made
+    // for its lock-less look and remove it; a new name then does.
+    for (int essai = 0; essai < 3 && fichier_.isEmpty(); ++essai) {
+        const QString fichier = QDir(dossier_).filePath(
+            QLatin1String(Prefixe) + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
+            + QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('-')
+            + QString::number(essai));
+        verrou_ = std::make_unique<TVerrou>(cheminVerrou(fichier), true);
+        if (verrou_->Pris())
+            fichier_ = fichier;
+    }
     minuterie_.setSingleShot(true);
     connect(&minuterie_, &QTimer::timeout, this, &TRecuperation::ecrit);
     ecrivain_->moveToThread(&fil_);
@@ -100,7 +138,7 @@ void TRecuperation::Termine()
         return;
     QFile::remove(fichier_);
     ecrit_ = false;
-    verrou_->unlock();
+    verrou_->Libere();
     fichier_.clear();
 }
 
@@ -111,17 +149,17 @@ std::vector<TRecuperation::TOrphelin> TRecuperation::Orphelins() const
     for (const QFileInfo &f :
          dossier.entryInfoList({QLatin1String(Prefixe) + QLatin1Char('*')}, QDir::Files)) {
         const QString nom = f.absoluteFilePath();
-        if (nom == fichier_)
+        if (nom == fichier_ || nom == cheminVerrou(fichier_))
             continue;
         if (nom.endsWith(QLatin1String(SuffixeVerrou))) {
-            // A lock without its file: an instance that ended before it wrote one, or is alive.
-            const QString fichier = nom.chopped(int(qstrlen(SuffixeVerrou)));
-            if (!QFileInfo::exists(fichier) && fichier != fichier_)
-                verrou(fichier)->tryLock(0);  // taken, then released and removed, when its process is gone
+            // A lock without its file: an instance that ended before it wrote one goes, one alive stays.
+            if (!QFileInfo::exists(nom.chopped(int(qstrlen(SuffixeVerrou)))))
+                TVerrou(nom, false).Libere();
             continue;
         }
-        std::shared_ptr<QLockFile> v = verrou(nom);
-        if (v->tryLock(0))
+        // A file without its lock (removed by hand) has no live owner either.
+        auto v = std::make_shared<TVerrou>(cheminVerrou(nom), true);
+        if (v->Pris())
             orphelins.push_back({nom, f.lastModified(), std::move(v)});
     }
     std::sort(orphelins.begin(), orphelins.end(),
@@ -132,5 +170,5 @@ std::vector<TRecuperation::TOrphelin> TRecuperation::Orphelins() const
 void TRecuperation::Supprime(TOrphelin &o)
 {
     QFile::remove(o.Fichier);
-    o.Verrou->unlock();
+    o.Verrou->Libere();
 }

@@ -1,10 +1,11 @@
 // The recovery file of one running instance of the program, in a folder that all instances share.
 //
-// Each instance writes its own file, named after its process and start time, and holds a lock beside
-// it (QLockFile: the lock file names the process, and the system lock on it dies with the process).
-// A file whose lock no live process holds was left by an instance that ended without saving: the next
-// start finds it, locks it while the author decides, and restores it or removes it. Two instances
-// therefore never write, offer or remove each other's files.
+// Each instance writes its own file, named after its process and start time, and holds a lock on a
+// file beside it for as long as it runs: a flock() lock, which the system gives back when the process
+// ends, however it ends (a crash, SIGKILL). A file whose lock anybody can take was left by an instance
+// that ended without saving: the next start finds it, holds its lock while the author decides, and
+// restores it or removes it. Two instances therefore never write, offer or remove each other's files.
+// (QLockFile would do as well, but it flushes its file to the disk, some 10 to 25 ms on every start.)
 //
 // The file is written a short while after a change while there are unsaved changes, by a thread of its
 // own through the program's safe write: a change never waits for the disk, and a crash during a write
@@ -21,7 +22,22 @@
 #include <string>
 #include <vector>
 
-class QLockFile;
+// A flock() lock on a file, held while the object lives, or until Libere.
+class TVerrou {
+public:
+    // Takes the lock of `chemin`, making the file when `creer`; Pris() says whether it was taken.
+    TVerrou(const QString &chemin, bool creer);
+    ~TVerrou();
+    TVerrou(const TVerrou &) = delete;
+    TVerrou &operator=(const TVerrou &) = delete;
+    bool Pris() const { return fd_ >= 0; }
+    // Removes the file, then gives the lock back.
+    void Libere();
+
+private:
+    QString chemin_;
+    int fd_ = -1;
+};
 
 class TRecuperation : public QObject {
     Q_OBJECT
@@ -49,7 +65,7 @@ public:
     struct TOrphelin {
         QString Fichier;
         QDateTime Date;  // of its last write
-        std::shared_ptr<QLockFile> Verrou;
+        std::shared_ptr<TVerrou> Verrou;
     };
     // The files of ended instances, the latest first.
     std::vector<TOrphelin> Orphelins() const;
@@ -61,9 +77,9 @@ private:
     void attendEcrivain();
 
     QString dossier_;
-    QString fichier_;
+    QString fichier_;  // empty when the lock could not be taken: the program runs without recovery
     std::function<std::string()> contenu_;
-    std::unique_ptr<QLockFile> verrou_;
+    std::unique_ptr<TVerrou> verrou_;
     QTimer minuterie_;
     QThread fil_;
     QObject *ecrivain_;  // lives in fil_; every write and removal runs there, in order

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QLockFile>
 #include <QPushButton>
 #include <QTabWidget>
 
