@@ -4,6 +4,7 @@
 #pragma once
 
 void EnregistreChangements();
+void EnregistrePile();
 void EnregistreOuverture();
 void EnregistreLecture();
 void EnregistreEnregistrement();

@@ -1,6 +1,8 @@
 // Any change to a list at full size, made through the window's own buttons as the author makes it:
 // the time from the click to the view updated, its bar line in sight and the window painted. Both lists
-// hold 2048 items of 26 lines (2047 or 2046 before an insertion), with their bars in the middle.
+// hold 2048 items of 26 lines (2047 or 2046 before an insertion), with their bars in the middle. Every
+// change is a step of the undo stack, as in the program; the untimed step after it is "Annuler", and
+// undo and redo themselves are measured as changes.
 #include "Bancs.h"
 #include "Donnees.h"
 #include "Fenetre.h"
@@ -10,9 +12,11 @@
 #include "window/Utf8.h"
 #include "window/VueDocument.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -39,18 +43,18 @@ void modeEditer(TForm1 &f, int mode)
 }
 
 void rien(TForm1 &, int) {}
+void rien2(TForm1 &) {}
 
-// Takes back what an insert button put at the bars: one item, or a head and a tail.
-void retireInsertion(TForm1 &f, bool bloc)
+void annule(TForm1 &f)
 {
-    TDocuments &d = f.Documents();
-    if (bloc)
-        d.DescendLesBarres();
-    d.SupprimeDessus();
-    if (bloc)
-        d.SupprimeDessus();
-    f.AfficheBrovanel();
-    f.AfficheScriptPHP();
+    f.ActionAnnuler->trigger();
+}
+
+void insere(TForm1 &f, int n)
+{
+    f.EditItemHTML->setText(Q(ItemGenere(n, false, 1)));
+    f.EditItemPHP->setText(Q(ItemGenere(n, true, 1)));
+    f.ButtonEditerModifier->click();
 }
 
 const Changement changements[] = {
@@ -59,16 +63,9 @@ const Changement changements[] = {
          f.EditItemHTML->setText(Q(ItemGenere(n, false, 1)));
          f.EditItemPHP->setText(Q(ItemGenere(n, true, 1)));
      },
-     [](TForm1 &f) { f.ButtonEditerModifier->click(); }, [](TForm1 &f) { f.ButtonSupprimerItem->click(); }},
+     [](TForm1 &f) { f.ButtonEditerModifier->click(); }, annule},
     {"delete above the bar", TailleMax, [](TForm1 &f) { modeEditer(f, 0); }, rien,
-     [](TForm1 &f) { f.ButtonSupprimerItem->click(); },
-     [](TForm1 &f) {
-         // The deleted items are those of the generated lists at the same places.
-         TDocuments &d = f.Documents();
-         d.InsereChamp(ItemGenere(d.ItemHTML().Pt(), false), ItemGenere(d.ItemPHP().Pt(), true));
-         f.AfficheBrovanel();
-         f.AfficheScriptPHP();
-     }},
+     [](TForm1 &f) { f.ButtonSupprimerItem->click(); }, annule},
     {"bar up", TailleMax, [](TForm1 &f) { modeEditer(f, 0); }, rien,
      [](TForm1 &f) { f.ButtonMonterHTML->click(); }, [](TForm1 &f) { f.ButtonDescendreHTML->click(); }},
     {"bar down", TailleMax, [](TForm1 &f) { modeEditer(f, 0); }, rien,
@@ -86,14 +83,24 @@ const Changement changements[] = {
          f.EdText1->setText(QStringLiteral("Votre âge"));
          f.EdText2->setText(QStringLiteral("age"));
      },
-     rien, [](TForm1 &f) { f.ButtonInsereText->click(); }, [](TForm1 &f) { retireInsertion(f, false); }},
+     rien, [](TForm1 &f) { f.ButtonInsereText->click(); }, annule},
     {"Insère \"form\" (page 2-form, a head and a tail)", TailleMax - 2,
      [](TForm1 &f) {
          f.PageControl1->setCurrentWidget(f.TSInserer);
          f.Notebook1->setCurrentWidget(f.PageForm);
          f.EdForm1->setText(QStringLiteral("reponse.php"));
      },
-     rien, [](TForm1 &f) { f.ButtonInsereForm->click(); }, [](TForm1 &f) { retireInsertion(f, true); }},
+     rien, [](TForm1 &f) { f.ButtonInsereForm->click(); }, annule},
+    {"Annuler: undo an insertion (Ctrl+Z)", TailleMax - 1, [](TForm1 &f) { modeEditer(f, 1); }, insere,
+     annule, rien2},
+    {"Rétablir: redo an insertion (Ctrl+Shift+Z)", TailleMax - 1, [](TForm1 &f) { modeEditer(f, 1); },
+     [](TForm1 &f, int n) {
+         insere(f, n);
+         annule(f);
+     },
+     [](TForm1 &f) { f.ActionRetablir->trigger(); }, annule},
+    {"Supprimer tous les items (both documents)", TailleMax, [](TForm1 &f) { modeEditer(f, 0); }, rien,
+     [](TForm1 &f) { f.ButtonSupprimerTout->click(); }, annule},
 };
 
 void MesureChangement(benchmark::State &etat, const Changement &c)
@@ -106,6 +113,7 @@ void MesureChangement(benchmark::State &etat, const Changement &c)
         RemplitListe(*L, c.items, true, c.items / 2 + 1);
         f.Documents().Remplace(TDocument::ScriptPHP, *L);
     }
+    f.PileAnnuler->clear();  // the documents as the window starts from them
     f.PageControl2->setCurrentWidget(f.TSBrovanel);
     c.prepare(f);
     f.AfficheBrovanel();
@@ -116,6 +124,7 @@ void MesureChangement(benchmark::State &etat, const Changement &c)
     int n = 0;
     for (auto _ : etat) {
         c.avant(f, n);
+        Peint(*f.MemoHTML);  // what the untimed preparation changed is shown before the timed change
         const auto debut = std::chrono::steady_clock::now();
         c.change(f);
         Peint(*f.MemoHTML);

@@ -31,6 +31,8 @@ TForm1 &Fenetre()
 {
     static TForm1 *f = [] {
         auto *fenetre = new TForm1;
+        // The author gives up unsaved changes whenever asked: an opening never waits for an answer.
+        fenetre->Demande = [](QMessageBox &) { return QMessageBox::Discard; };
         fenetre->show();
         while (!fenetre->windowHandle() || !fenetre->windowHandle()->isExposed())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);

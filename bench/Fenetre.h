@@ -6,7 +6,7 @@
 
 class QPlainTextEdit;
 
-// The main window, built and shown on first use.
+// The main window, built and shown on first use. It answers "Ne pas enregistrer" to every question.
 TForm1 &Fenetre();
 
 // What the user sees once the event loop has run after a change: every pending event delivered, the

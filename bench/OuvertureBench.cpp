@@ -2,7 +2,9 @@
 // choice in its dialog does, from a window whose lists are empty; beside it, its floor: reading the
 // same file in blocks of the same size, splitting it at its separators and one setPlainText of the
 // same text in a bare QPlainTextEdit of the same size and font. Each run of ours is followed by one of
-// the floor.
+// the floor. The opening is a step of the undo stack, which keeps the document it replaces: one row
+// empties the stack before each run (untimed), so that the opening finds the memory of the former
+// documents free, as before there was a stack; the other leaves the former documents in the stack.
 #include "Bancs.h"
 #include "Donnees.h"
 #include "Fenetre.h"
@@ -17,6 +19,7 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -75,7 +78,7 @@ void plancher(QPlainTextEdit &nu, const std::string &chemin)
     Peint(nu);
 }
 
-void MesureOuverture(benchmark::State &etat)
+void MesureOuverture(benchmark::State &etat, bool garde)
 {
     DossierBench dossier;
     const std::string chemin = dossier / "questionnaire.html";
@@ -97,9 +100,15 @@ void MesureOuverture(benchmark::State &etat)
     while (!nu.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 
-    Rangee &rangee = LeTableau().Ligne("open a 2048 × 26-line document", But::RapportAuPlus, 1.3);
+    f.PileAnnuler->clear();
+    Rangee &rangee =
+        LeTableau().Ligne(garde ? "open a 2048 × 26-line document, the undo stack keeping the former"
+                                : "open a 2048 × 26-line document",
+                          But::RapportAuPlus, 1.3);
     for (auto _ : etat) {
         f.ButtonSupprimerTout->click();
+        if (!garde)
+            f.PileAnnuler->clear();
         Peint(*f.MemoHTML);
         auto debut = Horloge::now();
         f.FichierHTML->acceptFileName(QString::fromStdString(chemin));
@@ -128,7 +137,12 @@ void MesureOuverture(benchmark::State &etat)
 
 void EnregistreOuverture()
 {
-    benchmark::RegisterBenchmark("open/a 2048 x 26-line document", MesureOuverture)
+    benchmark::RegisterBenchmark("open/a 2048 x 26-line document", MesureOuverture, false)
+        ->UseManualTime()
+        ->Iterations(15)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("open/a 2048 x 26-line document, the former ones kept", MesureOuverture,
+                                 true)
         ->UseManualTime()
         ->Iterations(15)
         ->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@ sortie=$(mktemp)
 trap 'rm -f "$sortie"' EXIT
 # One process per family, each starting from a fresh heap: a family's memory left behind does not
 # move the figures of the next one (see bench/RESULTS.md).
-for famille in change open reader save results; do
+for famille in change stack open reader save results; do
     "$b/brovanel_bench" --benchmark_filter="^$famille/" | tee -a "$sortie"
 done
 "$b/demarrage_lanceur" "$b/demarrage_sonde" "$b/demarrage_plancher" "${1:-30}" | tee -a "$sortie"
@@ -36,3 +36,9 @@ echo
 grep -m1 '^| what' "$sortie"
 grep -m1 '^|---' "$sortie"
 grep '^| ' "$sortie" | grep -v '^| what'
+echo
+echo "What the undo stack holds at full size (heap in use, glibc's mallinfo2):"
+echo
+echo "| steps | kept | held by the steps | per step | heap growth | resident growth |"
+echo "|---|---|---|---|---|---|"
+grep '^memory: ' "$sortie" | sed 's/^memory: //'

@@ -2,7 +2,9 @@
 // started in turn, one pair per round, for a number of rounds after one round that is not counted,
 // each from its start to its exit; prints min and median of each and the ratio pair by pair.
 //   demarrage_lanceur PROBE FLOOR [ROUNDS]     (30 rounds by default)
-// Both run on the platform named by QT_QPA_PLATFORM, the offscreen one when it names none.
+// Both run on the platform named by QT_QPA_PLATFORM, the offscreen one when it names none; that one is
+// given a screen of 1920 × 1080, where the program keeps its window at its first size, as on a desktop
+// (on the offscreen platform's own screen, smaller, it would start maximised).
 #include "../Tableau.h"
 
 #include <chrono>
@@ -12,6 +14,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
 
@@ -47,7 +50,23 @@ int main(int argc, char **argv)
         return 2;
     }
     const int tours = argc > 3 ? std::atoi(argv[3]) : 30;
-    setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
+    const std::string nom = getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen";
+    std::string plateforme = nom;
+    std::string ecran = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/brovanel-ecran-XXXXXX";
+    const bool horsEcran = plateforme == "offscreen";
+    if (horsEcran) {
+        const int fd = mkstemp(ecran.data());
+        const std::string config =
+            "{\"screens\": [{\"name\": \"ecran\", \"x\": 0, \"y\": 0, \"width\": 1920, "
+            "\"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+        if (fd < 0 || write(fd, config.data(), config.size()) != static_cast<ssize_t>(config.size())
+            || close(fd) != 0) {
+            std::fprintf(stderr, "cannot write the screen of the offscreen platform\n");
+            return 1;
+        }
+        plateforme += std::string(":configfile=") + ecran;
+    }
+    setenv("QT_QPA_PLATFORM", plateforme.c_str(), 1);
 
     Rangee r;
     r.quoi = "start to the first paint of the main window";
@@ -72,7 +91,10 @@ int main(int argc, char **argv)
             r.plancher.push_back(plancher);
         }
     }
-    std::printf("\n%d rounds, whole processes, platform plugin %s\n\n", tours, getenv("QT_QPA_PLATFORM"));
+    if (horsEcran)
+        unlink(ecran.c_str());
+    std::printf("\n%d rounds, whole processes, platform plugin %s%s\n\n", tours, nom.c_str(),
+                horsEcran ? " (a screen of 1920 × 1080)" : "");
     Tableau::EcrisEntete(stdout);
     Tableau::EcrisLigne(stdout, r);
     return 0;

@@ -1,18 +1,21 @@
 // The floor of the start-up: a bare Qt program that builds a window of the same widget kinds, count
-// and places as the main window (two tab panes, an 8-page and a 3-page notebook, 9 plain text edits, 27
-// line edits with their labels, 17 push buttons, 3 tool buttons, 3 grids of 24 × 3 cells, ...), with
-// none of the program's own code, and quits once the window has had its first paint.
+// and places as the main window (two tab panes, the right one in a scroll area, an 8-page and a 3-page
+// notebook, 9 plain text edits, 27 line edits with their labels, 17 push buttons, 5 tool buttons, two
+// of them in the corner of the left pane's tabs, 3 grids of 24 × 3 cells, ...), with none of the
+// program's own code, and quits once the window has had its first paint.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -129,9 +132,26 @@ void construit(QWidget &fenetre)
     vueDocument(page(gauche, QStringLiteral("Formulaire HTML")));
     vueDocument(page(gauche, QStringLiteral("Script PHP")));
     memo(page(gauche, QStringLiteral("Messages")), 0, 800, 0)->setReadOnly(true);
+    auto *coin = new QWidget(gauche);
+    auto *rangee = new QHBoxLayout(coin);
+    rangee->setContentsMargins(0, 0, 2, 0);
+    for (auto [icone, repli] :
+         {std::pair{"edit-undo", QStyle::SP_ArrowBack}, {"edit-redo", QStyle::SP_ArrowForward}}) {
+        auto *b = new QToolButton(coin);
+        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icone), coin->style()->standardIcon(repli)));
+        b->setText(QStringLiteral("Bouton"));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        rangee->addWidget(b);
+    }
+    gauche->setCornerWidget(coin);
 
-    auto *droite = new QTabWidget(&fenetre);
-    place(droite, 496, 0, 752, 866);
+    auto *defilement = new QScrollArea(&fenetre);
+    defilement->setFrameShape(QFrame::NoFrame);
+    place(defilement, 496, 0, 752, 866);
+    auto *droite = new QTabWidget;
+    droite->setFixedSize(752, 866);
+    defilement->setWidget(droite);
 
     QWidget *p = page(droite, QStringLiteral("Fichier"));
     auto *cadre = new QGroupBox(QStringLiteral("Enregistrer sous"), p);

@@ -271,6 +271,15 @@ std::string EnregistreEchec(TDocument d, std::string_view P)
     return ligneFichier(EnregistreAction, d, CheminIncorrect, P);
 }
 
+std::string MemeFichier(std::string_view P)
+{
+    std::string s = "Fichier > Enregistrer sous > Le formulaire HTML et le script PHP ne peuvent pas être "
+                    "enregistrés dans le même fichier: \"";
+    s += P;
+    s += "\". Entrer deux noms de fichier différents.";
+    return s;
+}
+
 std::string RaisonEnregistrement(TDocument d, bool sous, TRaison r)
 {
     return debutFichier(sous ? EnregistreSousAction : EnregistreAction, d) + "Raison: " + Raison(r, false);

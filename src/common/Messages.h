@@ -67,6 +67,10 @@ std::string EnregistreSousEchec(TDocument d, std::string_view P);
 std::string Enregistre(TDocument d, std::string_view P);
 std::string EnregistreEchec(TDocument d, std::string_view P);
 
+// "Enregistrer sous" refuses to write the page and the script into one file P: the second write would
+// replace the first.
+std::string MemeFichier(std::string_view P);
+
 // The line that follows a failure line of "Enregistrer sous" (sous = true) or "Enregistrer": why.
 std::string RaisonEnregistrement(TDocument d, bool sous, TRaison r);
 

@@ -1,6 +1,7 @@
 #include "files/EcritureSure.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -210,7 +211,7 @@ constexpr std::string_view FinTemporaire = ".tmp";
 
 std::string suffixeUnique()
 {
-    static std::uint64_t compteur = 0;
+    static std::atomic<std::uint64_t> compteur = 0;  // saves and the recovery file may write at once
     auto t = std::chrono::steady_clock::now().time_since_epoch().count();
     std::uint64_t x = static_cast<std::uint64_t>(t) ^ (static_cast<std::uint64_t>(::getpid()) << 32)
                       ^ (++compteur * 0x9E3779B97F4A7C15ull);

@@ -11,6 +11,12 @@ bool TEtape::Change(TDocument d) const
     return false;
 }
 
+void TEtape::Ajoute(TEtape suite)
+{
+    for (TModification &m : suite.modifications_)
+        modifications_.push_back(std::move(m));
+}
+
 TDocuments::TDocuments() : html_(std::make_unique<TItemList>()), php_(std::make_unique<TItemList>()) {}
 
 TDocuments::~TDocuments() = default;

@@ -34,6 +34,9 @@ public:
     // Whether the step changed the items of document d.
     bool Change(TDocument d) const;
     const std::vector<TModification> &Modifications() const { return modifications_; }
+    // Appends the changes of `suite`, a step made right after this one: the two are then undone and
+    // redone as one.
+    void Ajoute(TEtape suite);
 
 private:
     friend class TDocuments;

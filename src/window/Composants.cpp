@@ -3,12 +3,15 @@
 #include "window/Libelles.h"
 #include "window/Utf8.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolButton>
@@ -36,7 +39,75 @@ void champEtBouton(QWidget *owner, QLineEdit *edit, QToolButton *button)
     l->addWidget(button);
 }
 
+class CtrlTab : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (!(k->modifiers() & Qt::ControlModifier)
+            || (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab))
+            return false;
+        // A plain Tab given to the parent moves the focus on from this control along the window's chain,
+        // through every scroll area on the way, which brings the next control into sight.
+        const bool arriere = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+        QKeyEvent tab(QEvent::KeyPress, arriere ? Qt::Key_Backtab : Qt::Key_Tab,
+                      arriere ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(static_cast<QWidget *>(o)->parentWidget(), &tab);
+        return true;
+    }
+};
+
+class Frappe : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        const QKeyCombination c = k->keyCombination();
+        const bool annuler = k->matches(QKeySequence::Undo) || c == QKeyCombination(Qt::CTRL, Qt::Key_Z);
+        const bool refaire = k->matches(QKeySequence::Redo)
+                             || c == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)
+                             || c == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+        if (!annuler && !refaire)
+            return false;
+        bool reste = false;
+        if (auto *l = qobject_cast<QLineEdit *>(o))
+            reste = annuler ? l->isUndoAvailable() : l->isRedoAvailable();
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(o))
+            reste = annuler ? m->document()->isUndoAvailable() : m->document()->isRedoAvailable();
+        // Kept from the field, the key goes to the shortcut.
+        return !reste;
+    }
+};
+
 }  // namespace
+
+void FrappeAvantDocuments(QWidget *w)
+{
+    w->installEventFilter(new Frappe(w));
+}
+
+void OublieFrappe(QWidget *w)
+{
+    if (auto *l = qobject_cast<QLineEdit *>(w); l && (l->isUndoAvailable() || l->isRedoAvailable())) {
+        // Setting the text anew empties its history; the same text raises no change.
+        const int curseur = l->cursorPosition();
+        l->setText(l->text());
+        l->setCursorPosition(curseur);
+    } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+        m->document()->clearUndoRedoStacks();
+    }
+}
+
+void SortieParCtrlTab(QWidget *w)
+{
+    w->installEventFilter(new CtrlTab(w));
+}
 
 TLabeledEdit::TLabeledEdit(QWidget *parent, const QString &name, const QString &label)
     : QWidget(parent), label_(new QLabel(label, this)), edit_(new QLineEdit(this))

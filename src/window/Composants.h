@@ -1,6 +1,7 @@
 // Small widgets that stand in for component kinds Qt does not have: a line edit with its label above
 // it, a folder edit and a file-name edit with a button that opens a chooser, and a check box whose
-// caption wraps onto several lines.
+// caption wraps onto several lines; the way out of a control that keeps Tab for itself, and the
+// undo keys of a text field.
 #pragma once
 
 #include <QCheckBox>
@@ -103,3 +104,15 @@ protected:
 private:
     QRect textRect() const;
 };
+
+// In a control that takes Tab for itself (a memo types it, a grid moves to the next cell), Ctrl+Tab
+// and Ctrl+Shift+Tab move to the next and the previous control, as Qt's text editors have it. Left
+// alone, the keys would go up to the notebook around the control and show its next page instead.
+void SortieParCtrlTab(QWidget *w);
+
+// Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, in the text field w (a line edit or a memo) undo and redo its own
+// typing while it has some, as Qt's fields do; otherwise they reach the window's shortcuts, which
+// undo and redo the changes of the documents. A field never keeps the keys for nothing.
+void FrappeAvantDocuments(QWidget *w);
+// Empties the typing history of the text field w: a change of the documents has used what was typed.
+void OublieFrappe(QWidget *w);

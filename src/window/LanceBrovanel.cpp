@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <csignal>
@@ -32,7 +33,14 @@ void InstalleTraductionsQt(QCoreApplication &app)
         QCoreApplication::installTranslator(traduction);
 }
 
-int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &avantBoucle)
+QString DossierRecuperation()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/recuperation");
+}
+
+int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &avantBoucle,
+                  const std::function<void(TForm1 &)> &avantAffichage)
 {
     // A write beyond a file size limit then fails like any other write, and the save reports it, instead
     // of the system ending the program in the middle of a save.
@@ -46,9 +54,13 @@ int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &a
     InstalleTraductionsQt(app);
 
     TForm1 Form1;
+    if (avantAffichage)
+        avantAffichage(Form1);
     // The icon of the other windows (the dialogs) is the main window's: its six images are read once.
     QApplication::setWindowIcon(Form1.windowIcon());
+    Form1.AjusteALEcran();
     Form1.show();
+    Form1.ActiveRecuperation(DossierRecuperation());
     if (avantBoucle)
         avantBoucle(Form1);
     return app.exec();

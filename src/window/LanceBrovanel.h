@@ -5,6 +5,7 @@
 #include <functional>
 
 class QCoreApplication;
+class QString;
 class TForm1;
 
 // Makes Qt's own texts (file and folder dialogs, context menus of the edit fields) French, whatever
@@ -17,6 +18,13 @@ void InstalleTraductionsQt(QCoreApplication &app);
 // more to open a document after the lists were emptied. Memory in use stays near its peak instead.
 void GardeLaMemoireLiberee();
 
-// Starts the application, builds and shows the main window, runs the event loop until the window is
-// closed and returns the exit code. `avantBoucle`, when given, runs once the window is shown.
-int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &avantBoucle = {});
+// The folder of the recovery files: "recuperation" in the user's data folder of the program
+// (QStandardPaths::AppDataLocation, ~/.local/share/Brovanel on Linux).
+QString DossierRecuperation();
+
+// Starts the application, builds the main window, fits it to the screen, shows it, turns the recovery
+// of unsaved documents on (offering first to restore what an ended instance left), runs the event loop
+// until the window is closed and returns the exit code. `avantAffichage`, when given, runs once the
+// window is built, before all that; `avantBoucle` once the window is shown.
+int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &avantBoucle = {},
+                  const std::function<void(TForm1 &)> &avantAffichage = {});

@@ -5,6 +5,65 @@
 namespace Libelle {
 
 inline constexpr const char *Form1 = "Brovanel";
+// The title: the names of the files of the documents when there are any; [*] is where Qt shows "*"
+// while a document differs from its file.
+inline constexpr const char *TitreSansFichier = "Brovanel[*]";
+inline constexpr const char *TitreAvecFichiers = "%1[*] — Brovanel";
+inline constexpr const char *SeparateurFichiers = ", ";
+
+// Undo and redo, beside the tabs of the left pane. The tips name the step, as the stack calls it.
+inline constexpr const char *ActionAnnuler = "Annuler";
+inline constexpr const char *ActionRetablir = "Rétablir";
+inline constexpr const char *BulleAnnuler = "Annuler : %1 (%2)";
+inline constexpr const char *BulleRetablir = "Rétablir : %1 (%2)";
+inline constexpr const char *BulleRienAAnnuler = "Rien à annuler";
+inline constexpr const char *BulleRienARetablir = "Rien à rétablir";
+inline constexpr const char *ActionEnregistrer = "Enregistrer";
+inline constexpr const char *ActionOuvrir = "Ouvrir un formulaire HTML";
+
+// The steps of the undo stack. The insert pages name theirs by the caption of their button.
+inline constexpr const char *EtapeModifier = "Modifier l'item en édition";
+inline constexpr const char *EtapeInserer = "Insérer un nouvel item";
+inline constexpr const char *EtapeSupprimerItem = "Supprimer l'item dessus la barre d'insertion";
+inline constexpr const char *EtapeSupprimerTout = "Supprimer tous les items";
+inline constexpr const char *EtapeOuvrir = "Ouvrir « %1 »";
+inline constexpr const char *EtapeRestaurer = "Restaurer les documents récupérés";
+inline constexpr const char *EtapeInsere = "Insérer";
+
+// The questions. Their buttons are named here rather than by the platform's theme, which may call
+// them otherwise ("Fermer sans enregistrer").
+inline constexpr const char *QuestionEnregistrer = "Enregistrer les modifications ?";
+inline constexpr const char *ModifiesLesDeux =
+    "Le formulaire HTML et le script PHP ont des modifications qui ne sont pas enregistrées.";
+inline constexpr const char *ModifieHTML =
+    "Le formulaire HTML a des modifications qui ne sont pas enregistrées.";
+inline constexpr const char *ModifiePHP = "Le script PHP a des modifications qui ne sont pas enregistrées.";
+inline constexpr const char *OuvrirRemplaceHTML =
+    "Ouvrir « %1 » remplace le formulaire HTML, qui a des modifications qui ne sont pas enregistrées.";
+inline constexpr const char *OuvrirRemplacePHP =
+    "Ouvrir « %1 » remplace le script PHP, qui a des modifications qui ne sont pas enregistrées.";
+inline constexpr const char *QuestionRemplacerUn =
+    "Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?";
+inline constexpr const char *QuestionRemplacerDeux =
+    "Les fichiers « %1 » et « %2 » existent déjà. Voulez-vous les remplacer ?";
+inline constexpr const char *QuestionRemplacerDetails =
+    "Aucun des deux documents ouverts n'a été lu dans ce fichier ni enregistré dans celui-ci.";
+inline constexpr const char *QuestionRestaurer =
+    "Brovanel s'est arrêté le %1 à %2 sans avoir enregistré ses documents. Les restaurer ?";
+inline constexpr const char *RestaurerDetails = "Formulaire HTML : %1\nScript PHP : %2\n\n"
+                                                "« Plus tard » les garde pour le prochain démarrage; "
+                                                "« Supprimer » les perd.";
+inline constexpr const char *RestaurerUnItem = "1 item";
+inline constexpr const char *RestaurerItems = "%1 items";
+inline constexpr const char *RestaurerFichier = "%1, fichier « %2 »";
+inline constexpr const char *BoutonEnregistrer = "Enregistrer";
+inline constexpr const char *BoutonNePasEnregistrer = "Ne pas enregistrer";
+inline constexpr const char *BoutonAnnuler = "Annuler";
+inline constexpr const char *BoutonOui = "Oui";
+inline constexpr const char *BoutonNon = "Non";
+inline constexpr const char *BoutonRestaurer = "Restaurer";
+inline constexpr const char *BoutonPlusTard = "Plus tard";
+inline constexpr const char *BoutonSupprimer = "Supprimer";
 
 // Left pane.
 inline constexpr const char *TSBrovanel = "Formulaire HTML";

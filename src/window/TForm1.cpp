@@ -5,32 +5,39 @@
 #include "window/Libelles.h"
 #include "window/OngletResultats.h"
 #include "window/PageReponses.h"
+#include "window/Recuperation.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
 #include "window/VueDocument.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QUndoStack>
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<TDocuments>())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Q(Libelle::Form1));
     Q_INIT_RESOURCE(resources);  // the window library is static: pull its resources in
     setWindowIcon(QIcon(QStringLiteral(":/brovanel.ico")));
     setGeometry(3, 86, 1249, 874);
+    setMinimumSize(400, 300);
 
     CreeVoletGauche();
-    PageControl1 = new QTabWidget(this);
+    ScrollBoxVoletDroit = new QScrollArea(this);
+    ScrollBoxVoletDroit->setObjectName(QStringLiteral("ScrollBoxVoletDroit"));
+    ScrollBoxVoletDroit->setFrameShape(QFrame::NoFrame);
+    ScrollBoxVoletDroit->setGeometry(496, 0, 752, 866);
+    PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(496, 0, 752, 866);
+    PageControl1->setFixedSize(752, 866);
+    ScrollBoxVoletDroit->setWidget(PageControl1);
     CreeOngletFichier();
     CreeOngletEditer();
     CreeOngletInserer();
@@ -39,20 +46,23 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
     OngletResultats = TOngletResultats::Ajoute(PageControl1, *documents_);
     ServeurEssai = new TServeurEssai(this);
     OuvreNavigateur = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    Demande = [](QMessageBox &m) { return static_cast<QMessageBox::StandardButton>(m.exec()); };
+    CreeAnnuler();
+    CreeRaccourcis();
     Connecte();
     FormCreate();
+    MetTitre();
+    Dispose();
 }
 
-// The server goes first, while the controls that show its log still stand.
+// The server goes first, while the controls that show its log still stand. The recovery file stays
+// unless the window was closed: an end without a close is no clean exit.
 TForm1::~TForm1()
 {
     ServeurEssai->Arrete();
-}
-
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    ServeurEssai->Arrete();
-    QWidget::closeEvent(event);
+    // The stack empties itself as it goes, after this window's members: it must not call back.
+    PileAnnuler->disconnect(this);
+    delete recuperation_;
 }
 
 void TForm1::Connecte()

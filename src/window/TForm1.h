@@ -4,10 +4,15 @@
 // "Editer" (the items above the bars), "Insérer" (one page per generator), "Aide", "Vérifier" (the
 // findings on both documents, and a trial of the questionnaire in the browser) and "Résultats" (the
 // answers collected).
+//
+// Every change of the documents is one step on the undo stack (Change); the window knows from it
+// whether each document differs from its file, shows it in its title, asks before work would be lost
+// and, once recovery is on, keeps the unsaved documents in a recovery file.
 #pragma once
 
 #include "items/Document.h"
 
+#include <QMessageBox>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +20,7 @@
 #include <vector>
 
 class TDocuments;
+class TEtape;
 struct TBarres;
 struct TItemsBloc;
 struct TItemsChamp;
@@ -26,8 +32,12 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QAction;
+class QScrollArea;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
+class QUndoStack;
 class TCheckBox;
 class TDirectoryEdit;
 class TVueDocument;
@@ -36,6 +46,7 @@ class TLabeledEdit;
 class TServeurEssai;
 class TOngletResultats;
 class TPageReponses;
+class TRecuperation;
 class QUrl;
 
 class TForm1 : public QWidget {
@@ -51,8 +62,26 @@ public:
     void AfficheScriptPHP();
 
     // The two documents, ItemHTML and ItemPHP. A change made here from outside the handlers is shown
-    // by the two methods above.
+    // by the two methods above, and joins the undo stack through Change.
     TDocuments &Documents() { return *documents_; }
+
+    // The one road of every change of the documents: the step e, already made, goes on the undo stack
+    // under `texte` (what "Annuler" and "Rétablir" name in their tips). An empty step changed nothing
+    // and is not kept. The caller shows the documents, as it did before there was a stack.
+    void Change(TEtape e, const QString &texte);
+
+    // Whether document d, or either of them, differs from the file it was last opened from or saved to
+    // (from the empty document of the start when it has none).
+    bool Modifie(TDocument d) const;
+    bool Modifie() const;
+
+    // Keeps the window within the screen it stands on: a window larger than the screen's free area
+    // takes that area. The program calls it before showing the window.
+    void AjusteALEcran();
+
+    // Keeps the unsaved documents in a recovery file of `dossier` from now on, and first offers to
+    // restore those left there by an instance that ended without saving them.
+    void ActiveRecuperation(const QString &dossier);
 
     // Left pane.
     QTabWidget *PageControl2;
@@ -67,7 +96,19 @@ public:
     QWidget *TSMessages;
     QPlainTextEdit *MemoMessages;
 
-    // Right pane.
+    // Undo and redo of the changes of the documents, in the free corner of the left pane's tabs.
+    QUndoStack *PileAnnuler;
+    QAction *ActionAnnuler;
+    QAction *ActionRetablir;
+    QWidget *PanelAnnuler;
+    QToolButton *ButtonAnnuler;
+    QToolButton *ButtonRetablir;
+    // Ctrl+S and Ctrl+O.
+    QAction *ActionEnregistrer;
+    QAction *ActionOuvrir;
+
+    // Right pane, in a scroll box that lets a smaller window reach every control.
+    QScrollArea *ScrollBoxVoletDroit;
     QTabWidget *PageControl1;
 
     QWidget *TSFichier;
@@ -188,6 +229,9 @@ public:
 
     // Opens a page in the user's browser (QDesktopServices); tests put a function of their own here.
     std::function<bool(const QUrl &)> OuvreNavigateur;
+    // Asks the author the question of a message box made ready by the window and answers the button
+    // pressed (QMessageBox::exec); tests put a function of their own here.
+    std::function<QMessageBox::StandardButton(QMessageBox &)> Demande;
     // The PHP server of "Essayer dans le navigateur", stopped when the window closes.
     TServeurEssai *ServeurEssai;
 
@@ -241,13 +285,91 @@ public slots:
     void ButtonArreterServeurClick();
     void ServeurEssaiArreteSeul();
 
+    // Ctrl+S: "Enregistrer", or "Enregistrer sous" while "Enregistrer" is disabled.
+    void ActionEnregistrerExecute();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    class Commande;
+    friend class Commande;
+
     void FormCreate();
 
     std::unique_ptr<TDocuments> documents_;
+
+    // What the window knows of the files of the documents. Each state of a document has its version, a
+    // number no other state gets; a document is unchanged while its version is that of its file.
+    static constexpr quint64 VersionAucune = ~quint64(0);  // a file that holds no state of the document
+    static constexpr quint64 VersionDeLEtape = VersionAucune - 1;  // the version the step gives it
+    struct TFichierConnu {
+        QString Chemin;       // the file opened or last saved, as the title names it; empty: none
+        quint64 Version = 0;  // the version of the document that the file holds
+    };
+    quint64 versions_[2] = {0, 0};
+    quint64 prochaineVersion_ = 1;
+    TFichierConnu fichiers_[2];
+    bool luEnPartie_[2] = {false, false};
+    // The place of document d in these pairs.
+    static constexpr size_t indice(TDocument d) { return static_cast<size_t>(d); }
+    // What an opening changes besides the documents, and what undoing it puts back.
+    struct TEtatFichiers {
+        QString Noms[2];  // the file-name edits, FichierHTML and FichierPHP
+        bool Enregistrer = false;
+        TFichierConnu Fichiers[2];
+        // Whether the last opening read the file in part only (or not at all): "Enregistrer" then
+        // leaves that file alone, whatever the other document's opening does to the button.
+        bool LuEnPartie[2] = {false, false};
+    };
+    TEtatFichiers EtatFichiers() const;
+    void RemetFichiers(const TEtatFichiers &e);
+    // The state after opening the file `nom` into d, read whole (`complet`) or in part.
+    TEtatFichiers Ouvert(TDocument d, const QString &nom, bool complet) const;
+    // Change for an opening or a restoring: the window's files go from `avant` to `apres` with the step.
+    void ChangeFichiers(TEtape e, const QString &texte, const TEtatFichiers &avant,
+                        const TEtatFichiers &apres);
+    // Redraws both documents after an undo or redo and brings forward the one it changed.
+    void AfficheEtape(const TEtape &e);
+    // The title: the files of the documents, and "*" while one differs from its file.
+    void MetTitre();
+    // Called on every move of the undo stack and every save.
+    void EtatChange();
+
+    // The text fields of the window: a change of the documents empties their typing histories, so
+    // that the next Ctrl+Z takes the change back.
+    std::vector<QWidget *> champsTexte_;
+
+    // Building the undo stack, its buttons and the shortcuts.
+    void CreeAnnuler();
+    void CreeRaccourcis();
+    // Places the panes for the size of the window: as built at the first size, the extra room to the
+    // document views, and the right pane scrolled in a smaller window.
+    void Dispose();
+    void PlaceDocuments(int plusLarge, int plusHaut);
+
+    // The questions: saving before work would be lost, replacing a file that belongs to neither
+    // document. Each answers whether to go on.
+    bool EnregistreSiBesoin(const QString &pourquoi, bool html, bool php);
+    // Before opening `Value` into d; when the author keeps the changes, Value goes back to the edit's name.
+    bool OuvrirApresQuestion(TDocument d, QString &Value);
+    bool PeutEnregistrerSous(const QString &html, const QString &php);
+    // After a save: the files written become those of their documents.
+    void Enregistres(bool html, const QString &cheminHTML, bool php, const QString &cheminPHP);
+    // Asks through Demande, with these buttons and their texts; Escape gives the last one.
+    QMessageBox::StandardButton
+    Question(QMessageBox::Icon icone, const QString &texte, const QString &details,
+             std::initializer_list<std::pair<QMessageBox::StandardButton, const char *>> boutons,
+             QMessageBox::StandardButton parDefaut);
+    // The text of the insert button whose click runs the handler, for the name of its step.
+    QString TexteDuBouton() const;
+
+    // The recovery file, once ActiveRecuperation has run: what it holds, and the restoring of one left
+    // by an instance that ended without saving.
+    TRecuperation *recuperation_ = nullptr;
+    std::string OctetsRecuperation() const;
+    bool Restaure(const std::string &octets);
 
     // Building the window, one pane or tab at a time.
     void CreeVoletGauche();
@@ -270,12 +392,9 @@ private:
     bool InsereChamp(const TItemsChamp &c);
     TLargeurs Largeurs() const;
 
-    // Reads the file `nom` into document d, the one action behind both file-name edits.
-    void OuvreDans(TDocument d, const QString &nom);
-    // Whether the last opening of the page, of the script, read its file in part only (or not at all):
-    // "Enregistrer" then leaves that file alone.
-    bool pageLueEnPartie_ = false;
-    bool scriptLuEnPartie_ = false;
+    // Reads the file `Value` into document d, the one action behind both file-name edits. When the author
+    // keeps the unsaved changes instead, Value goes back to the name the edit held.
+    void OuvreDans(TDocument d, QString &Value);
 
     bool ModeModifier() const;
     // Redraws the documents whose bars or items a change moved, the page first.

@@ -3,21 +3,32 @@
 #include "files/ActionsFichier.h"
 #include "items/Documents.h"
 #include "window/Composants.h"
+#include "window/Libelles.h"
 #include "window/TForm1.h"
 #include "window/Utf8.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <memory>
 
+// Before writing, the window refuses one file for both documents and asks before replacing a file
+// that belongs to neither.
 void TForm1::ButtonEnregistrerSousClick()
 {
+    const QString cheminHTML = Q(CheminFichier(U8(DirectoryEdit1->text()), U8(EdNomFichierBrovanel->text())));
+    const QString cheminPHP = Q(CheminFichier(U8(DirectoryEdit1->text()), U8(LENomFichierScriptPHP->text())));
+    if (!PeutEnregistrerSous(cheminHTML, cheminPHP))
+        return;
     const Journal msg = [this](const std::string &ligne) { Msg(Q(ligne)); };
-    EnregistreDocumentSous(documents_->ItemHTML(), TDocument::PageHTML, U8(DirectoryEdit1->text()),
-                           U8(EdNomFichierBrovanel->text()), msg);
-    EnregistreDocumentSous(documents_->ItemPHP(), TDocument::ScriptPHP, U8(DirectoryEdit1->text()),
-                           U8(LENomFichierScriptPHP->text()), msg);
+    const bool html =
+        EnregistreDocumentSous(documents_->ItemHTML(), TDocument::PageHTML, U8(DirectoryEdit1->text()),
+                               U8(EdNomFichierBrovanel->text()), msg);
+    const bool php =
+        EnregistreDocumentSous(documents_->ItemPHP(), TDocument::ScriptPHP, U8(DirectoryEdit1->text()),
+                               U8(LENomFichierScriptPHP->text()), msg);
+    Enregistres(html, cheminHTML, php, cheminPHP);
 }
 
 // A document read from its file in part only is not written back over it: the file would lose the
@@ -25,35 +36,41 @@ void TForm1::ButtonEnregistrerSousClick()
 void TForm1::ButtonEnregistrerClick()
 {
     const Journal msg = [this](const std::string &ligne) { Msg(Q(ligne)); };
-    const std::string page = U8(FichierHTML->FileName());
-    if (pageLueEnPartie_)
-        msg(Messages::EnregistreRefuse(TDocument::PageHTML, page));
-    else
-        EnregistreDocument(documents_->ItemHTML(), TDocument::PageHTML, page, msg);
-    const std::string script = U8(FichierPHP->FileName());
-    if (scriptLuEnPartie_)
-        msg(Messages::EnregistreRefuse(TDocument::ScriptPHP, script));
-    else
-        EnregistreDocument(documents_->ItemPHP(), TDocument::ScriptPHP, script, msg);
+    const auto enregistre = [&](const TItemList &liste, TDocument d, const QString &nom) {
+        if (!luEnPartie_[indice(d)])
+            return EnregistreDocument(liste, d, U8(nom), msg);
+        msg(Messages::EnregistreRefuse(d, U8(nom)));
+        return false;
+    };
+    const bool html = enregistre(documents_->ItemHTML(), TDocument::PageHTML, FichierHTML->FileName());
+    const bool php = enregistre(documents_->ItemPHP(), TDocument::ScriptPHP, FichierPHP->FileName());
+    Enregistres(html, FichierHTML->FileName(), php, FichierPHP->FileName());
 }
 
-// Opening replaces the document without a question and shows it as it now stands. After a clean
-// reading "Enregistrer" is enabled; otherwise it is disabled, so that a document read only in part is
-// not written over its file, and one line in the log says why. The document keeps that mark until its
-// next clean reading, whatever the other document's opening does to the button.
-void TForm1::OuvreDans(TDocument d, const QString &nom)
+// Opening replaces the document, after a question when it has unsaved changes, and shows it as it now
+// stands. After a clean reading "Enregistrer" is enabled; otherwise it is disabled, so that a document
+// read only in part is not written over its file, and one line in the log says why; the document keeps
+// that mark until its next clean reading. The opening is a step of the undo stack, with the file it
+// names, the state of "Enregistrer" and that mark.
+void TForm1::OuvreDans(TDocument d, QString &Value)
 {
+    const QString nom = Value;
+    if (!OuvrirApresQuestion(d, Value))
+        return;
+    const TEtatFichiers avant = EtatFichiers();
     auto lu = std::make_unique<TItemList>();
     const std::string P = U8(nom);
     const TOuverture o = OuvreDocument(*lu, P);
     if (o.Etat != TOuverture::NonOuvert)
-        documents_->Remplace(d, *lu);
+        ChangeFichiers(documents_->Remplace(d, *lu), Q(Libelle::EtapeOuvrir).arg(QFileInfo(nom).fileName()),
+                       avant, Ouvert(d, nom, o.Etat == TOuverture::Complete));
     if (d == TDocument::PageHTML)
         AfficheBrovanel();
     else
         AfficheScriptPHP();
+    // A file not read at all leaves the document as it was, and is not written over either.
     const bool complete = o.Etat == TOuverture::Complete;
-    (d == TDocument::PageHTML ? pageLueEnPartie_ : scriptLuEnPartie_) = !complete;
+    luEnPartie_[indice(d)] = !complete;
     ButtonEnregistrer->setEnabled(complete);
     PageControl2->setCurrentWidget(d == TDocument::PageHTML ? TSBrovanel : TSScriptPHP);
     if (!complete)

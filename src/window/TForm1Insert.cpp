@@ -65,7 +65,7 @@ bool TForm1::InsereBloc(const TItemsBloc &b)
         Msg(Q(b.Refus));
         return false;
     }
-    documents_->InsereBloc(b.TeteHTML, b.QueueHTML, b.TetePHP, b.QueuePHP);
+    Change(documents_->InsereBloc(b.TeteHTML, b.QueueHTML, b.TetePHP, b.QueuePHP), TexteDuBouton());
     AfficheBrovanel();
     AfficheScriptPHP();
     return true;
@@ -77,7 +77,7 @@ bool TForm1::InsereChamp(const TItemsChamp &c)
         Msg(Q(c.Refus));
         return false;
     }
-    documents_->InsereChamp(c.HTML, c.PHP);
+    Change(documents_->InsereChamp(c.HTML, c.PHP), TexteDuBouton());
     AfficheBrovanel();
     AfficheScriptPHP();
     return true;

@@ -1,6 +1,8 @@
-// Builds the controls of the window at their fixed places, page by page. Each page reads as its plan:
-// the controls from top to bottom, each with its name, the text Libelles.h keeps under that name, and
-// its place. Nothing here follows a resize of the window.
+// Builds the controls of the window at their places, page by page. Each page reads as its plan: the
+// controls from top to bottom, each with its name, the text Libelles.h keeps under that name, and its
+// place at the window's first size. Only the panes follow a resize (Dispose): a larger window gives its
+// extra room to the two document views, a smaller one scrolls the right pane, whose pages keep their
+// places.
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/PageReponses.h"
@@ -17,8 +19,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <tuple>
 
 // A control of the window: the member that holds it, its name, and the text it shows.
 #define CONTROLE(x)                                                                                          \
@@ -45,6 +54,19 @@ constexpr int HauteurBouton = 30;
 constexpr int MargePage = 8;
 constexpr int LargeurPleine = LargeurPageDroite - 2 * MargePage;
 constexpr int YBoutonInsere = 770;  // every insert button stands at the foot of its page
+
+// The window at its first size: the left pane, then the right pane, between margins of 8 at the left
+// and the bottom and 1 at the right.
+constexpr QSize TaillePremiere(1249, 874);
+constexpr int XVoletGauche = 8;
+constexpr int LargeurVoletGauche = 488;
+constexpr int LargeurVoletDroit = 752;
+constexpr int HauteurVolets = 866;
+constexpr int MargeBas = TaillePremiere.height() - HauteurVolets;
+constexpr int MargesCotes = TaillePremiere.width() - LargeurVoletGauche - LargeurVoletDroit;
+// In a smaller window: the least the left pane keeps, and the least height of the panes.
+constexpr int LargeurVoletGaucheMin = 200;
+constexpr int HauteurVoletsMin = 150;
 
 template <class T>
 struct TControle {
@@ -241,25 +263,73 @@ void TForm1::CreeVoletGauche()
 {
     PageControl2 = new QTabWidget(this);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    PageControl2->setGeometry(8, 0, 488, 866);
+    PageControl2->setGeometry(XVoletGauche, 0, LargeurVoletGauche, HauteurVolets);
 
-    const int l = LargeurPageGauche - 8;
     TPlan html = TPlan::Onglet(this, PageControl2, CONTROLE(TSBrovanel));
-    html.Bouton(CONTROLE(ButtonMonterHTML), {4, 4, l, HauteurBouton});
-    html.Place(SANS_TEXTE(MemoHTML), new TVueDocument(TSBrovanel, QStringLiteral("MemoHTML")),
-               {4, 38, l, HauteurPage - 76});
-    html.Bouton(CONTROLE(ButtonDescendreHTML), {4, HauteurPage - 34, l, HauteurBouton});
+    html.Bouton(CONTROLE(ButtonMonterHTML), {});
+    html.Place(SANS_TEXTE(MemoHTML), new TVueDocument(TSBrovanel, QStringLiteral("MemoHTML")), {});
+    html.Bouton(CONTROLE(ButtonDescendreHTML), {});
 
     TPlan php = TPlan::Onglet(this, PageControl2, CONTROLE(TSScriptPHP));
-    php.Bouton(CONTROLE(ButtonMonterPHP), {4, 4, l, HauteurBouton});
-    php.Place(SANS_TEXTE(MemoPHP), new TVueDocument(TSScriptPHP, QStringLiteral("MemoPHP")),
-              {4, 38, l, HauteurPage - 76});
-    php.Bouton(CONTROLE(ButtonDescendrePHP), {4, HauteurPage - 34, l, HauteurBouton});
+    php.Bouton(CONTROLE(ButtonMonterPHP), {});
+    php.Place(SANS_TEXTE(MemoPHP), new TVueDocument(TSScriptPHP, QStringLiteral("MemoPHP")), {});
+    php.Bouton(CONTROLE(ButtonDescendrePHP), {});
+    PlaceDocuments(0, 0);
 
     TPlan messages = TPlan::Onglet(this, PageControl2, CONTROLE(TSMessages));
     messages.Memo(SANS_TEXTE(MemoMessages), {}, true);
     new Remplissage(TSMessages, {MemoMessages});
     MemoMessages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+// Each document between its two bar buttons, as wide and as high as its pane allows: `plusLarge` and
+// `plusHaut` more than at the first size.
+void TForm1::PlaceDocuments(int plusLarge, int plusHaut)
+{
+    const int l = LargeurPageGauche - 8 + plusLarge, h = HauteurPage + plusHaut;
+    for (auto [monter, memo, descendre] :
+         {std::tuple<QWidget *, QWidget *, QWidget *>{ButtonMonterHTML, MemoHTML, ButtonDescendreHTML},
+          {ButtonMonterPHP, MemoPHP, ButtonDescendrePHP}}) {
+        monter->setGeometry(4, 4, l, HauteurBouton);
+        memo->setGeometry(4, 38, l, h - 76);
+        descendre->setGeometry(4, h - 34, l, HauteurBouton);
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Dispose();
+}
+
+void TForm1::Dispose()
+{
+    const int hauteur = std::max(height() - MargeBas, HauteurVoletsMin);
+    // Both panes share what the margins leave: beyond the first size the left pane takes it all; below
+    // it they give up room in proportion, the left pane down to its least width.
+    const int place = width() - MargesCotes;
+    const int gauche = place >= LargeurVoletGauche + LargeurVoletDroit
+                           ? place - LargeurVoletDroit
+                           : std::max(LargeurVoletGaucheMin,
+                                      place * LargeurVoletGauche / (LargeurVoletGauche + LargeurVoletDroit));
+    const int droite = std::clamp(place - gauche, 0, LargeurVoletDroit);
+    PageControl2->setGeometry(XVoletGauche, 0, gauche, hauteur);
+    PlaceDocuments(gauche - LargeurVoletGauche, hauteur - HauteurVolets);
+    ScrollBoxVoletDroit->setGeometry(XVoletGauche + gauche, 0, droite, std::min(hauteur, HauteurVolets));
+    // The undo buttons show their texts while the tabs leave them room, their icons alone otherwise.
+    for (Qt::ToolButtonStyle style : {Qt::ToolButtonTextBesideIcon, Qt::ToolButtonIconOnly}) {
+        ButtonAnnuler->setToolButtonStyle(style);
+        ButtonRetablir->setToolButtonStyle(style);
+        if (PageControl2->tabBar()->sizeHint().width() + PanelAnnuler->sizeHint().width() <= gauche)
+            break;
+    }
+}
+
+void TForm1::AjusteALEcran()
+{
+    const QScreen *ecran = screen();
+    if (ecran && !ecran->availableGeometry().contains(geometry()))
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // "Fichier": the box "Enregistrer sous" at the top, the box "Ouvrir / Enregistrer" well below it.

@@ -1,7 +1,9 @@
 // The bar buttons, deletion and item editing. Both buttons of a pair move both bars; a bar at a bound
 // stays where it is while the other one moves, and a list that does not change is not redisplayed.
+// Deleting and editing are steps of the undo stack; moving the bars is not.
 #include "items/Documents.h"
 #include "window/Composants.h"
+#include "window/Libelles.h"
 #include "window/TForm1.h"
 #include "window/Utf8.h"
 
@@ -37,13 +39,16 @@ void TForm1::ButtonDescendrePHPClick()
 
 void TForm1::ButtonSupprimerItemClick()
 {
-    const TEtape e = documents_->SupprimeDessus();
-    AfficheBarres({e.Change(TDocument::PageHTML), e.Change(TDocument::ScriptPHP)});
+    TEtape e = documents_->SupprimeDessus();
+    const TBarres changees{e.Change(TDocument::PageHTML), e.Change(TDocument::ScriptPHP)};
+    Change(std::move(e), Q(Libelle::EtapeSupprimerItem));
+    AfficheBarres(changees);
 }
 
+// No question: "Annuler" brings everything back.
 void TForm1::ButtonSupprimerToutClick()
 {
-    documents_->VideTout();
+    Change(documents_->VideTout(), Q(Libelle::EtapeSupprimerTout));
     AfficheBrovanel();
     AfficheScriptPHP();
     MemoMessages->clear();
@@ -62,9 +67,9 @@ void TForm1::ButtonEditerModifierClick()
     std::string html = U8(EditItemHTML->text());
     std::string php = U8(EditItemPHP->text());
     if (ModeModifier())
-        documents_->RemplaceDessus(std::move(html), std::move(php));
+        Change(documents_->RemplaceDessus(std::move(html), std::move(php)), Q(Libelle::EtapeModifier));
     else
-        documents_->InsereChamp(std::move(html), std::move(php));
+        Change(documents_->InsereChamp(std::move(html), std::move(php)), Q(Libelle::EtapeInserer));
     AfficheBrovanel();
     AfficheScriptPHP();
 }

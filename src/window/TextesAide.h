@@ -1,4 +1,5 @@
-// The fixed texts of the tab "Aide", one string per line.
+// The fixed texts of the tab "Aide", one string per line, and the tips that the controls show under
+// the mouse about the keys that act on them.
 #pragma once
 
 #include <array>
@@ -6,3 +7,23 @@
 extern const std::array<const char *, 30> AideCreer;
 extern const std::array<const char *, 31> AideModifier;
 extern const std::array<const char *, 13> APropos;
+
+namespace Bulle {
+
+// The memos of the insert pages: Tab is a character of their text.
+inline constexpr const char *Memo = "Tab insère une tabulation; Ctrl+Tab passe au contrôle suivant, "
+                                    "Ctrl+Maj+Tab au précédent.";
+// The grids of choices: Tab goes from cell to cell.
+inline constexpr const char *Grille = "Tab passe à la cellule suivante; Ctrl+Tab passe au contrôle suivant, "
+                                      "Ctrl+Maj+Tab au précédent. F2 ou une frappe modifie la cellule.";
+// The insert buttons.
+inline constexpr const char *BoutonInsere =
+    "Entrée dans un champ d'une ligne de la page appuie sur ce bouton.";
+inline constexpr const char *ButtonEnregistrer =
+    "Enregistre les deux documents dans leurs fichiers (Ctrl+S).";
+inline constexpr const char *ButtonEnregistrerSous =
+    "Enregistre les deux documents dans le dossier, sous les deux noms (Ctrl+S tant que « Enregistrer » "
+    "est désactivé).";
+inline constexpr const char *OuvrirHTML = "Choisir un formulaire HTML (Ctrl+O)";
+
+}  // namespace Bulle

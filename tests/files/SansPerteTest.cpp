@@ -528,8 +528,10 @@ TEST(Interruption, KilledSavesLeaveNoTemporaryFileBehind)
                     t.push_back(nom);
             return t;
         };
+        // A loaded machine can make every kill of 20 land before the temporary file is made: the named
+        // files then get more kills, until one lands in the middle.
         int laisses = 0;
-        for (int coup = 0; coup < 20; ++coup) {
+        for (int coup = 0; coup < 20 || (nommes && laisses == 0 && coup < 200); ++coup) {
             LanceEtTue(args, std::chrono::microseconds(
                                  std::uniform_int_distribution<long>(0, duree.count())(hasard)));
             const auto page = LitFichier(dossier / "page.html");

@@ -81,6 +81,26 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TDocuments &d) { return d.InsereChamp("a\r\nb", "c\rd"); }, "a\nb |", "c\nd |"}),
     [](const testing::TestParamInfo<CasPaire> &info) { return std::string(info.param.nom); });
 
+// Two steps made one after the other and joined go back and forth as one, as when both documents are
+// restored at once.
+TEST(Documents, JoinedStepsGoBackAndForthAsOne)
+{
+    TDocuments d;
+    Charge(d, "A | B", "C |");
+    TItemList page = Liste("X | Y"), script = Liste("Z |");
+    TEtape e = d.Remplace(TDocument::PageHTML, page);
+    e.Ajoute(d.Remplace(TDocument::ScriptPHP, script));
+    EXPECT_TRUE(e.Change(TDocument::PageHTML) && e.Change(TDocument::ScriptPHP));
+    for (int fois = 0; fois < 2; ++fois) {
+        d.Annule(e);
+        EXPECT_EQ(Notation(d.ItemHTML()), "A | B");
+        EXPECT_EQ(Notation(d.ItemPHP()), "C |");
+        d.Refait(e);
+        EXPECT_EQ(Notation(d.ItemHTML()), "X | Y");
+        EXPECT_EQ(Notation(d.ItemPHP()), "Z |");
+    }
+}
+
 TEST(Documents, BarButtonsMoveEachBarThatCanMove)
 {
     TDocuments d;

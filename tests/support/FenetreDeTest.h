@@ -1,7 +1,9 @@
 // Helpers for tests that drive the main window as a user would.
 #pragma once
 
+#include "files/ContenuDocument.h"
 #include "items/Documents.h"
+#include "items/VueIncrementale.h"
 #include "window/Composants.h"
 #include "window/TForm1.h"
 
@@ -9,11 +11,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
 // The control named `name` inside `w`, or a loud failure that names it.
 template <class T = QWidget>
@@ -39,13 +43,66 @@ inline QString texteAffiche(QWidget *w)
     return {};
 }
 
-// Document d of the window takes the items and the bar of L, and both views show the documents.
+// Document d of the window takes the items and the bar of L, and both views show the documents. The
+// window starts from there: no step of the undo stack leads to it, and none before it can be undone.
 inline void metDocument(TForm1 *f, TDocument d, TItemList L)
 {
     f->Documents().Remplace(d, L);
+    f->PileAnnuler->clear();
     f->AfficheBrovanel();
     f->AfficheScriptPHP();
 }
+
+// The documents of a window as they must come back after an undo: the bytes of both files, both bars,
+// and both views as they read.
+struct EtatDocuments {
+    QByteArray html, php;
+    int ptHtml = 0, ptPhp = 0;
+    QString vueHtml, vuePhp;
+    bool operator==(const EtatDocuments &) const = default;
+};
+
+inline EtatDocuments etatDocuments(TForm1 *f)
+{
+    const TDocuments &d = f->Documents();
+    return {QByteArray::fromStdString(ContenuDocument(d.ItemHTML())),
+            QByteArray::fromStdString(ContenuDocument(d.ItemPHP())),
+            d.ItemHTML().Pt(),
+            d.ItemPHP().Pt(),
+            f->findChild<QPlainTextEdit *>(QStringLiteral("MemoHTML"))->toPlainText(),
+            f->findChild<QPlainTextEdit *>(QStringLiteral("MemoPHP"))->toPlainText()};
+}
+
+// Both views read exactly as from-scratch renderings of their lists.
+inline bool vuesFideles(TForm1 *f)
+{
+    const EtatDocuments e = etatDocuments(f);
+    return e.vueHtml == QString::fromStdString(TexteVue(f->Documents().ItemHTML()))
+           && e.vuePhp == QString::fromStdString(TexteVue(f->Documents().ItemPHP()));
+}
+
+// Answers the window's questions in place of the author: keeps each question as it was asked and
+// answers `reponse`.
+struct Repondeur {
+    struct Question {
+        QString texte, details;
+        QStringList boutons;  // the texts of its buttons
+    };
+    QList<Question> questions;
+    QMessageBox::StandardButton reponse = QMessageBox::Cancel;
+
+    void installe(TForm1 *f)
+    {
+        f->Demande = [this](QMessageBox &m) {
+            Question q{m.text(), m.informativeText(), {}};
+            for (QAbstractButton *b : m.buttons())
+                q.boutons << b->text();
+            q.boutons.sort();
+            questions << q;
+            return reponse;
+        };
+    }
+};
 
 // Clicks a button, as a user would, after bringing it into sight.
 inline void clique(QWidget *fenetre, const char *name)

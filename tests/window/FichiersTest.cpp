@@ -306,14 +306,19 @@ private slots:
         QVERIFY(QFile::exists(chemin("x.html.copy")));
     }
 
-    // The usual course: build, save as, reopen both files, correct an item, save in place.
+    // The usual course: build, save as, reopen both files, correct an item, save in place. The emptied
+    // documents differ from their files: each opening asks first, and the author gives them up.
     void reopenEditAndSaveInPlace()
     {
+        Repondeur repondeur;
+        repondeur.reponse = QMessageBox::Discard;
+        repondeur.installe(f);
         documents("tête | queue", "début | fin");
         enregistreSous(dossier->path(), QStringLiteral("x.html"), QStringLiteral("y.php"));
         clique(f, "ButtonSupprimerTout");
         ouvre("FichierHTML", chemin("x.html"));
         ouvre("FichierPHP", chemin("y.php"));
+        QCOMPARE(repondeur.questions.size(), 2);
         QCOMPARE(Notation(ItemHTML()), std::string("tête | queue"));
         QCOMPARE(Notation(ItemPHP()), std::string("début | fin"));
 

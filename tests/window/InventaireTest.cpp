@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -168,6 +169,10 @@ const Controle inventaire[] = {
     {"ButtonExporterXLSX", "QPushButton", "Exporter en XLSX"},
     {"ButtonExporterPNG", "QPushButton", "Graphiques en PNG"},
     {"ButtonExporterPDF", "QPushButton", "Rapport PDF"},
+    {"PanelAnnuler", "QWidget", nullptr},
+    {"ButtonAnnuler", "QToolButton", "Annuler"},
+    {"ButtonRetablir", "QToolButton", "Rétablir"},
+    {"ScrollBoxVoletDroit", "QScrollArea", nullptr},
 };
 
 // Tabs of the panes and pages of the notebooks: container, page, caption.
@@ -224,7 +229,8 @@ private slots:
                 QCOMPARE(texteAffiche(w), QString::fromUtf8(c.texte));
         }
         QCOMPARE(fenetre->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(fenetre->windowTitle(), QStringLiteral("Brovanel"));
+        // The title as the window shows it: no file, no unsaved change.
+        QCOMPARE(fenetre->windowHandle()->title(), QStringLiteral("Brovanel"));
         QCOMPARE(fenetre->geometry(), QRect(3, 86, 1249, 874));
         const QList<QSize> tailles = fenetre->windowIcon().availableSizes();
         for (int t : {16, 32, 48, 64, 128, 256})
@@ -268,6 +274,9 @@ private slots:
         QVERIFY(!controle<QPlainTextEdit>(fenetre, "MemoTextarea")->isReadOnly());
         QVERIFY(controle<QPlainTextEdit>(fenetre, "MemoAide")->toPlainText().isEmpty());
         QVERIFY(!controle(fenetre, "ButtonEnregistrer")->isEnabled());
+        QVERIFY(!controle(fenetre, "ButtonAnnuler")->isEnabled());
+        QVERIFY(!controle(fenetre, "ButtonRetablir")->isEnabled());
+        QVERIFY(!fenetre->Modifie());
         QVERIFY(controle<TLabeledEdit>(fenetre, "EditItemHTML")->text().isEmpty());
         QVERIFY(controle<TLabeledEdit>(fenetre, "EditItemPHP")->text().isEmpty());
 
