@@ -202,6 +202,43 @@ private slots:
         QVERIFY(controle(f, "ButtonEnregistrer")->isEnabled());
     }
 
+    // A file read in part is never written back over, whatever is undone and redone: undoing a whole
+    // reading of another page brings back the cut page with its refusal, while the opening of the script
+    // keeps "Enregistrer" enabled; the script is saved, the cut page keeps its 2100 items.
+    void aCutFileStaysRefusedAcrossUndoAndRedo()
+    {
+        const auto ecrit = [&](const char *nom, const QByteArray &octets) {
+            QFile fichier(dossier->filePath(nom));
+            QVERIFY(fichier.open(QIODevice::WriteOnly));
+            fichier.write(octets);
+        };
+        QByteArray trop;
+        for (int i = 1; i <= 2100; ++i)
+            trop += (i > 1 ? "\r" : "") + QByteArray::number(i);
+        ecrit("x.html", trop);
+        ecrit("y.php", "P");
+        ecrit("z.html", "Z");
+        auto *page = controle<TFileNameEdit>(f, "FichierHTML");
+        page->acceptFileName(dossier->filePath("x.html"));
+        controle<TFileNameEdit>(f, "FichierPHP")->acceptFileName(dossier->filePath("y.php"));
+        repondeur.reponse = QMessageBox::Discard;  // the cut page is unsaved: its file does not hold it
+        page->acceptFileName(dossier->filePath("z.html"));
+        QCOMPARE(repondeur.questions.size(), 1);
+        ctrl(Qt::Key_Z);
+        QCOMPARE(page->FileName(), dossier->filePath("x.html"));
+        QVERIFY(controle(f, "ButtonEnregistrer")->isEnabled());
+        clique(f, "ButtonEnregistrer");
+        QFile lu(dossier->filePath("x.html"));
+        QVERIFY(lu.open(QIODevice::ReadOnly));
+        QCOMPARE(lu.readAll(), trop);
+        QVERIFY(!QFile::exists(dossier->filePath("x.html.previous")));
+        QVERIFY(QFile::exists(dossier->filePath("y.php.copy")));
+        // Redone, the whole page is saved again like any other.
+        ctrl(Qt::Key_Z, Qt::ShiftModifier);
+        clique(f, "ButtonEnregistrer");
+        QVERIFY(QFile::exists(dossier->filePath("z.html.copy")));
+    }
+
     // The bar buttons move the bars and leave the stack as it is. An undo brings the bars back to where
     // they stood before the step, and a redo to where they stood when it was undone.
     void barMovesAreNoSteps()
