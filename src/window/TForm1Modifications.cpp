@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
+#include "window/PageReponses.h"
 #include "window/Recuperation.h"
 #include "window/ServeurEssai.h"
 #include "window/TForm1.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -245,6 +247,13 @@ void TForm1::CreeRaccourcis()
             connect(champ->edit(), &QLineEdit::returnPressed, bouton, &QAbstractButton::click);
         bouton->setToolTip(Q(Bulle::BoutonInsere));
     }
+    // On the page "4-réponses" a field of the server's box belongs to "Écrire le fichier de connexion".
+    for (TLabeledEdit *champ : PageReponses->findChildren<TLabeledEdit *>())
+        connect(champ->edit(), &QLineEdit::returnPressed,
+                PageReponses->GBConnexion->isAncestorOf(champ) ? PageReponses->ButtonEcrireConnexion
+                                                               : PageReponses->ButtonInsereReponses,
+                &QAbstractButton::click);
+    PageReponses->ButtonInsereReponses->setToolTip(Q(Bulle::BoutonInsere));
     // In a text field the undo keys undo its typing first, then the changes of the documents.
     for (QLineEdit *champ : findChildren<QLineEdit *>())
         champsTexte_.push_back(champ);

@@ -32,6 +32,9 @@ const Page pages[] = {
     {"PageSelect", {"EdSelect1", "EdSelect2", "SGSelect", "ButtonInsereSelect"}},
     {"PageTextarea", {"EdTextarea1", "EdTextarea2", "EdTextarea3", "MemoTextarea", "ButtonInsereTextarea"}},
     {"PageUpload", {"EdUpload1", "EdUpload2", "ButtonInsereUpload"}},
+    {"PageReponses",
+     {"EdReponsesDossier", "EdReponsesTable", "EdReponsesTailleMax", "EdReponsesExtensions",
+      "ButtonInsereReponses"}},
 };
 
 }  // namespace
@@ -76,6 +79,12 @@ private slots:
         QTest::newRow("3-upload, the name") << "PageUpload"
                                             << "EdUpload2"
                                             << "cv";
+        QTest::newRow("4-réponses, the table (a refusal: no field to store)")
+            << "PageReponses"
+            << "EdReponsesTable" << QString();
+        QTest::newRow("4-réponses, the server's user (the connection file, a refusal)")
+            << "PageReponses"
+            << "EdReponsesUtilisateur" << QString();
     }
     void enterInAOneLineFieldPressesTheInsertButton()
     {
@@ -84,6 +93,8 @@ private slots:
         QFETCH(QString, nom);
         pageInserer(f, qPrintable(page));
         QLineEdit *e = controle<TLabeledEdit>(f, qPrintable(champ))->edit();
+        if (!e->isEnabled())
+            clique(f, "RBMariaDB");  // the server's box is for a server only
         if (!nom.isEmpty())
             tape(e, nom);
         e->setFocus();
@@ -92,6 +103,8 @@ private slots:
         QTest::keyClick(e, Qt::Key_Return);
         QCOMPARE(actes(), avant + 1);
         QCOMPARE(f->PileAnnuler->count(), etapes + (nom.isEmpty() && page != "PageHtml" ? 0 : 1));
+        if (champ == "EdReponsesUtilisateur")
+            QVERIFY(f->MemoMessages->toPlainText().contains("connexion"));
     }
 
     void tabWalksEachInsertPageFromTopToBottom()

@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QWindow>
 
+#include <vector>
+
 namespace {
 
 struct Place {
@@ -130,6 +132,47 @@ const Place places[] = {
     {"MemoAideModifier", 500, 52, 744, 810},
     {"Page3", 500, 52, 744, 810},
     {"MemoAPropos", 500, 52, 744, 810},
+};
+
+// The controls added since, which the panes place as they follow a resize.
+const char *const ajouts[] = {
+    "PageReponses",
+    "LabelReponses",
+    "RGBaseReponses",
+    "RBSQLite",
+    "RBMariaDB",
+    "RBPostgreSQL",
+    "EdReponsesDossier",
+    "EdReponsesTable",
+    "EdReponsesTailleMax",
+    "EdReponsesExtensions",
+    "GBConnexion",
+    "EdReponsesHote",
+    "EdReponsesPort",
+    "EdReponsesBase",
+    "EdReponsesUtilisateur",
+    "EdReponsesMotDePasse",
+    "LabelConnexion",
+    "ButtonEcrireConnexion",
+    "ButtonInsereReponses",
+    "TSResultats",
+    "ButtonOuvrirReponses",
+    "ButtonReponsesEssai",
+    "ComboBoxTable",
+    "GBServeur",
+    "RBResultatsMariaDB",
+    "RBResultatsPostgreSQL",
+    "LEHote",
+    "LEPort",
+    "LEBase",
+    "LEUtilisateur",
+    "LEMotDePasse",
+    "ButtonSeConnecter",
+    "NotebookResultats",
+    "ButtonExporterCSV",
+    "ButtonExporterXLSX",
+    "ButtonExporterPNG",
+    "ButtonExporterPDF",
 };
 
 // Brings forward the tab or page of every pane or notebook that holds w.
@@ -253,22 +296,24 @@ private slots:
         else
             QVERIFY(f->screen()->availableGeometry().contains(f->frameGeometry()));
 
-        for (const Place &p : places) {
-            if (qstrcmp(p.nom, "MemoAide") == 0)
-                continue;  // the empty memo under the help pages, out of sight at any size
-            QWidget *w = controle(f, p.nom);
+        std::vector<const char *> noms(std::begin(ajouts), std::end(ajouts));
+        for (const Place &p : places)
+            if (qstrcmp(p.nom, "MemoAide") != 0)  // the empty memo under the help pages, out of sight
+                noms.push_back(p.nom);
+        for (const char *nom : noms) {
+            QWidget *w = controle(f, nom);
             QRect zone;
             const QRect vu = atteint(w, &zone);
-            QVERIFY2(!vu.isEmpty(), p.nom);
+            QVERIFY2(!vu.isEmpty(), nom);
             QWidget *sous = f->childAt(vu.center());
-            QVERIFY2(sous == w || w->isAncestorOf(sous), p.nom);
+            QVERIFY2(sous == w || w->isAncestorOf(sous), nom);
             if (w->width() <= zone.width() && w->height() <= zone.height())
-                QVERIFY2(vu == dansFenetre(f, w), p.nom);
+                QVERIFY2(vu == dansFenetre(f, w), nom);
         }
 
-        const char *const insere[] = {"ButtonInsererHtml",    "ButtonInsereForm",  "ButtonInsereText",
-                                      "ButtonInsereCheckbox", "ButtonInsereRadio", "ButtonInsereSelect",
-                                      "ButtonInsereTextarea", "ButtonInsereUpload"};
+        const char *const insere[] = {"ButtonInsererHtml",    "ButtonInsereForm",   "ButtonInsereText",
+                                      "ButtonInsereCheckbox", "ButtonInsereRadio",  "ButtonInsereSelect",
+                                      "ButtonInsereTextarea", "ButtonInsereUpload", "ButtonInsereReponses"};
         for (const char *nom : insere) {
             // Each press either inserts (a step) or refuses an empty name (a line in the log).
             auto actes = [this] {
