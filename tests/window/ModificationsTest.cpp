@@ -232,7 +232,7 @@ private slots:
     }
 
     // A document that has no unsaved change is replaced without a question, even while the other has.
-    void openingAskesNothingForTheOtherDocument()
+    void openingAsksNothingForTheOtherDocument()
     {
         metDocument(f, TDocument::PageHTML, Liste("A |"));
         metDocument(f, TDocument::ScriptPHP, Liste("| a"));
