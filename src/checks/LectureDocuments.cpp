@@ -2,6 +2,7 @@
 
 #include "checks/TexteHtml.h"
 #include "checks/Textes.h"
+#include "common/Minuscules.h"
 #include "generators/Echappements.h"
 #include "generators/Generateurs.h"
 
@@ -31,18 +32,6 @@ std::optional<sv> entre(sv ligne, sv debut, sv fin)
 sv sansTabulations(sv ligne)
 {
     return ligne.substr(std::min(ligne.find_first_not_of('\t'), ligne.size()));
-}
-
-char minuscule(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string enMinuscules(sv s)
-{
-    std::string m(s);
-    std::transform(m.begin(), m.end(), m.begin(), minuscule);
-    return m;
 }
 
 bool blanc(char c)
@@ -168,7 +157,7 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
     for (const TLigneDoc &l : lignes) {
         if (liste != Aucune && champs[liste].Item != l.Item)
             liste = Aucune;
-        const std::string m = enMinuscules(l.Texte);
+        const std::string m = EnMinuscules(l.Texte);
         for (auto p = m.find('<'); p != std::string::npos; p = m.find('<', p + 1)) {
             const sv reste = sv(m).substr(p + 1);
             auto balise = [&](sv t) {
@@ -349,7 +338,7 @@ std::optional<TValeurLigne> ActionPage(const TItemList &page)
         if (auto a = entre(l.Texte, DebutForm, FinForm))
             return valeur(l, *a, '"');
         // A form written by hand: the action up to the next double quote.
-        const std::string m = enMinuscules(l.Texte);
+        const std::string m = EnMinuscules(l.Texte);
         const auto p = m.find("<form");
         if (p == std::string::npos)
             continue;

@@ -1,6 +1,7 @@
 #include "generators/PageReponses.h"
 
 #include "common/Messages.h"
+#include "common/Minuscules.h"
 #include "generators/Echappements.h"
 #include "generators/Gabarit.h"
 
@@ -25,18 +26,6 @@ constexpr size_t LongueurExtension = 10;
 constexpr std::array<sv, 21> ExtensionsExecutees{"php", "php3", "php4", "php5", "php7",  "php8",     "phtml",
                                                  "pht", "phps", "phar", "inc",  "cgi",   "fcgi",     "pl",
                                                  "py",  "asp",  "aspx", "jsp",  "shtml", "htaccess", "ini"};
-
-char minuscule(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string enMinuscules(sv s)
-{
-    std::string m(s);
-    std::transform(m.begin(), m.end(), m.begin(), minuscule);
-    return m;
-}
 
 bool chiffre(char c)
 {
@@ -151,7 +140,7 @@ std::string defautColonnes(const std::vector<TChampNomme> &champs)
         for (const std::string &col : colonnes) {
             if (col.size() > LongueurColonne || !Utf8Valide(col))
                 return Messages::ReponsesColonneInvalide(c.Nom, col);
-            const std::string cle = enMinuscules(col);
+            const std::string cle = EnMinuscules(col);
             const auto p =
                 std::find_if(prises.begin(), prises.end(), [&](const Prise &x) { return x.cle == cle; });
             if (p != prises.end())
@@ -209,7 +198,7 @@ std::optional<std::vector<std::string>> ExtensionsPermises(std::string_view text
         const auto fin = std::min(texte.find_first_of(", ;\t", debut), texte.size());
         const sv mot = texte.substr(debut, fin - debut);
         i = fin;
-        std::string e = enMinuscules(mot.starts_with('.') ? mot.substr(1) : mot);
+        std::string e = EnMinuscules(mot.starts_with('.') ? mot.substr(1) : mot);
         const bool simple =
             !e.empty() && e.size() <= LongueurExtension
             && std::all_of(e.begin(), e.end(), [](char c) { return lettreAscii(c) || chiffre(c); });

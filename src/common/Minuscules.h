@@ -1,0 +1,15 @@
+// ASCII letters in lower case, the rest untouched: names, tags and extensions compared the way PHP,
+// browsers and databases compare them, whatever the locale.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+inline std::string EnMinuscules(std::string_view s)
+{
+    std::string m(s);
+    std::transform(m.begin(), m.end(), m.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return m;
+}
