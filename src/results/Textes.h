@@ -61,6 +61,12 @@ std::string MotDePasseRefuse(std::string_view utilisateur);
 std::string BaseInconnue(std::string_view base);
 std::string ConnexionEchouee(std::string_view detail);
 std::string ChampsServeurManquants();
+// "Réponses de l'essai": no trial runs; its script stores no answers, or sends them to a server; its
+// data folder lies where the script cannot write; no answer stored yet.
+std::string EssaiSansEssai();
+std::string EssaiSansEnregistrement();
+std::string EssaiAutreBase();
+std::string EssaiHorsDossier(std::string_view dossier);
 std::string EssaiSansBase();
 std::string LectureEchouee(std::string_view detail);
 

@@ -615,8 +615,16 @@ void TOngletResultats::ButtonOuvrirReponsesClick()
 
 void TOngletResultats::ButtonReponsesEssaiClick()
 {
-    const QString chemin = CheminBaseEssai ? CheminBaseEssai() : QString();
-    if (chemin.isEmpty() || !QFileInfo::exists(chemin)) {
+    const TBaseEssai base = CheminBaseEssai ? CheminBaseEssai() : TBaseEssai{};
+    switch (base.Etat) {
+    case TEtatBaseEssai::SansEssai: dit(Q(T::EssaiSansEssai())); return;
+    case TEtatBaseEssai::SansEnregistrement: dit(Q(T::EssaiSansEnregistrement())); return;
+    case TEtatBaseEssai::AutreBase: dit(Q(T::EssaiAutreBase())); return;
+    case TEtatBaseEssai::HorsEssai: dit(Q(T::EssaiHorsDossier(base.Dossier))); return;
+    case TEtatBaseEssai::Trouvee: break;
+    }
+    const QString chemin = Q(base.Chemin);
+    if (!QFileInfo::exists(chemin)) {
         dit(Q(T::EssaiSansBase()));
         return;
     }

@@ -6,6 +6,7 @@
 // answers collected).
 #pragma once
 
+#include "checks/Essai.h"
 #include "items/Document.h"
 
 #include <QWidget>
@@ -248,6 +249,8 @@ private:
     void FormCreate();
 
     std::unique_ptr<TDocuments> documents_;
+    // Where the trial keeps the answers of the script it serves, found as it is published.
+    TBaseEssai baseEssai_;
 
     // Building the window, one pane or tab at a time.
     void CreeVoletGauche();
