@@ -163,10 +163,10 @@ std::string MotDePasseRefuse(sv utilisateur)
            + " avec ce mot de passe: vérifier l'utilisateur et taper le mot de passe à nouveau.";
 }
 
-std::string BaseInconnue(sv base)
+std::string BaseInconnue(sv base, sv utilisateur)
 {
-    return "Le serveur ne connaît pas la base " + cite(base)
-           + ": vérifier son nom dans le fichier connexion.php du dossier des données.";
+    return "Le serveur ne connaît pas la base " + cite(base) + ", ou ne l'ouvre pas à l'utilisateur "
+           + cite(utilisateur) + ": vérifier son nom dans le fichier connexion.php du dossier des données.";
 }
 
 std::string ConnexionEchouee(sv detail)

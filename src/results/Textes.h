@@ -58,7 +58,7 @@ std::string TableChangee(std::string_view detail);
 std::string PiloteAbsent(std::string_view pilote, std::string_view paquet);
 std::string ServeurInjoignable(std::string_view hote, int port);
 std::string MotDePasseRefuse(std::string_view utilisateur);
-std::string BaseInconnue(std::string_view base);
+std::string BaseInconnue(std::string_view base, std::string_view utilisateur);
 std::string ConnexionEchouee(std::string_view detail);
 std::string ChampsServeurManquants();
 // "Réponses de l'essai": no trial runs; its script stores no answers, or sends them to a server; its
