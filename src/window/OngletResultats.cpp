@@ -615,20 +615,26 @@ void TOngletResultats::ButtonOuvrirReponsesClick()
 
 void TOngletResultats::ButtonReponsesEssaiClick()
 {
+    // As for a source that fails to open, the answers shown so far go with the sentence: they would
+    // seem to be the trial's.
     const TBaseEssai base = CheminBaseEssai ? CheminBaseEssai() : TBaseEssai{};
+    QString phrase;
     switch (base.Etat) {
-    case TEtatBaseEssai::SansEssai: dit(Q(T::EssaiSansEssai())); return;
-    case TEtatBaseEssai::SansEnregistrement: dit(Q(T::EssaiSansEnregistrement())); return;
-    case TEtatBaseEssai::AutreBase: dit(Q(T::EssaiAutreBase())); return;
-    case TEtatBaseEssai::HorsEssai: dit(Q(T::EssaiHorsDossier(base.Dossier))); return;
-    case TEtatBaseEssai::Trouvee: break;
+    case TEtatBaseEssai::SansEssai: phrase = Q(T::EssaiSansEssai()); break;
+    case TEtatBaseEssai::SansEnregistrement: phrase = Q(T::EssaiSansEnregistrement()); break;
+    case TEtatBaseEssai::AutreBase: phrase = Q(T::EssaiAutreBase()); break;
+    case TEtatBaseEssai::HorsEssai: phrase = Q(T::EssaiHorsDossier(base.Dossier)); break;
+    case TEtatBaseEssai::Trouvee:
+        if (!QFileInfo::exists(Q(base.Chemin)))
+            phrase = Q(T::EssaiSansBase());
+        break;
     }
-    const QString chemin = Q(base.Chemin);
-    if (!QFileInfo::exists(chemin)) {
-        dit(Q(T::EssaiSansBase()));
+    if (!phrase.isEmpty()) {
+        ferme();
+        dit(phrase);
         return;
     }
-    OuvreEssai(chemin);
+    OuvreEssai(Q(base.Chemin));
 }
 
 void TOngletResultats::ButtonSeConnecterClick()

@@ -409,9 +409,12 @@ private slots:
         QVERIFY(montree.wait(10000));
         QCOMPARE(source()->text(), Q(T::SourceEssai(U8(base))));
 
+        // The trial stopped, its answers went with its folder: they are no longer shown.
         clique(f, "ButtonArreterServeur");
         clique(f, "ButtonReponsesEssai");
         QCOMPARE(source()->text(), Q(T::EssaiSansEssai()));
+        QCOMPARE(bilan()->text(), QString());
+        QCOMPARE(table()->model(), nullptr);
     }
 
     // Without the documents, a column whose answers look like numbers for long and then like texts is a
