@@ -3,14 +3,19 @@
 // in sight drawn with their charts), through the tab's own code (its reading thread included), the
 // event loop running as in the program. Beside it, its floor: the same rows read by a bare loop of
 // sqlite3_step over every column of every row through the SQLite C API. Each run of ours is followed by
-// one of the floor.
+// one of the floor. The questions come from the questionnaire's documents, built through the
+// generators, and are read from them at each opening as the program does (first row); without the
+// documents, the kinds are guessed from the values (second row).
 //
 // While the tab reads, a timer asks the window to paint every 16 ms; the longest wait between two of
 // its paints is the longest the window stood still, shown as a reference row.
 #include "Bancs.h"
+#include "DocumentsDeTest.h"
 #include "Donnees.h"
 #include "Tableau.h"
+#include "checks/LectureDocuments.h"
 #include "results/Question.h"
+#include "results/QuestionsDesDocuments.h"
 #include "window/OngletResultats.h"
 #include "window/TravailResultats.h"
 
@@ -64,6 +69,50 @@ std::vector<TQuestion> questions()
     for (int i = 0; i < 4; ++i)
         q.push_back({"texte" + std::to_string(i), "Texte " + std::to_string(i), TGenreQuestion::Texte, {}});
     return q;
+}
+
+// The same questionnaire built through the generators as the window builds it, with its storing item:
+// the tab takes its questions from these documents, as in the program.
+void construit(TDocuments &d)
+{
+    d << GenereHtml({"Enquête", {}}) << GenereForm({"script.php", "800", "60", "Envoyer"});
+    for (const TQuestion &q : questions()) {
+        TValeursChoix choix{q.Designation, q.Nom, {}};
+        for (const TChoixQuestion &c : q.Choix)
+            choix.Grille.push_back({c.Libelle, c.Valeur, ""});
+        const std::string rang(1, q.Nom.back());
+        switch (q.Genre) {
+        case TGenreQuestion::ChoixUnique: d << GenereRadio(choix, "60"); break;
+        case TGenreQuestion::CasesACocher: d << GenereCheckbox(choix, "60"); break;
+        case TGenreQuestion::Nombre:
+            // The even ones are reals, as their answers are.
+            d << GenereText(Nombre(q.Designation, q.Nom,
+                                   (rang[0] - '0') % 2 ? TTypeDonnee::Entier : TTypeDonnee::Reel, "0", "100",
+                                   rang == "0" || rang == "1"),
+                            Largeurs);
+            break;
+        default: d << GenereText(Chaine(q.Designation, q.Nom), Largeurs); break;
+        }
+    }
+    d << GenereReponses({TBaseReponses::SQLite, "reponses", "reponses", "pdf", "1"},
+                        ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+}
+
+// Whether the documents give the questions of the table, kinds and labels included.
+bool memesQuestions(const std::vector<TQuestion> &a, const std::vector<TQuestion> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].Nom != b[i].Nom || a[i].Designation != b[i].Designation || a[i].Genre != b[i].Genre
+            || a[i].Choix.size() != b[i].Choix.size())
+            return false;
+        for (size_t c = 0; c < a[i].Choix.size(); ++c)
+            if (a[i].Choix[c].Valeur != b[i].Choix[c].Valeur
+                || a[i].Choix[c].Libelle != b[i].Choix[c].Libelle)
+                return false;
+    }
+    return true;
 }
 
 void verifie(int code, sqlite3 *db)
@@ -173,8 +222,17 @@ void MesureResultats(benchmark::State &etat, bool avecQuestions)
 
     TOngletResultats onglet;
     onglet.resize(744, 832);
-    if (avecQuestions)
-        onglet.QuestionsDesDocuments = [] { return questions(); };
+    TDocuments documents;
+    construit(documents);
+    if (avecQuestions) {
+        if (!memesQuestions(QuestionsDesDocuments(documents.ItemHTML(), documents.ItemPHP()), questions())) {
+            etat.SkipWithError("the documents do not give the questions of the table");
+            return;
+        }
+        onglet.QuestionsDesDocuments = [&documents] {
+            return QuestionsDesDocuments(documents.ItemHTML(), documents.ItemPHP());
+        };
+    }
     onglet.show();
     QWidget temoin;  // asked to paint every 16 ms, as an animation would be
     temoin.resize(40, 40);
@@ -186,9 +244,10 @@ void MesureResultats(benchmark::State &etat, bool avecQuestions)
     anime.start();
     QCoreApplication::processEvents();
 
-    const std::string nom = avecQuestions
-                                ? "open and summarise 100,000 answers × 20 questions (tab Résultats)"
-                                : "open and summarise 100,000 answers × 20 questions, kinds from the values";
+    const std::string nom =
+        avecQuestions
+            ? "open and summarise 100,000 answers × 20 questions, from the documents (tab Résultats)"
+            : "open and summarise 100,000 answers × 20 questions, kinds from the values";
     Rangee &rangee = LeTableau().Ligne(nom, But::RapportAuPlus, 1.5);
     Rangee &pause =
         LeTableau().Ligne(nom + ": longest wait between two paints of the window", But::Reference, 0);

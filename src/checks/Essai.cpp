@@ -102,6 +102,29 @@ bool PublieEssai(const std::string &dossier, const TItemList &page, const TItemL
     return ecrit(page, dossier + "/" + std::string(NomPageEssai)) && ecrit(script, dossier + "/" + nomScript);
 }
 
+TBaseEssai BaseEssai(const std::string &racine, const std::string &dossierScript, const TItemList &script)
+{
+    const std::vector<TEnregistrementLu> enregistrements = EnregistrementsReponses(script);
+    if (enregistrements.empty())
+        return {TEtatBaseEssai::SansEnregistrement, {}, {}};
+    const auto sqlite =
+        std::find_if(enregistrements.begin(), enregistrements.end(),
+                     [](const TEnregistrementLu &e) { return e.Base == TBaseReponses::SQLite; });
+    if (sqlite == enregistrements.end())
+        return {TEtatBaseEssai::AutreBase, {}, enregistrements.front().Dossier};
+    namespace fs = std::filesystem;
+    // The script opens __DIR__."/" + the data folder: the folder is read as a relative path even when
+    // an item edited by hand makes it start with "/".
+    const fs::path chemin = (fs::path(dossierScript) / fs::path(sqlite->Dossier).relative_path()
+                             / std::string(Gabarit::FichierBase))
+                                .lexically_normal();
+    const fs::path prive = fs::path(racine).lexically_normal();
+    const fs::path relatif = chemin.lexically_relative(prive);
+    if (prive.empty() || relatif.empty() || *relatif.begin() == "..")
+        return {TEtatBaseEssai::HorsEssai, {}, sqlite->Dossier};
+    return {TEtatBaseEssai::Trouvee, chemin.string(), sqlite->Dossier};
+}
+
 int VerrouilleEssai(const std::string &dossier)
 {
     const std::string chemin = dossier + "/" + NomVerrou;

@@ -33,6 +33,23 @@ bool NomScriptSimple(std::string_view nom);
 bool PublieEssai(const std::string &dossier, const TItemList &page, const TItemList &script,
                  const std::string &nomScript);
 
+// Where the trial keeps the answers of the script it serves from `dossierScript`, a folder inside the
+// trial's private folder `racine`, beyond which PHP reaches nothing: the SQLite database of the first
+// storing item that uses SQLite, in its data folder, the path cleaned of its "." and ".." steps.
+enum class TEtatBaseEssai {
+    Trouvee,             // Chemin is the database file (it is made by the first answer stored)
+    SansEssai,           // no trial runs
+    SansEnregistrement,  // the script has no storing item
+    AutreBase,           // its storing items send the answers to a MariaDB or PostgreSQL server
+    HorsEssai,           // the data folder lies outside the private folder: the script cannot write there
+};
+struct TBaseEssai {
+    TEtatBaseEssai Etat = TEtatBaseEssai::SansEssai;
+    std::string Chemin;   // Trouvee
+    std::string Dossier;  // the data folder as the storing item names it, relative to the script
+};
+TBaseEssai BaseEssai(const std::string &racine, const std::string &dossierScript, const TItemList &script);
+
 // Takes the lock that marks the trial folder `dossier` as in use: held while the descriptor answered
 // stays open, and by nobody once the program has ended, however it ended. -1 when it cannot be taken.
 int VerrouilleEssai(const std::string &dossier);

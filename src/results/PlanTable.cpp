@@ -69,9 +69,8 @@ TPlanTable PlanTable(std::vector<std::string> colonnes, const std::vector<TQuest
 std::vector<TQuestionTable> QuestionsDeLaTable(const TPlanTable &plan,
                                                const std::vector<TProfilColonne> &profils)
 {
-    std::vector<TQuestionTable> questions = plan.Questions;
     std::vector<bool> couverte(plan.Colonnes.size(), false);
-    for (const TQuestionTable &q : questions)
+    for (const TQuestionTable &q : plan.Questions)
         for (int c : {q.Colonne, q.ColonneFichier, q.ColonneTaille})
             if (c >= 0)
                 couverte[static_cast<size_t>(c)] = true;
@@ -82,10 +81,27 @@ std::vector<TQuestionTable> QuestionsDeLaTable(const TPlanTable &plan,
             autres.push_back(plan.Colonnes[i]);
             profilsAutres.push_back(i < profils.size() ? profils[i] : TProfilColonne{});
         }
-    for (TQuestion &q : QuestionsDesColonnes(autres, profilsAutres))
-        questions.push_back(placee(plan.Colonnes, std::move(q)));
-    std::stable_sort(questions.begin(), questions.end(),
-                     [](const TQuestionTable &a, const TQuestionTable &b) { return a.Colonne < b.Colonne; });
+    // The table adds the column of a field at its end, whatever the field's place in the form: the
+    // questions of the documents keep the order of the form. A column they do not describe follows the
+    // question of the documents whose column comes last before it, or leads when none does.
+    std::vector<std::vector<TQuestionTable>> apres(plan.Questions.size() + 1);
+    for (TQuestion &q : QuestionsDesColonnes(autres, profilsAutres)) {
+        TQuestionTable t = placee(plan.Colonnes, std::move(q));
+        size_t ancre = 0;  // 0: before every question of the documents
+        int colonneAncre = -1;
+        for (size_t d = 0; d < plan.Questions.size(); ++d)
+            if (plan.Questions[d].Colonne < t.Colonne && plan.Questions[d].Colonne > colonneAncre) {
+                colonneAncre = plan.Questions[d].Colonne;
+                ancre = d + 1;
+            }
+        apres[ancre].push_back(std::move(t));
+    }
+    std::vector<TQuestionTable> questions = std::move(apres[0]);
+    for (size_t d = 0; d < plan.Questions.size(); ++d) {
+        questions.push_back(plan.Questions[d]);
+        for (TQuestionTable &t : apres[d + 1])
+            questions.push_back(std::move(t));
+    }
     return questions;
 }
 

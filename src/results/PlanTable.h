@@ -32,8 +32,9 @@ bool EstTableDeReponses(const std::vector<std::string> &colonnes);
 // documents are not known). A question of the documents without its column in the table is left out.
 TPlanTable PlanTable(std::vector<std::string> colonnes, const std::vector<TQuestion> &questionsDesDocuments);
 
-// Every question of the table, in the order of its columns (the order of the form): those of the plan,
-// and one per other column from what the scan found in it.
+// Every question of the table, in the order of the form: those of the plan in the order of the
+// documents, and one per other column from what the scan found in it, after the question of the plan
+// whose column comes last before it (first when none does).
 std::vector<TQuestionTable> QuestionsDeLaTable(const TPlanTable &plan,
                                                const std::vector<TProfilColonne> &profils);
 

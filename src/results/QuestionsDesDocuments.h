@@ -7,6 +7,10 @@
 
 #include <vector>
 
-// None yet: the tab "Résultats" then takes its questions from the columns of the table of answers. The
-// reader of the documents (checks/LectureDocuments.h) is to give them here.
+// The fields of the page as the reader of the documents finds them (ChampsQuestionnaire), the trap field
+// left out, one question per name (the first field of a name, as the storing item keeps one column per
+// name). The designation is the label the respondent reads beside the field, or the field's name when
+// the page gives none (a field written by hand). A text field checked as an integer or a real number is
+// a number; radio buttons and a drop-down list are a choice of one value, each choice with the text
+// shown beside it (an option without a value sends its text); a text area is a text.
 std::vector<TQuestion> QuestionsDesDocuments(const TItemList &page, const TItemList &script);

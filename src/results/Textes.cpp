@@ -163,10 +163,10 @@ std::string MotDePasseRefuse(sv utilisateur)
            + " avec ce mot de passe: vérifier l'utilisateur et taper le mot de passe à nouveau.";
 }
 
-std::string BaseInconnue(sv base)
+std::string BaseInconnue(sv base, sv utilisateur)
 {
-    return "Le serveur ne connaît pas la base " + cite(base)
-           + ": vérifier son nom dans le fichier connexion.php du dossier des données.";
+    return "Le serveur ne connaît pas la base " + cite(base) + ", ou ne l'ouvre pas à l'utilisateur "
+           + cite(utilisateur) + ": vérifier son nom dans le fichier connexion.php du dossier des données.";
 }
 
 std::string ConnexionEchouee(sv detail)
@@ -179,10 +179,36 @@ std::string ChampsServeurManquants()
     return "Indiquer l'hôte, la base et l'utilisateur du serveur avant de se connecter.";
 }
 
+std::string EssaiSansEssai()
+{
+    return "Aucun essai n'est en cours: cliquer sur « Essayer dans le navigateur » (onglet « Vérifier »), "
+           "répondre au questionnaire, puis à nouveau sur « Réponses de l'essai ».";
+}
+
+std::string EssaiSansEnregistrement()
+{
+    return "Le questionnaire de l'essai n'enregistre pas ses réponses: insérer « enregistrement des "
+           "réponses » (onglet « Insérer », page « 4-réponses »), puis relancer l'essai.";
+}
+
+std::string EssaiAutreBase()
+{
+    return "L'essai ne garde que les réponses enregistrées dans SQLite, et ce questionnaire les envoie à "
+           "un serveur MariaDB ou PostgreSQL: les lire sur ce serveur avec « Se connecter ».";
+}
+
+std::string EssaiHorsDossier(sv dossier)
+{
+    return "Le dossier des données " + cite(dossier)
+           + " sort du dossier privé de l'essai, où le script ne peut rien écrire: choisir un dossier "
+             "comme « reponses » ou « ../reponses », insérer à nouveau l'enregistrement des réponses et "
+             "relancer l'essai.";
+}
+
 std::string EssaiSansBase()
 {
-    return "L'essai en cours n'a pas encore de base de réponses: lancer « Essayer dans le navigateur » "
-           "(onglet « Vérifier ») et envoyer une réponse.";
+    return "L'essai n'a encore enregistré aucune réponse: répondre au questionnaire dans le navigateur, "
+           "puis cliquer à nouveau sur « Réponses de l'essai ».";
 }
 
 std::string LectureEchouee(sv detail)

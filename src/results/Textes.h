@@ -58,9 +58,15 @@ std::string TableChangee(std::string_view detail);
 std::string PiloteAbsent(std::string_view pilote, std::string_view paquet);
 std::string ServeurInjoignable(std::string_view hote, int port);
 std::string MotDePasseRefuse(std::string_view utilisateur);
-std::string BaseInconnue(std::string_view base);
+std::string BaseInconnue(std::string_view base, std::string_view utilisateur);
 std::string ConnexionEchouee(std::string_view detail);
 std::string ChampsServeurManquants();
+// "Réponses de l'essai": no trial runs; its script stores no answers, or sends them to a server; its
+// data folder lies where the script cannot write; no answer stored yet.
+std::string EssaiSansEssai();
+std::string EssaiSansEnregistrement();
+std::string EssaiAutreBase();
+std::string EssaiHorsDossier(std::string_view dossier);
 std::string EssaiSansBase();
 std::string LectureEchouee(std::string_view detail);
 

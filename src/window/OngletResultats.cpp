@@ -615,12 +615,26 @@ void TOngletResultats::ButtonOuvrirReponsesClick()
 
 void TOngletResultats::ButtonReponsesEssaiClick()
 {
-    const QString chemin = CheminBaseEssai ? CheminBaseEssai() : QString();
-    if (chemin.isEmpty() || !QFileInfo::exists(chemin)) {
-        dit(Q(T::EssaiSansBase()));
+    // As for a source that fails to open, the answers shown so far go with the sentence: they would
+    // seem to be the trial's.
+    const TBaseEssai base = CheminBaseEssai ? CheminBaseEssai() : TBaseEssai{};
+    QString phrase;
+    switch (base.Etat) {
+    case TEtatBaseEssai::SansEssai: phrase = Q(T::EssaiSansEssai()); break;
+    case TEtatBaseEssai::SansEnregistrement: phrase = Q(T::EssaiSansEnregistrement()); break;
+    case TEtatBaseEssai::AutreBase: phrase = Q(T::EssaiAutreBase()); break;
+    case TEtatBaseEssai::HorsEssai: phrase = Q(T::EssaiHorsDossier(base.Dossier)); break;
+    case TEtatBaseEssai::Trouvee:
+        if (!QFileInfo::exists(Q(base.Chemin)))
+            phrase = Q(T::EssaiSansBase());
+        break;
+    }
+    if (!phrase.isEmpty()) {
+        ferme();
+        dit(phrase);
         return;
     }
-    OuvreEssai(chemin);
+    OuvreEssai(Q(base.Chemin));
 }
 
 void TOngletResultats::ButtonSeConnecterClick()

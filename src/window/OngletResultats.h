@@ -7,6 +7,7 @@
 // one sentence on the tab, and nothing is ever written to the source.
 #pragma once
 
+#include "checks/Essai.h"
 #include "results/Question.h"
 #include "window/Graphique.h"
 #include "window/SourceReponses.h"
@@ -70,8 +71,8 @@ public:
     // What the documents tell of the questions (names, designations, kinds, choices); none gives the
     // questions from the columns of the table alone.
     std::function<std::vector<TQuestion>()> QuestionsDesDocuments;
-    // The database file of the running trial; empty while no trial keeps answers.
-    std::function<QString()> CheminBaseEssai;
+    // Where the running trial keeps its answers (or why it keeps none).
+    std::function<TBaseEssai()> CheminBaseEssai;
     // The file and folder choosers; tests put functions of their own here.
     std::function<QString(const QString &titre, const QString &filtre)> ChoisitFichierAOuvrir;
     std::function<QString(const QString &titre, const QString &filtre, const QString &nom)>

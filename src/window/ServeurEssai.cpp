@@ -79,6 +79,11 @@ QString TServeurEssai::Dossier() const
     return dossier_ ? dossier_->filePath(QStringLiteral("site/") + secret_) : QString();
 }
 
+QString TServeurEssai::Racine() const
+{
+    return dossier_ ? dossier_->path() : QString();
+}
+
 qint64 TServeurEssai::Pid() const
 {
     return process_ ? process_->processId() : 0;

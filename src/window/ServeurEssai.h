@@ -38,10 +38,12 @@ public:
     bool EnMarche() const;
     int Port() const { return port_; }
     // The folder the documents go into (empty when no server runs), and its name, the first piece of
-    // their address. The trial's database is Dossier() + "/" + the data folder of the storing item +
-    // "/" + Gabarit::FichierBase.
+    // their address. Where the trial keeps its answers: BaseEssai(Racine(), Dossier(), the script).
     QString Dossier() const;
     QString Secret() const { return secret_; }
+    // The private folder that holds the site, beyond which the script reaches nothing (open_basedir);
+    // empty when no server runs.
+    QString Racine() const;
     qint64 Pid() const;  // the process of php, 0 when none
 
 signals:

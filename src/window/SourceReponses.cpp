@@ -33,12 +33,14 @@ QString phraseServeur(const TSourceReponses &s, const QSqlError &e)
     const QString code = e.nativeErrorCode();
     const QString texte = e.databaseText() + QLatin1Char(' ') + e.driverText();
     auto contient = [&](const char *mot) { return texte.contains(QLatin1String(mot), Qt::CaseInsensitive); };
+    // Before the password: MariaDB refuses a database that the user may not open (1044) with "Access
+    // denied" too, whether it exists or not.
+    if (code == QLatin1String("1049") || code == QLatin1String("1044")
+        || (contient("database") && contient("does not exist")))
+        return Q(T::BaseInconnue(U8(s.Base), U8(s.Utilisateur)));
     if (code == QLatin1String("1045") || contient("password authentication failed")
         || contient("no password supplied") || contient("Access denied"))
         return Q(T::MotDePasseRefuse(U8(s.Utilisateur)));
-    if (code == QLatin1String("1049") || code == QLatin1String("1044")
-        || (contient("database") && contient("does not exist")))
-        return Q(T::BaseInconnue(U8(s.Base)));
     if (code == QLatin1String("2002") || code == QLatin1String("2003") || code == QLatin1String("2005")
         || code == QLatin1String("2013") || contient("Connection refused") || contient("could not connect")
         || contient("timeout expired") || contient("could not translate host name")

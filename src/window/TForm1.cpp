@@ -45,6 +45,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
     CreeOngletVerifier();
     OngletResultats = TOngletResultats::Ajoute(PageControl1, *documents_);
     ServeurEssai = new TServeurEssai(this);
+    OngletResultats->CheminBaseEssai = [this] {
+        return ServeurEssai->EnMarche() ? baseEssai_ : TBaseEssai{};
+    };
     OuvreNavigateur = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     Demande = [](QMessageBox &m) { return static_cast<QMessageBox::StandardButton>(m.exec()); };
     CreeAnnuler();

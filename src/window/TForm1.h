@@ -10,6 +10,7 @@
 // and, once recovery is on, keeps the unsaved documents in a recovery file.
 #pragma once
 
+#include "checks/Essai.h"
 #include "items/Document.h"
 
 #include <QMessageBox>
@@ -299,6 +300,8 @@ private:
     void FormCreate();
 
     std::unique_ptr<TDocuments> documents_;
+    // Where the trial keeps the answers of the script it serves, found as it is published.
+    TBaseEssai baseEssai_;
 
     // What the window knows of the files of the documents. Each state of a document has its version, a
     // number no other state gets; a document is unchanged while its version is that of its file.

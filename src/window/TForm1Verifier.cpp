@@ -123,6 +123,7 @@ void TForm1::ButtonEssayerClick()
         }
     }
     ButtonArreterServeur->setEnabled(true);
+    baseEssai_ = BaseEssai(U8(ServeurEssai->Racine()), U8(ServeurEssai->Dossier()), documents_->ItemPHP());
     if (!PublieEssai(U8(ServeurEssai->Dossier()), documents_->ItemHTML(), documents_->ItemPHP(),
                      script.Nom)) {
         LabelAdresseServeur->setText(Q(Textes::EssaiEchecEcriture()));

@@ -3,6 +3,7 @@
 #include "DocumentsDeTest.h"
 #include "FichiersDeTest.h"
 #include "checks/Essai.h"
+#include "checks/LectureDocuments.h"
 #include "files/ContenuDocument.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,72 @@ TEST(PublieEssai, TheFolderHoldsTheTwoDocumentsAsSavedAndNothingElse)
     EXPECT_EQ(LitFichier(dossier / "reponses.php"), "<?php echo 2;");
 
     EXPECT_FALSE(PublieEssai(dossier / "absent", d.ItemHTML(), d.ItemPHP(), "script.php"));
+}
+
+// The trial's database, where the script it serves stores the answers: the data folder of its first
+// SQLite storing item, beside the served folder or above it, but never beyond the private folder, which
+// is all the script may reach (a file there would be another program's, not the trial's answers).
+TEST(BaseEssai, TheDatabaseOfTheFirstSqliteStoringItemInsideThePrivateFolder)
+{
+    const std::string racine = "/tmp/brovanel-essai-Ab12Cd";
+    const std::string servi = racine + "/site/0123456789abcdef0123456789abcdef";
+    auto avec = [](std::vector<std::pair<TBaseReponses, std::string>> items) {
+        TDocuments d;
+        QuestionnairePropre(d);
+        // Each item's folder typed as a mark, then written as an author may edit it by hand.
+        for (size_t i = 0; i < items.size(); ++i)
+            d << GenereReponses({items[i].first, "dossier" + std::to_string(i), "reponses", "pdf", "1"},
+                                ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        for (size_t i = 0; i < items.size(); ++i)
+            RemplacePartout(d, "dossier" + std::to_string(i), items[i].second);
+        return d.ItemPHP();
+    };
+    using E = TEtatBaseEssai;
+    const struct {
+        const char *cas;
+        std::vector<std::pair<TBaseReponses, std::string>> items;
+        E etat;
+        std::string chemin;
+    } cas[] = {
+        {"beside the script",
+         {{TBaseReponses::SQLite, "reponses"}},
+         E::Trouvee,
+         servi + "/reponses/reponses.sqlite"},
+        {"in a sub-folder", {{TBaseReponses::SQLite, "a/./b"}}, E::Trouvee, servi + "/a/b/reponses.sqlite"},
+        {"beside the site",
+         {{TBaseReponses::SQLite, "../reponses"}},
+         E::Trouvee,
+         racine + "/site/reponses/reponses.sqlite"},
+        {"in the private folder",
+         {{TBaseReponses::SQLite, "../../reponses"}},
+         E::Trouvee,
+         racine + "/reponses/reponses.sqlite"},
+        {"beyond it", {{TBaseReponses::SQLite, "../../../reponses"}}, E::HorsEssai, ""},
+        {"beyond it through a sub-folder", {{TBaseReponses::SQLite, "a/../../../../r"}}, E::HorsEssai, ""},
+        {"an absolute path written by hand",
+         {{TBaseReponses::SQLite, "/etc"}},
+         E::Trouvee,
+         servi + "/etc/reponses.sqlite"},
+        {"no storing item", {}, E::SansEnregistrement, ""},
+        {"a server", {{TBaseReponses::MariaDB, "reponses"}}, E::AutreBase, ""},
+        {"a server, then SQLite",
+         {{TBaseReponses::PostgreSQL, "r1"}, {TBaseReponses::SQLite, "r2"}},
+         E::Trouvee,
+         servi + "/r2/reponses.sqlite"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        const TItemList script = avec(c.items);
+        TBaseEssai b = BaseEssai(racine, servi, script);
+        EXPECT_EQ(b.Etat, c.etat);
+        EXPECT_EQ(b.Chemin, c.chemin);
+        if (!c.items.empty()) {
+            EXPECT_EQ(b.Dossier, c.etat == E::Trouvee ? c.items.back().second : c.items.front().second);
+        }
+        // The same with the private folder written with a last "/".
+        b = BaseEssai(racine + "/", servi, script);
+        EXPECT_EQ(b.Etat, c.etat);
+    }
 }
 
 TEST(JournalServeur, PortAnnouncedAndLinesWorthShowing)

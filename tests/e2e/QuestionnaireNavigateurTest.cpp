@@ -3,7 +3,8 @@
 // headless Chromium, and the answer page of the script read through its DOM.
 //
 // The questionnaire stores its answers (page "4-réponses", SQLite): the accepted ones are read back from
-// its database at the end, and the rejected ones are not there.
+// its database at the end, and the rejected ones are not there. Tried from the tab "Vérifier", it keeps
+// them in the trial's private folder, where the tab "Résultats" follows them as respondents answer.
 //
 // A second questionnaire, whose every typed text holds what the insert pages escape, shows the
 // respondent each text as the author typed it, in the form and in the answer page.
@@ -15,13 +16,18 @@
 #include "LectureBase.h"
 #include "Navigateur.h"
 #include "ServeurPhp.h"
+#include "results/Textes.h"
+#include "window/OngletResultats.h"
+#include "window/Utf8.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -153,6 +159,7 @@ private slots:
     void markupInAnswersComesBackAsText();
     void typedTextsReachTheRespondentAsTyped();
     void acceptedAnswersAreInTheDatabase();
+    void theTrialsAnswersArriveInTheTabResultats();
 
 private:
     void construit(TForm1 *f);
@@ -163,7 +170,8 @@ private:
                     const QString &script = QStringLiteral("traitement.php"));
     void photographieFenetre(TForm1 *f);
 
-    void ouvreFormulaire();
+    // The questionnaire served by php -S, or the one at `adresse`.
+    void ouvreFormulaire(const QUrl &adresse = {});
     bool saisit(const QString &selecteur, const QString &texte);
     bool cliqueSur(const QString &selecteur);
     bool coche(const QString &valeur, bool oui);
@@ -435,10 +443,11 @@ std::optional<QJsonValue> QuestionnaireNavigateurTest::lit(const QString &script
     return valeur;
 }
 
-void QuestionnaireNavigateurTest::ouvreFormulaire()
+void QuestionnaireNavigateurTest::ouvreFormulaire(const QUrl &adresse)
 {
-    NAVIGUE(
-        navigateur_.va(QUrl(QStringLiteral("http://127.0.0.1:%1/questionnaire.html").arg(serveur_.port()))));
+    NAVIGUE(navigateur_.va(adresse.isEmpty() ? QUrl(
+                               QStringLiteral("http://127.0.0.1:%1/questionnaire.html").arg(serveur_.port()))
+                                             : adresse));
     NAVIGUE(
         navigateur_.attend("return document.readyState == 'complete' && document.forms.length == 1", 10000));
 }
@@ -488,7 +497,7 @@ void QuestionnaireNavigateurTest::repond(const Reponses &r, const QString &image
 
     NAVIGUE(cliqueSur("input[type='submit']"));
     NAVIGUE(navigateur_.attend(
-        "return location.pathname == '/traitement.php' && document.readyState == 'complete'", 20000));
+        "return location.pathname.endsWith('/traitement.php') && document.readyState == 'complete'", 20000));
 }
 
 // The rows of the answer table, as "designation | answer cell", the cell as text (colonne 1) or as
@@ -655,6 +664,92 @@ void QuestionnaireNavigateurTest::acceptedAnswersAreInTheDatabase()
     QFile piece(donnees + "/" + ligne[10]);
     QVERIFY2(piece.open(QIODevice::ReadOnly), qPrintable(ligne[10]));
     QCOMPARE(piece.readAll(), QByteArray("Plan du quartier\n"));
+}
+
+// The author tries the questionnaire from the tab "Vérifier" and follows its answers in the tab
+// "Résultats" while respondents answer in the browser: the trial keeps them in SQLite, in its private
+// folder, and "Réponses de l'essai" shows them with the labels of the page, the next answer joining as
+// it arrives.
+void QuestionnaireNavigateurTest::theTrialsAnswersArriveInTheTabResultats()
+{
+    TForm1 f;
+    f.resize(1249, 874);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    construit(&f);
+    if (QTest::currentTestFailed())
+        return;
+    QUrl adresse;
+    f.OuvreNavigateur = [&adresse](const QUrl &url) {
+        adresse = url;
+        return true;
+    };
+    controle<QTabWidget>(&f, "PageControl1")->setCurrentWidget(controle(&f, "TSVerifier"));
+    clique(&f, "ButtonEssayer");
+    QVERIFY2(adresse.isValid(), qPrintable(controle<QLabel>(&f, "LabelAdresseServeur")->text()));
+
+    Reponses martin = Bonnes;
+    martin.nom = "Martin";
+    martin.sections = {"docs"};
+    martin.frequence = "semaine";
+    martin.horaire = "matin";
+    Reponses zoe = Bonnes;
+    zoe.nom = "Zoé";
+    zoe.age = "19";
+    zoe.sections = {"bd", "presse"};
+    auto repondant = [&](const Reponses &r) {
+        ouvreFormulaire(adresse);
+        if (QTest::currentTestFailed())
+            return;
+        repond(r);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tableau(1).filter("ERREUR"), QStringList());
+    };
+    repondant(Bonnes);
+    repondant(martin);
+    if (QTest::currentTestFailed())
+        return;
+
+    controle<QTabWidget>(&f, "PageControl1")->setCurrentWidget(controle(&f, "TSResultats"));
+    QSignalSpy montree(f.OngletResultats, &TOngletResultats::SyntheseMontree);
+    clique(&f, "ButtonReponsesEssai");
+    QVERIFY2(montree.wait(20000), qPrintable(controle<QLabel>(&f, "LabelSourceReponses")->text()));
+    auto *bilan = controle<QLabel>(&f, "LabelBilan");
+    QVERIFY2(bilan->text().startsWith("2 réponses"), qPrintable(bilan->text()));
+
+    repondant(zoe);
+    if (QTest::currentTestFailed())
+        return;
+    auto *table = controle<QTableView>(&f, "SGReponses");
+    QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(bilan->text().startsWith("3 réponses, la première reçue le "), 20000);
+    // Per choice of the page, by its label: the radio buttons, then the boxes.
+    auto chiffres = [&](const char *question) {
+        QStringList l;
+        if (auto *g = f.findChild<QTableWidget *>(QStringLiteral("SGSynthese_") + QLatin1String(question)))
+            for (int r = 0; r < g->rowCount(); ++r)
+                l << g->item(r, 0)->text() + " " + g->item(r, 1)->text();
+        return l;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(
+        chiffres("frequence"),
+        QStringList({"Chaque semaine 1", "Chaque mois 2", "Plus rarement 0", "(sans réponse) 0"}), 20000);
+    QCOMPARE(chiffres("sections"), QStringList({"Romans 1", "Bandes dessinées 2", "Documentaires 1",
+                                                "Presse 1", "(aucune case cochée) 0"}));
+    QStringList noms;
+    for (int r = 0; r < 3; ++r)
+        noms << table->model()->index(r, 2).data().toString();
+    QCOMPARE(noms, QStringList({Bonnes.nom, martin.nom, zoe.nom}));
+    QCOMPARE(table->model()->headerData(6, Qt::Horizontal).toString(),
+             QStringLiteral("Fréquence des visites"));
+    QCOMPARE(table->model()->index(1, 6).data().toString(), QStringLiteral("Chaque semaine"));
+
+    // Once the trial is stopped, its answers are gone with its folder, and the tab says so.
+    clique(&f, "ButtonArreterServeur");
+    clique(&f, "ButtonReponsesEssai");
+    QCOMPARE(controle<QLabel>(&f, "LabelSourceReponses")->text(), Q(TextesResultats::EssaiSansEssai()));
+    QCOMPARE(bilan->text(), QString());
 }
 
 QTEST_MAIN(QuestionnaireNavigateurTest)

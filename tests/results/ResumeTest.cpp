@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const TResumeQuestion &question(const TResume &r, std::string_view nom)
@@ -169,18 +171,41 @@ TEST(QuestionsDesColonnes, KindsFromTheValuesOfEachColumn)
     EXPECT_EQ(codes.back(), "douze");
 }
 
-// Columns that the documents do not know (a field added by hand) join the known questions in their place.
-TEST(QuestionsDeLaTable, KnownQuestionsAndOthersInTheOrderOfTheColumns)
+// The questions of the documents keep the order of the form, though the table adds the column of a
+// field inserted later at its end; a column that the documents do not know (a field added by hand)
+// follows the question whose column comes before it.
+TEST(QuestionsDeLaTable, TheOrderOfTheFormWithOtherColumnsBesideTheirNeighbours)
 {
-    std::vector<TQuestionTable> questions;
-    ResumeDe({"id", "recu", "a", "b", "c"},
-             {{"c", "Cé", TGenreQuestion::Texte, {}}, {"absent", "X", TGenreQuestion::Texte, {}}},
-             {{"1", "t", "1", "x", "y"}}, &questions);
-    ASSERT_EQ(questions.size(), 3u);
-    EXPECT_EQ(questions[0].Question.Nom, "a");
-    EXPECT_EQ(questions[0].Question.Genre, TGenreQuestion::Nombre);
-    EXPECT_EQ(questions[1].Question.Nom, "b");
-    EXPECT_EQ(questions[2].Question.Designation, "Cé");
+    const struct {
+        std::vector<std::string> colonnes;
+        std::vector<std::string> documents;
+        std::vector<std::string> attendues;
+    } cas[] = {
+        {{"id", "recu", "a", "b", "c"}, {"c", "absent"}, {"a", "b", "c"}},
+        {{"id", "recu", "a", "c", "b"}, {"a", "b", "c"}, {"a", "b", "c"}},
+        {{"id", "recu", "x", "a", "y", "c", "z", "b"}, {"a", "b", "c"}, {"x", "a", "y", "b", "c", "z"}},
+    };
+    for (const auto &c : cas) {
+        std::vector<TQuestion> documents;
+        for (const std::string &n : c.documents)
+            documents.push_back({n, "« " + n + " »", TGenreQuestion::Texte, {}});
+        TLigneDeTest ligne{"1", "t"};
+        for (size_t i = 2; i < c.colonnes.size(); ++i)
+            ligne.push_back("1");
+        std::vector<TQuestionTable> questions;
+        ResumeDe(c.colonnes, documents, {ligne}, &questions);
+        std::vector<std::string> noms;
+        for (const TQuestionTable &q : questions) {
+            noms.push_back(q.Question.Nom);
+            // Those of the documents with their designation; the others a number, from their values.
+            const bool connue =
+                std::find(c.documents.begin(), c.documents.end(), q.Question.Nom) != c.documents.end();
+            EXPECT_EQ(q.Question.Designation, connue ? "« " + q.Question.Nom + " »" : q.Question.Nom);
+            EXPECT_EQ(q.Question.Genre, connue ? TGenreQuestion::Texte : TGenreQuestion::Nombre);
+            EXPECT_EQ(c.colonnes[static_cast<size_t>(q.Colonne)], q.Question.Nom);
+        }
+        EXPECT_EQ(noms, c.attendues);
+    }
 }
 
 TEST(TCumulReponses, TwoPartsOfAScanSumUpAsOneScan)

@@ -4,11 +4,14 @@
 // file of answers left exactly as it was.
 #include "FenetreDeTest.h"
 #include "FichiersDeTest.h"
+#include "QuestionnaireReponses.h"
 #include "ReponsesDeTest.h"
 
+#include "results/QuestionsDesDocuments.h"
 #include "results/Textes.h"
 #include "window/ModeleReponses.h"
 #include "window/OngletResultats.h"
+#include "window/ServeurEssai.h"
 #include "window/TravailResultats.h"
 #include "window/Utf8.h"
 
@@ -25,6 +28,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTcpServer>
 
@@ -270,8 +274,8 @@ private slots:
             QCOMPARE(bilan()->text(), QString());
             QVERIFY(!controle<QAbstractButton>(f, "ButtonExporterCSV")->isEnabled());
         }
-        clique(f, "ButtonReponsesEssai");  // no trial keeps answers yet
-        QCOMPARE(source()->text(), Q(T::EssaiSansBase()));
+        clique(f, "ButtonReponsesEssai");  // no trial runs
+        QCOMPARE(source()->text(), Q(T::EssaiSansEssai()));
     }
 
     // A server that nobody listens to, and fields left empty. The password field is emptied after each
@@ -312,7 +316,7 @@ private slots:
         const std::vector<TLigneDeTest> lignes = LignesDuQuestionnaire();
         creeBase(essai, ColonnesDuQuestionnaire(), {lignes[0], lignes[1]});
         QSignalSpy montree(onglet, &TOngletResultats::SyntheseMontree);
-        onglet->CheminBaseEssai = [essai] { return essai; };
+        onglet->CheminBaseEssai = [essai] { return TBaseEssai{TEtatBaseEssai::Trouvee, U8(essai), {}}; };
         clique(f, "ButtonReponsesEssai");
         QVERIFY(montree.wait(10000));
         QCOMPARE(source()->text(), Q(T::SourceEssai(U8(essai))));
@@ -340,6 +344,77 @@ private slots:
         QCOMPARE(cellule(4, 2), QStringLiteral("Élodie; \"Lo\""));
         QTRY_VERIFY_WITH_TIMEOUT(bilan()->text().startsWith(QStringLiteral("5 réponses")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(synthese("lecture", 0, 1), QStringLiteral("2"), 10000);
+    }
+
+    // "Réponses de l'essai" reads the database where the script that the trial serves stores its
+    // answers, as published by the last press of "Essayer dans le navigateur"; otherwise one sentence
+    // says why there is none.
+    void theTrialsDatabaseOrWhyThereIsNone()
+    {
+        const QString php = QStandardPaths::findExecutable("php");
+        if (php.isEmpty())
+            QSKIP("php is not installed (Debian package php-cli)");
+        if (Execute(php, {"-r", "exit(extension_loaded('pdo_sqlite') ? 0 : 1);"}) != 0)
+            QSKIP("PHP has no pdo_sqlite (Debian package php8.2-sqlite3)");
+        f->OuvreNavigateur = [](const QUrl &) { return true; };
+        // The questions from the window's documents, as the program takes them.
+        onglet->QuestionsDesDocuments = [this] {
+            return QuestionsDesDocuments(f->Documents().ItemHTML(), f->Documents().ItemPHP());
+        };
+        auto essaie = [&](std::optional<TValeursReponses> reponses) {
+            TDocuments d;
+            QuestionnairePropre(d);
+            if (reponses)
+                d << GenereReponses(*reponses, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+            metDocument(f, TDocument::PageHTML, d.ItemHTML());
+            metDocument(f, TDocument::ScriptPHP, d.ItemPHP());
+            clique(f, "ButtonEssayer");
+            QVERIFY(f->ServeurEssai->EnMarche());
+            clique(f, "ButtonReponsesEssai");
+        };
+        auto valeurs = [](TBaseReponses base, const char *dossier) {
+            TValeursReponses v = ValeursReponses(base);
+            v.Dossier = dossier;
+            return v;
+        };
+        const std::pair<std::optional<TValeursReponses>, std::string> refus[] = {
+            {std::nullopt, T::EssaiSansEnregistrement()},
+            {valeurs(TBaseReponses::MariaDB, "reponses"), T::EssaiAutreBase()},
+            {valeurs(TBaseReponses::SQLite, "../../../reponses"), T::EssaiHorsDossier("../../../reponses")},
+            {valeurs(TBaseReponses::SQLite, "../reponses"), T::EssaiSansBase()},  // no answer yet
+        };
+        for (const auto &[reponses, phrase] : refus) {
+            essaie(reponses);
+            QCOMPARE(source()->text(), Q(phrase));
+            QCOMPARE(bilan()->text(), QString());
+        }
+
+        // An answer sent to the trial as it runs now; then its database opens, beside the served folder.
+        const auto r = Poste(static_cast<quint16>(f->ServeurEssai->Port()),
+                             ("/" + f->ServeurEssai->Secret() + "/script.php").toUtf8(), ReponsesAcceptees());
+        QVERIFY(r);
+        QVERIFY2(!r->corps.contains("ERREUR:"), r->corps.right(400).constData());
+        QSignalSpy montree(onglet, &TOngletResultats::SyntheseMontree);
+        clique(f, "ButtonReponsesEssai");
+        QVERIFY(montree.wait(10000));
+        const QString base = f->ServeurEssai->Racine() + "/site/reponses/reponses.sqlite";
+        QCOMPARE(source()->text(), Q(T::SourceEssai(U8(base))));
+        QCOMPARE(table()->model()->rowCount(), 1);
+        QCOMPARE(synthese("civ", 0, 0), QStringLiteral("Madame"));
+        QCOMPARE(synthese("civ", 0, 1), QStringLiteral("1"));
+
+        // The documents changed since the press: the trial still serves the script as published.
+        metDocument(f, TDocument::ScriptPHP, TItemList());
+        clique(f, "ButtonReponsesEssai");
+        QVERIFY(montree.wait(10000));
+        QCOMPARE(source()->text(), Q(T::SourceEssai(U8(base))));
+
+        // The trial stopped, its answers went with its folder: they are no longer shown.
+        clique(f, "ButtonArreterServeur");
+        clique(f, "ButtonReponsesEssai");
+        QCOMPARE(source()->text(), Q(T::EssaiSansEssai()));
+        QCOMPARE(bilan()->text(), QString());
+        QCOMPARE(table()->model(), nullptr);
     }
 
     // Without the documents, a column whose answers look like numbers for long and then like texts is a
