@@ -1,8 +1,9 @@
 // The floor of the start-up: a bare Qt program that builds a window of the same widget kinds, count
-// and places as the main window (two tab panes, the right one in a scroll area, an 8-page and a 3-page
-// notebook, 9 plain text edits, 27 line edits with their labels, 17 push buttons, 5 tool buttons, two
-// of them in the corner of the left pane's tabs, 3 grids of 24 × 3 cells, ...), with none of the
-// program's own code, and quits once the window has had its first paint.
+// and places as the main window (two tab panes, the right one in a scroll area, a 9-page, a 3-page and
+// a 2-page notebook, 10 plain text edits, 41 line edits with their labels, 27 push buttons, 5 tool
+// buttons, two of them in the corner of the left pane's tabs, 3 grids of 24 × 3 cells, the grid of
+// findings, the table of answers, ...), with none of the program's own code, and quits once the window
+// has had its first paint.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -232,12 +235,84 @@ void construit(QWidget &fenetre)
     champ(p, 70);
     bouton(p, 770);
 
+    p = page(pages, QStringLiteral("4-réponses"));
+    etiquette(p, 6);
+    cadre = new QGroupBox(QStringLiteral("Base"), p);
+    place(cadre, 8, 102, 728, 58);
+    for (int i = 0; i < 3; ++i)
+        place(new QRadioButton(QStringLiteral("Une base"), cadre), 12 + 240 * i, 26, 200, 24);
+    champ(p, 168);
+    champ(p, 226, 8, 340);
+    champ(p, 226, 368, 368);
+    champ(p, 284);
+    cadre = new QGroupBox(QStringLiteral("Serveur"), p);
+    place(cadre, 8, 346, 728, 330);
+    for (auto [x, y] : {std::pair{12, 26}, {444, 26}, {12, 84}, {364, 84}, {12, 142}})
+        champ(cadre, y, x, 340);
+    etiquette(cadre, 202);
+    bouton(cadre, 282, 300);
+    bouton(p, 770, 320);
+
     p = page(droite, QStringLiteral("Aide"));
     memo(p, 0, 832, 0)->setReadOnly(true);
     auto *aide = new QTabWidget(p);
     place(aide, 0, 0, 744, 832);
     for (const char *titre : {"Créer", "Modifier", "A propos"})
         memo(page(aide, QString::fromUtf8(titre)), 0, 800, 30)->setReadOnly(true);
+
+    p = page(droite, QStringLiteral("Vérifier"));
+    bouton(p, 8);
+    etiquette(p, 8);
+    auto *constats = new QTableWidget(0, 5, p);
+    constats->setHorizontalHeaderLabels({QStringLiteral("Document"), QStringLiteral("Item"),
+                                         QStringLiteral("Ligne"), QStringLiteral("Défaut"),
+                                         QStringLiteral("Que faire")});
+    place(constats, 8, 48, 728, 532);
+    cadre = new QGroupBox(QStringLiteral("Essayer"), p);
+    place(cadre, 8, 592, 728, 232);
+    bouton(cadre, 30, 240);
+    place(new QPushButton(QStringLiteral("Bouton"), cadre), 268, 30, 200, 30);
+    etiquette(cadre, 66);
+    memo(cadre, 106, 114, 0)->setReadOnly(true);
+
+    p = page(droite, QStringLiteral("Résultats"));
+    auto *colonne = new QVBoxLayout(p);
+    auto *sources = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i)
+        sources->addWidget(new QPushButton(QStringLiteral("Une source"), p));
+    sources->addWidget(new QLabel(QStringLiteral("Table"), p));
+    sources->addWidget(new QComboBox(p));
+    colonne->addLayout(sources);
+    cadre = new QGroupBox(QStringLiteral("Serveur"), p);
+    auto *serveur = new QHBoxLayout(cadre);
+    for (int i = 0; i < 2; ++i)
+        serveur->addWidget(new QRadioButton(QStringLiteral("Un serveur"), cadre));
+    for (int i = 0; i < 5; ++i) {
+        auto *w = new QWidget(cadre);
+        auto *v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(new QLabel(QStringLiteral("Libellé"), w));
+        v->addWidget(new QLineEdit(w));
+        serveur->addWidget(w);
+    }
+    serveur->addWidget(new QPushButton(QStringLiteral("Bouton"), cadre));
+    colonne->addWidget(cadre);
+    for (int i = 0; i < 2; ++i) {
+        auto *l = new QLabel(QStringLiteral("Une indication"), p);
+        l->setWordWrap(true);
+        colonne->addWidget(l);
+    }
+    colonne->addWidget(new QProgressBar(p));
+    auto *carnet = new QTabWidget(p);
+    auto *synthese = new QScrollArea;
+    synthese->setWidget(new QWidget);
+    carnet->addTab(synthese, QStringLiteral("Synthèse"));
+    carnet->addTab(new QTableView, QStringLiteral("Réponses"));
+    colonne->addWidget(carnet, 1);
+    auto *exports = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i)
+        exports->addWidget(new QPushButton(QStringLiteral("Exporter"), p));
+    colonne->addLayout(exports);
 
     droite->setCurrentIndex(2);
 }

@@ -117,26 +117,49 @@ void lecturesLibres(sv ligne, std::vector<std::pair<std::string, bool>> &noms)
 
 }  // namespace
 
+namespace {
+
+void ajouteLignes(int i, sv item, std::vector<TLigneDoc> &lignes)
+{
+    sv::size_type debut = 0;
+    for (;;) {
+        const auto lf = item.find('\n', debut);
+        lignes.push_back({i, item.substr(debut, lf == sv::npos ? sv::npos : lf - debut)});
+        if (lf == sv::npos)
+            break;
+        debut = lf + 1;
+    }
+}
+
+// Whether the item holds what may start a field's tag, whatever its case. Most items of a page hold
+// none: the reading of the fields, which runs at every insert, passes them over at once.
+bool peutTenirUnChamp(sv item)
+{
+    for (auto p = item.find('<'); p != sv::npos; p = item.find('<', p + 1))
+        for (sv t : BalisesChamp)
+            if (item.size() - p - 1 > t.size()
+                && std::equal(t.begin(), t.end(), item.begin() + static_cast<std::ptrdiff_t>(p + 1),
+                              [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); }))
+                return true;
+    return false;
+}
+
+}  // namespace
+
 std::vector<TLigneDoc> LignesDocument(const TItemList &L)
 {
     std::vector<TLigneDoc> lignes;
-    for (int i = 1; i <= L.Taille(); ++i) {
-        const sv item = L.Ln(i);
-        sv::size_type debut = 0;
-        for (;;) {
-            const auto lf = item.find('\n', debut);
-            lignes.push_back({i, item.substr(debut, lf == sv::npos ? sv::npos : lf - debut)});
-            if (lf == sv::npos)
-                break;
-            debut = lf + 1;
-        }
-    }
+    for (int i = 1; i <= L.Taille(); ++i)
+        ajouteLignes(i, L.Ln(i), lignes);
     return lignes;
 }
 
 std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
 {
-    const std::vector<TLigneDoc> lignes = LignesDocument(page);
+    std::vector<TLigneDoc> lignes;
+    for (int i = 1; i <= page.Taille(); ++i)
+        if (peutTenirUnChamp(page.Ln(i)))
+            ajouteLignes(i, page.Ln(i), lignes);
     // The designation of each item: its first label cell.
     std::map<int, std::string> designations;
     for (const TLigneDoc &l : lignes) {
@@ -154,16 +177,24 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
     std::map<std::tuple<int, std::string, bool>, size_t> vus;  // item, name, file -> field
     constexpr size_t Aucune = static_cast<size_t>(-1);
     size_t liste = Aucune;  // the select list whose options follow, in its item
+    std::string m;          // the line in lower case, one buffer for all lines
     for (const TLigneDoc &l : lignes) {
         if (liste != Aucune && champs[liste].Item != l.Item)
             liste = Aucune;
-        const std::string m = EnMinuscules(l.Texte);
+        if (l.Texte.find('<') == sv::npos)
+            continue;
+        m.assign(l.Texte);
+        MetEnMinuscules(m);
         for (auto p = m.find('<'); p != std::string::npos; p = m.find('<', p + 1)) {
             const sv reste = sv(m).substr(p + 1);
             auto balise = [&](sv t) {
                 return reste.starts_with(t) && reste.size() > t.size()
                        && (blanc(reste[t.size()]) || reste[t.size()] == '>');
             };
+            // Most tags of a page are no field: they are passed over before anything is copied.
+            const bool option = balise("option");
+            if (option ? liste == Aucune : !std::any_of(BalisesChamp.begin(), BalisesChamp.end(), balise))
+                continue;
             const auto fin = std::min(m.find('>', p), m.size());
             const sv tag = l.Texte.substr(p, fin - p);
             const std::string mt = m.substr(p, fin - p);
@@ -174,16 +205,12 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
                 const auto f = std::min(m.find(jusqua, fin + 1), m.size());
                 return TexteHtml(l.Texte.substr(fin + 1, f - fin - 1));
             };
-            if (balise("option")) {
-                if (liste != Aucune) {
-                    std::string texte = texteApres("</option");
-                    const auto v = attribut(tag, mt, "value");
-                    champs[liste].Choix.push_back({v ? DesechappeHtml(*v) : texte, std::move(texte)});
-                }
+            if (option) {
+                std::string texte = texteApres("</option");
+                const auto v = attribut(tag, mt, "value");
+                champs[liste].Choix.push_back({v ? DesechappeHtml(*v) : texte, std::move(texte)});
                 continue;
             }
-            if (!std::any_of(BalisesChamp.begin(), BalisesChamp.end(), balise))
-                continue;
             const auto type = attribut(mt, mt, "type");
             if (type == "submit" || type == "reset" || type == "button" || type == "image")
                 continue;

@@ -6,10 +6,15 @@
 #include <string>
 #include <string_view>
 
+inline void MetEnMinuscules(std::string &s)
+{
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+}
+
 inline std::string EnMinuscules(std::string_view s)
 {
     std::string m(s);
-    std::transform(m.begin(), m.end(), m.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    MetEnMinuscules(m);
     return m;
 }

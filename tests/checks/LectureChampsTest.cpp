@@ -102,8 +102,9 @@ TEST(ChampsQuestionnaire, ValuesComeBackAsSentAndHandWrittenFieldsAreRead)
         "value=\"1\"><select name=\"s\"><option>Premier</option><option value=\"2\">Deuxième</option>"
         "</select> <input type=\"submit\" name=\"go\"></p>",
         "");
+    d.InsereChamp("<p>Ville\n<TEXTAREA NAME=\"ville\"></TEXTAREA></p>", "");  // capitals only
     const auto champs = ChampsEnvoyes(d.ItemHTML());
-    ASSERT_EQ(champs.size(), 6u);
+    ASSERT_EQ(champs.size(), 7u);
     EXPECT_EQ(champs[0].DesignationTexte, "A & B");
     EXPECT_EQ(choix(champs[0]), "[o\"1|Oui é][&|Non]");
     EXPECT_EQ(choix(champs[1]), "[1\"|Un]");
@@ -115,6 +116,8 @@ TEST(ChampsQuestionnaire, ValuesComeBackAsSentAndHandWrittenFieldsAreRead)
     EXPECT_EQ(champs[5].Nom, "s");
     EXPECT_EQ(champs[5].Sorte, S::Liste);
     EXPECT_EQ(choix(champs[5]), "[Premier|Premier][2|Deuxième]");
+    EXPECT_EQ(champs[6].Nom, "ville");
+    EXPECT_EQ(champs[6].Sorte, S::Zone);
 }
 
 TEST(EnregistrementsReponses, NoneOneOrTwoAndTheEndOfTheScript)
