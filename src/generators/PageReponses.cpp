@@ -500,55 +500,9 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
                 : "\t\t\t"
                   R"($brv_pdo->exec("SET client_encoding TO 'UTF8'");)");
     }
-    for (sv s : {
-             "\t\t\t// 3. La table et ses colonnes, ajoutées dans l'ordre quand il en manque; un autre envoi "
-             "peut en",
-             "\t\t\t// faire autant au même instant: seul compte qu'elles soient toutes là ensuite.",
-             "\t\t\t$brv_manquantes = function () use ($brv_pdo, $brv_table, $brv_valeurs) {",
-         })
-        l.emplace_back(s);
-    l.push_back(Ligne("\t\t\t\t$brv_liste = $brv_pdo->prepare(\"", p.ListeColonnes, "\");"));
-    l.push_back("\t\t\t\t$brv_liste->execute(array($brv_table));");
-    if (p.Casse) {
-        l.push_back(
-            "\t\t\t\t"
-            R"($brv_la = array_map("strtolower", $brv_liste->fetchAll(PDO::FETCH_COLUMN));  // sans casse)");
-        l.push_back("\t\t\t\treturn array_values(array_filter(array_keys($brv_valeurs), function ($brv_c) "
-                    "use ($brv_la) {");
-        l.push_back("\t\t\t\t\treturn !in_array(strtolower($brv_c), $brv_la, true);");
-    } else {
-        l.push_back("\t\t\t\t$brv_la = $brv_liste->fetchAll(PDO::FETCH_COLUMN);");
-        l.push_back("\t\t\t\treturn array_values(array_filter(array_keys($brv_valeurs), function ($brv_c) "
-                    "use ($brv_la) {");
-        l.push_back("\t\t\t\t\treturn !in_array($brv_c, $brv_la, true);");
-    }
-    for (sv s : {
-             "\t\t\t\t}));",
-             "\t\t\t};",
-             "\t\t\t$brv_ajouts = $brv_manquantes();",
-             "\t\t\tif ($brv_ajouts) {",
-         })
-        l.emplace_back(s);
-    l.push_back(
-        Ligne("\t\t\t\t"
-              R"($brv_sql = array("CREATE TABLE IF NOT EXISTS ".$brv_q($brv_table)." (".$brv_q("id")." )",
-              p.CleId, ")", p.ApresTable, "\");"));
-    for (sv s : {
-             "\t\t\t\tforeach ($brv_ajouts as $brv_c)",
-             "\t\t\t\t\t"
-             R"($brv_sql[] = "ALTER TABLE ".$brv_q($brv_table)." ADD COLUMN ".$brv_q($brv_c)." TEXT";)",
-             "\t\t\t\t$brv_echec = null;",
-             "\t\t\t\tforeach ($brv_sql as $brv_s)",
-             "\t\t\t\t\ttry { $brv_pdo->exec($brv_s); } catch (PDOException $brv_e) { $brv_echec = $brv_e; }",
-             "\t\t\t\tif ($brv_manquantes())",
-         })
-        l.emplace_back(s);
     for (
         sv s : {
-            "\t\t\t\t\t"
-            R"(throw $brv_echec ?? new RuntimeException("colonnes absentes de la table");)",
-            "\t\t\t}",
-            "\t\t\t// 4. Les fichiers joints dans le dossier, sous leur nom tiré au hasard, puis la ligne.",
+            "\t\t\t// 3. Les fichiers joints dans le dossier, sous leur nom tiré au hasard.",
             "\t\t\tforeach ($brv_envois as $brv_temporaire => $brv_garde) {",
             "\t\t\t\t"
             R"(if (!@move_uploaded_file($brv_temporaire, $brv_dossier."/".$brv_garde)))",
@@ -557,19 +511,76 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             "\t\t\t\t"
             R"($brv_places[] = $brv_dossier."/".$brv_garde;)",
             "\t\t\t}",
-            "\t\t\t"
-            R"($brv_ajout = $brv_pdo->prepare("INSERT INTO ".$brv_q($brv_table)." (".implode(", ", array_map($brv_q, array_keys($brv_valeurs))))",
+            "\t\t\t// 4. La ligne. Quand la table ou une de ses colonnes manque, elles sont ajoutées dans "
+            "l'ordre,",
+            "\t\t\t// puis la ligne; un autre envoi peut en faire autant au même instant: seul compte "
+            "qu'elles",
+            "\t\t\t// soient toutes là ensuite.",
+            "\t\t\t$brv_ajout = function () use ($brv_pdo, $brv_q, $brv_table, $brv_valeurs) {",
             "\t\t\t\t"
-            R"~(.") VALUES (".implode(", ", array_fill(0, count($brv_valeurs), "?")).")");)~",
-            "\t\t\t$brv_ajout->execute(array_values($brv_valeurs));",
-            "\t\t}",
-            "\t} catch (Throwable $brv_e) {",
-            "\t\tforeach ($brv_places as $brv_p)",
-            "\t\t\t@unlink($brv_p);",
-            "\t\t"
-            R"(error_log("Réponses non enregistrées: ".$brv_e->getMessage());)",
-            "\t\t$nbErr++;",
+            R"($brv_pdo->prepare("INSERT INTO ".$brv_q($brv_table)." (".implode(", ", array_map($brv_q, array_keys($brv_valeurs))))",
+            "\t\t\t\t\t"
+            R"~(.") VALUES (".implode(", ", array_fill(0, count($brv_valeurs), "?")).")")->execute(array_values($brv_valeurs));)~",
+            "\t\t\t};",
+            "\t\t\ttry {",
+            "\t\t\t\t$brv_ajout();",
+            "\t\t\t} catch (PDOException $brv_refus_ligne) {",
+            "\t\t\t\t$brv_manquantes = function () use ($brv_pdo, $brv_table, $brv_valeurs) {",
         })
+        l.emplace_back(s);
+    l.push_back(Ligne("\t\t\t\t\t$brv_liste = $brv_pdo->prepare(\"", p.ListeColonnes, "\");"));
+    l.push_back("\t\t\t\t\t$brv_liste->execute(array($brv_table));");
+    if (p.Casse) {
+        l.push_back(
+            "\t\t\t\t\t"
+            R"($brv_la = array_map("strtolower", $brv_liste->fetchAll(PDO::FETCH_COLUMN));  // sans casse)");
+        l.push_back("\t\t\t\t\treturn array_values(array_filter(array_keys($brv_valeurs), function ($brv_c) "
+                    "use ($brv_la) {");
+        l.push_back("\t\t\t\t\t\treturn !in_array(strtolower($brv_c), $brv_la, true);");
+    } else {
+        l.push_back("\t\t\t\t\t$brv_la = $brv_liste->fetchAll(PDO::FETCH_COLUMN);");
+        l.push_back("\t\t\t\t\treturn array_values(array_filter(array_keys($brv_valeurs), function ($brv_c) "
+                    "use ($brv_la) {");
+        l.push_back("\t\t\t\t\t\treturn !in_array($brv_c, $brv_la, true);");
+    }
+    for (sv s : {
+             "\t\t\t\t\t}));",
+             "\t\t\t\t};",
+             "\t\t\t\t// Un autre envoi a pu compléter la table depuis: la ligne est alors ajoutée telle "
+             "quelle.",
+             "\t\t\t\t$brv_ajouts = $brv_manquantes();",
+             "\t\t\t\tif ($brv_ajouts) {",
+         })
+        l.emplace_back(s);
+    l.push_back(
+        Ligne("\t\t\t\t\t"
+              R"($brv_sql = array("CREATE TABLE IF NOT EXISTS ".$brv_q($brv_table)." (".$brv_q("id")." )",
+              p.CleId, ")", p.ApresTable, "\");"));
+    for (sv s : {
+             "\t\t\t\t\tforeach ($brv_ajouts as $brv_c)",
+             "\t\t\t\t\t\t"
+             R"($brv_sql[] = "ALTER TABLE ".$brv_q($brv_table)." ADD COLUMN ".$brv_q($brv_c)." TEXT";)",
+             "\t\t\t\t\t$brv_echec = null;",
+             "\t\t\t\t\tforeach ($brv_sql as $brv_s)",
+             "\t\t\t\t\t\ttry { $brv_pdo->exec($brv_s); } catch (PDOException $brv_e) { $brv_echec = $brv_e; "
+             "}",
+             "\t\t\t\t\tif ($brv_manquantes())",
+             "\t\t\t\t\t\t"
+             R"(throw $brv_echec ?? new RuntimeException("colonnes absentes de la table");)",
+             "\t\t\t\t}",
+             "\t\t\t\t$brv_ajout();",
+             "\t\t\t}",
+         })
+        l.emplace_back(s);
+    for (sv s : {
+             "\t\t}",
+             "\t} catch (Throwable $brv_e) {",
+             "\t\tforeach ($brv_places as $brv_p)",
+             "\t\t\t@unlink($brv_p);",
+             "\t\t"
+             R"(error_log("Réponses non enregistrées: ".$brv_e->getMessage());)",
+             "\t\t$nbErr++;",
+         })
         l.emplace_back(s);
     l.push_back(
         Ligne(Tab, Tab, ligneErreur("les réponses n'ont pas pu être enregistrées. Réessayer plus tard.")));
