@@ -79,27 +79,10 @@ void ReponsesPhpTest::initTestCase()
     php_ = QStandardPaths::findExecutable("php");
     if (php_.isEmpty())
         QSKIP("php is not installed (Debian package php-cli)");
-    const struct {
-        TBaseReponses base;
-        QStringList extensions;
-        const char *paquet;
-    } pilotes[] = {{TBaseReponses::SQLite, {"pdo", "pdo_sqlite"}, "php8.2-sqlite3"},
-                   {TBaseReponses::MariaDB, {"pdo", "mysqlnd", "pdo_mysql"}, "php8.2-mysql"},
-                   {TBaseReponses::PostgreSQL, {"pdo", "pdo_pgsql"}, "php8.2-pgsql"}};
-    for (const auto &p : pilotes)
-        if (p.base == base_)
-            extensions_ = p.extensions;
-    QStringList verifie{"-n"};
-    for (const QString &e : extensions_)
-        verifie << "-d"
-                << "extension=" + e;
-    verifie << "-r"
-            << "exit(extension_loaded('" + extensions_.last() + "') ? 0 : 1);";
-    if (Execute(php_, verifie) != 0)
-        for (const auto &p : pilotes)
-            if (p.base == base_)
-                QSKIP(qPrintable(
-                    QString("PHP has no %1 (Debian package %2)").arg(extensions_.last(), p.paquet)));
+    const TPilotePhp pilote = PilotePhp(base_);
+    extensions_ = pilote.Extensions;
+    if (const QString absent = PiloteAbsent(php_, pilote); !absent.isEmpty())
+        QSKIP(qPrintable(absent));
     QVERIFY(dossier_.isValid());
     // The servers' accounts go through it to their own folders, and see nothing else in it.
     QVERIFY(QFile::setPermissions(dossier_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner

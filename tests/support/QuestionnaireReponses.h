@@ -5,6 +5,7 @@
 
 #include "ClientHttp.h"
 #include "DocumentsDeTest.h"
+#include "Processus.h"
 #include "checks/LectureDocuments.h"
 #include "files/ActionsFichier.h"
 #include "files/DossierDonnees.h"
@@ -13,6 +14,36 @@
 #include <QString>
 
 #include <stdexcept>
+
+// The PHP extensions the storing item needs for `base`, in their loading order (pdo first), and the
+// Debian package of the last one.
+struct TPilotePhp {
+    QStringList Extensions;
+    const char *Paquet;
+};
+inline TPilotePhp PilotePhp(TBaseReponses base)
+{
+    switch (base) {
+    case TBaseReponses::SQLite: return {{"pdo", "pdo_sqlite"}, "php8.2-sqlite3"};
+    case TBaseReponses::MariaDB: return {{"pdo", "mysqlnd", "pdo_mysql"}, "php8.2-mysql"};
+    case TBaseReponses::PostgreSQL: break;
+    }
+    return {{"pdo", "pdo_pgsql"}, "php8.2-pgsql"};
+}
+
+// Empty when `php -n` loads the extensions of p, else why not, to skip a test with.
+inline QString PiloteAbsent(const QString &php, const TPilotePhp &p)
+{
+    QStringList arguments{"-n"};
+    for (const QString &e : p.Extensions)
+        arguments << "-d"
+                  << "extension=" + e;
+    arguments << "-r"
+              << "exit(extension_loaded('" + p.Extensions.last() + "') ? 0 : 1);";
+    return Execute(php, arguments) == 0
+               ? QString()
+               : QString("PHP has no %1 (Debian package %2)").arg(p.Extensions.last(), p.Paquet);
+}
 
 // Uploads: text files and PDFs, at most 0.001 Mo (1049 bytes).
 inline TValeursReponses ValeursReponses(TBaseReponses base)

@@ -96,19 +96,9 @@ void ResultatsServeurTest::initTestCase()
     const QString php = QStandardPaths::findExecutable("php");
     if (php.isEmpty())
         QSKIP("php is not installed (Debian package php-cli)");
-    const QStringList extensions = base_ == TBaseReponses::MariaDB
-                                       ? QStringList{"pdo", "mysqlnd", "pdo_mysql"}
-                                       : QStringList{"pdo", "pdo_pgsql"};
-    QStringList verifie{"-n"};
-    for (const QString &e : extensions)
-        verifie << "-d"
-                << "extension=" + e;
-    verifie << "-r"
-            << "exit(extension_loaded('" + extensions.last() + "') ? 0 : 1);";
-    if (Execute(php, verifie) != 0)
-        QSKIP(qPrintable(
-            QString("PHP has no %1 (Debian package %2)")
-                .arg(extensions.last(), base_ == TBaseReponses::MariaDB ? "php8.2-mysql" : "php8.2-pgsql")));
+    const QStringList extensions = PilotePhp(base_).Extensions;
+    if (const QString absent = PiloteAbsent(php, PilotePhp(base_)); !absent.isEmpty())
+        QSKIP(qPrintable(absent));
     QVERIFY(dossier_.isValid());
     // The servers' accounts go through it to their own folders, and see nothing else in it.
     QVERIFY(QFile::setPermissions(dossier_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
