@@ -152,6 +152,14 @@ class VerifierTest : public QObject {
     }
     QLabel *adresse() const { return controle<QLabel>(f, "LabelAdresseServeur"); }
     QPlainTextEdit *journalServeur() const { return controle<QPlainTextEdit>(f, "MemoServeur"); }
+    // The clean questionnaire in the window, tried in the browser.
+    void essaieLeQuestionnairePropre()
+    {
+        TDocuments d;
+        QuestionnairePropre(d);
+        metDocuments(f, d);
+        clique(f, "ButtonEssayer");
+    }
 
 private slots:
     void initTestCase()
@@ -326,10 +334,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        TDocuments d;
-        QuestionnairePropre(d);
-        metDocuments(f, d);
-        clique(f, "ButtonEssayer");
+        essaieLeQuestionnairePropre();
         QCOMPARE(ouvertes.size(), 1);
         const QUrl page = ouvertes[0];
         QCOMPARE(page.host(), QStringLiteral("127.0.0.1"));
@@ -404,10 +409,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        TDocuments d;
-        QuestionnairePropre(d);
-        metDocuments(f, d);
-        clique(f, "ButtonEssayer");
+        essaieLeQuestionnairePropre();
         const qint64 pid = f->ServeurEssai->Pid();
         const QString dossier = f->ServeurEssai->Dossier();
         QVERIFY(processusExiste(pid));
@@ -436,10 +438,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        TDocuments d;
-        QuestionnairePropre(d);
-        metDocuments(f, d);
-        clique(f, "ButtonEssayer");
+        essaieLeQuestionnairePropre();
         QCOMPARE(::kill(static_cast<pid_t>(f->ServeurEssai->Pid()), SIGTERM), 0);
         QTRY_COMPARE_WITH_TIMEOUT(adresse()->text(), QStringLiteral("Le serveur PHP s'est arrêté."), 10000);
         QVERIFY(!controle(f, "ButtonArreterServeur")->isEnabled());
@@ -454,10 +453,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        TDocuments d;
-        QuestionnairePropre(d);
-        metDocuments(f, d);
-        clique(f, "ButtonEssayer");
+        essaieLeQuestionnairePropre();
         QVERIFY(f->ServeurEssai->EnMarche());
         const int lignes = TServeurEssai::LignesGardees * 3;
         for (int i = 0; i < lignes; ++i)
@@ -484,10 +480,7 @@ private slots:
         ::close(VerrouilleEssai(abandonne));
         const int verrou = VerrouilleEssai(tenu);
 
-        TDocuments d;
-        QuestionnairePropre(d);
-        metDocuments(f, d);
-        clique(f, "ButtonEssayer");
+        essaieLeQuestionnairePropre();
         const QString dossier = f->ServeurEssai->Dossier();
         qputenv("TMPDIR", tmpdir);
         ::close(verrou);
