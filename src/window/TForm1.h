@@ -296,6 +296,8 @@ protected:
 private:
     class Commande;
     friend class Commande;
+    // Pushes c onto the stack, after the typing of the fields it used up.
+    void Pousse(Commande *c);
 
     void FormCreate();
 

@@ -72,22 +72,26 @@ private:
 };
 
 // What was typed for a change is used by it: Ctrl+Z now takes back the change, not the typing.
-void TForm1::Change(TEtape e, const QString &texte)
+// An empty step goes nowhere.
+void TForm1::Pousse(Commande *c)
 {
     for (QWidget *champ : champsTexte_)
         OublieFrappe(champ);
-    if (!e.Vide())
-        PileAnnuler->push(new Commande(this, std::move(e), texte));
+    if (c)
+        PileAnnuler->push(c);
+}
+
+void TForm1::Change(TEtape e, const QString &texte)
+{
+    Pousse(e.Vide() ? nullptr : new Commande(this, std::move(e), texte));
 }
 
 void TForm1::ChangeFichiers(TEtape e, const QString &texte, const TEtatFichiers &avant,
                             const TEtatFichiers &apres)
 {
-    for (QWidget *champ : champsTexte_)
-        OublieFrappe(champ);
     auto *c = new Commande(this, std::move(e), texte);
     c->Fichiers(avant, apres);
-    PileAnnuler->push(c);
+    Pousse(c);
 }
 
 QString TForm1::TexteDuBouton() const

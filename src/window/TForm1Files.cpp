@@ -68,10 +68,12 @@ void TForm1::OuvreDans(TDocument d, QString &Value)
         AfficheBrovanel();
     else
         AfficheScriptPHP();
-    // A file not read at all leaves the document as it was, and is not written over either.
+    // A file not read at all makes no step: the document stays as it was, and is not written over either.
     const bool complete = o.Etat == TOuverture::Complete;
-    luEnPartie_[indice(d)] = !complete;
-    ButtonEnregistrer->setEnabled(complete);
+    if (o.Etat == TOuverture::NonOuvert) {
+        luEnPartie_[indice(d)] = true;
+        ButtonEnregistrer->setEnabled(false);
+    }
     PageControl2->setCurrentWidget(d == TDocument::PageHTML ? TSBrovanel : TSScriptPHP);
     if (!complete)
         Msg(Q(LigneOuverture(o, d, documents_->Liste(d), P)));
