@@ -417,35 +417,40 @@ TRaison ExamineCible(const std::string &nom, bool &existe)
     return r;
 }
 
-TRaison RemplaceFichier(const std::string &nom, std::string_view contenu)
+namespace {
+
+// A private file is its owner's alone whatever it replaces; another keeps the owner and mode of the
+// file it replaces.
+TRaison remplace(const std::string &nom, std::string_view contenu, bool prive)
 {
     Cible c;
     if (TRaison r = prepareCible(nom, c); r.Echec())
         return r;
     FichierTemporaire temporaire;
-    if (TRaison r = temporaire.Cree(c.chemin, 0666); r.Echec())
+    if (TRaison r = temporaire.Cree(c.chemin, prive ? 0600 : 0666); r.Echec())
         return r;
-    if (c.existe)
+    if (prive) {
+        if (::fchmod(temporaire.Descripteur(), 0600) != 0)
+            return systeme();
+    } else if (c.existe) {
         if (TRaison r = gardeProprietaire(temporaire.Descripteur(), c.etat); r.Echec())
             return r;
+    }
     if (TRaison r = temporaire.Ecris(contenu.data(), contenu.size()); r.Echec())
         return r;
     return temporaire.Remplace(c.chemin);
 }
 
+}  // namespace
+
+TRaison RemplaceFichier(const std::string &nom, std::string_view contenu)
+{
+    return remplace(nom, contenu, false);
+}
+
 TRaison RemplaceFichierPrive(const std::string &nom, std::string_view contenu)
 {
-    Cible c;
-    if (TRaison r = prepareCible(nom, c); r.Echec())
-        return r;
-    FichierTemporaire temporaire;
-    if (TRaison r = temporaire.Cree(c.chemin, 0600); r.Echec())
-        return r;
-    if (::fchmod(temporaire.Descripteur(), 0600) != 0)
-        return systeme();
-    if (TRaison r = temporaire.Ecris(contenu.data(), contenu.size()); r.Echec())
-        return r;
-    return temporaire.Remplace(c.chemin);
+    return remplace(nom, contenu, true);
 }
 
 TRaison CopieFichier(const std::string &source, const std::string &destination)
