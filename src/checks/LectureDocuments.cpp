@@ -139,7 +139,7 @@ bool peutTenirUnChamp(sv item)
         for (sv t : BalisesChamp)
             if (item.size() - p - 1 > t.size()
                 && std::equal(t.begin(), t.end(), item.begin() + static_cast<std::ptrdiff_t>(p + 1),
-                              [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); }))
+                              [](char a, char b) { return a == Minuscule(b); }))
                 return true;
     return false;
 }

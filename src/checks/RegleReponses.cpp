@@ -18,8 +18,9 @@ TConstats RegleEnregistrement(const TItemList &page, const TItemList &script)
     const TEnregistrementLu &e = lus.front();
     for (size_t i = 1; i < lus.size(); ++i)
         ajoute(TDocument::ScriptPHP, lus[i].Item, lus[i].Ligne, Textes::EnregistrementEnDouble(e.Item));
+    const int fin = ItemFinScript(script);
     for (const TEnregistrementLu &x : lus)
-        if (const int fin = ItemFinScript(script); fin > 0 && x.Item > fin)
+        if (fin > 0 && x.Item > fin)
             ajoute(TDocument::ScriptPHP, x.Item, x.Ligne, Textes::EnregistrementApresFin(fin));
 
     const std::vector<TChampEnvoye> champs = ChampsEnvoyes(page);

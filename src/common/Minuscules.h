@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 
+inline char Minuscule(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 inline void MetEnMinuscules(std::string &s)
 {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(s.begin(), s.end(), s.begin(), Minuscule);
 }
 
 inline std::string EnMinuscules(std::string_view s)

@@ -119,6 +119,19 @@ TPilote pilote(TBaseReponses b)
     return {"\"", "SELECT name FROM pragma_table_info(?)", "INTEGER PRIMARY KEY AUTOINCREMENT", "", true};
 }
 
+// The columns of one field: its name, and for a file the name it is kept under and its size; none for
+// a field that is not stored.
+std::vector<std::string> colonnesDuChamp(const TChampNomme &c)
+{
+    switch (StockageDe(c.Sorte)) {
+    case TStockage::Aucun: return {};
+    case TStockage::Fichier: return {c.Nom, c.Nom + "_fichier", c.Nom + "_taille"};
+    case TStockage::Texte:
+    case TStockage::Cases: break;
+    }
+    return {c.Nom};
+}
+
 // The first fault of the columns of the fields, as the line that refuses them; empty when none.
 std::string defautColonnes(const std::vector<TChampNomme> &champs)
 {
@@ -129,15 +142,7 @@ std::string defautColonnes(const std::vector<TChampNomme> &champs)
     };
     std::vector<Prise> prises{{"id", "id", ""}, {"recu", "recu", ""}};
     for (const TChampNomme &c : champs) {
-        const TStockage s = StockageDe(c.Sorte);
-        if (s == TStockage::Aucun)
-            continue;
-        std::vector<std::string> colonnes{c.Nom};
-        if (s == TStockage::Fichier) {
-            colonnes.push_back(c.Nom + "_fichier");
-            colonnes.push_back(c.Nom + "_taille");
-        }
-        for (const std::string &col : colonnes) {
+        for (const std::string &col : colonnesDuChamp(c)) {
             if (col.size() > LongueurColonne || !Utf8Valide(col))
                 return Messages::ReponsesColonneInvalide(c.Nom, col);
             const std::string cle = EnMinuscules(col);
@@ -174,16 +179,9 @@ std::optional<TBaseReponses> BaseDuMot(std::string_view mot)
 std::vector<std::string> ColonnesReponses(const std::vector<TChampNomme> &champs)
 {
     std::vector<std::string> colonnes{"id", "recu"};
-    for (const TChampNomme &c : champs) {
-        const TStockage s = StockageDe(c.Sorte);
-        if (s == TStockage::Aucun)
-            continue;
-        colonnes.push_back(c.Nom);
-        if (s == TStockage::Fichier) {
-            colonnes.push_back(c.Nom + "_fichier");
-            colonnes.push_back(c.Nom + "_taille");
-        }
-    }
+    for (const TChampNomme &c : champs)
+        for (std::string &col : colonnesDuChamp(c))
+            colonnes.push_back(std::move(col));
     return colonnes;
 }
 
