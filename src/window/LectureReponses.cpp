@@ -108,10 +108,10 @@ bool LitLignes(const QSqlDatabase &db, const QString &table, const std::vector<s
                const std::optional<TTranche> &tranche)
 {
     const QString sql = RequeteLignes(db, table, colonnes, tranche);
-    TTranche ids;
+    TTranche ids;  // what the share read is reckoned on, when someone follows it
     if (tranche)
         ids = *tranche;
-    else
+    else if (progression)
         EtendueDesIds(db, table, ids);
     const TEtendue e{static_cast<double>(ids.De), static_cast<double>(ids.A)};
     const int id = indexId(colonnes);

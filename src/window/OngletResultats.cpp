@@ -172,11 +172,6 @@ private:
     const TTextes *textes_;
 };
 
-QString raison(const TRaison &r)
-{
-    return r.Cause == TCause::Systeme ? QString::fromLocal8Bit(std::strerror(r.Errno)) : QStringLiteral("?");
-}
-
 }  // namespace
 
 TOngletResultats::TOngletResultats(QWidget *parent)
@@ -423,8 +418,8 @@ void TOngletResultats::montreTable()
 {
     auto lecture = std::make_shared<TLecture>();
     lecture->Table = ComboBoxTable->currentText();
-    lecture->Plan = PlanTable(ColonnesDe(QSqlDatabase::database(connexion_, false), lecture->Table),
-                              QuestionsDesDocuments ? QuestionsDesDocuments() : std::vector<TQuestion>());
+    lecture->Plan =
+        PlanTable(ColonnesDe(QSqlDatabase::database(connexion_, false), lecture->Table), questions_);
     lecture->Questions = QuestionsDeLaTable(lecture->Plan, {});
     lecture->Colonnes = ColonnesExport(lecture->Plan, lecture->Questions);
     modele_ = new TModeleReponses(connexion_, lecture, source_.Suivre(), this);
@@ -435,14 +430,15 @@ void TOngletResultats::montreTable()
 
 void TOngletResultats::lis()
 {
+    // The documents are read once a reading, for it and for the table that montreTable then shows.
+    questions_ = QuestionsDesDocuments ? QuestionsDesDocuments() : std::vector<TQuestion>();
     if (connexion_.isEmpty())
         return;
     debutTravail();
     if (!lecture_)
         LabelBilan->setText(Q(T::Lecture()));
     travail_->Lis(
-        ComboBoxTable->currentText(),
-        QuestionsDesDocuments ? QuestionsDesDocuments() : std::vector<TQuestion>(),
+        ComboBoxTable->currentText(), questions_,
         [this](int pourcent) { ProgressBarResultats->setValue(pourcent); },
         [this](std::shared_ptr<const TLecture> lecture) {
             finTravail();
@@ -735,7 +731,7 @@ void TOngletResultats::ButtonExporterPNGClick()
         const TRaison r = RemplaceFichier(
             U8(nom), std::string_view(octets.constData(), static_cast<size_t>(octets.size())));
         if (r.Echec()) {
-            dit(Q(T::ExportEchoue(U8(nom), U8(raison(r)))));
+            dit(Q(T::ExportEchoue(U8(nom), U8(TexteSysteme(r)))));
             return;
         }
     }
@@ -829,7 +825,7 @@ bool TOngletResultats::ecritPdf(const QString &nom, QString &pourquoi)
     const TRaison r =
         RemplaceFichier(U8(nom), std::string_view(octets.constData(), static_cast<size_t>(octets.size())));
     if (r.Echec()) {
-        pourquoi = raison(r);
+        pourquoi = TexteSysteme(r);
         return false;
     }
     return true;

@@ -108,6 +108,7 @@ private:
     void ferme();
     void lis();
     void montreTable();
+    std::vector<TQuestion> questions_;  // the documents' questions, as the last reading took them
     void montre(std::shared_ptr<const TLecture> lecture);
     void montreSynthese();
     void suiteSynthese(std::shared_ptr<const TLecture> lecture, size_t debut);

@@ -23,12 +23,12 @@ int numeroConnexion = 0;
 // A table is read in two halves from this many rows in each.
 constexpr qlonglong LignesParMoitieAuMoins = 5000;
 
-QString raisonSysteme(const TRaison &r)
+}  // namespace
+
+QString TexteSysteme(const TRaison &r)
 {
     return r.Cause == TCause::Systeme ? QString::fromLocal8Bit(std::strerror(r.Errno)) : QStringLiteral("?");
 }
-
-}  // namespace
 
 TTravailResultats::TTravailResultats(QObject *parent) : QObject(parent) {}
 
@@ -243,7 +243,7 @@ void TTravailResultats::Exporte(std::shared_ptr<const TLecture> lecture, TFormat
         if (!lu)
             phrase = Q(T::ExportEchoue(U8(nom), U8(detail)));
         else if (raison.Echec())
-            phrase = Q(T::ExportEchoue(U8(nom), U8(raisonSysteme(raison))));
+            phrase = Q(T::ExportEchoue(U8(nom), U8(TexteSysteme(raison))));
         QMetaObject::invokeMethod(
             this,
             [this, generation, phrase, fini, echec] {

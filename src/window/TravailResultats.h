@@ -29,6 +29,11 @@ struct TLecture {
     TResume Resume;
 };
 
+struct TRaison;
+
+// The system's own words for a failed export, or "?" for a failure of the program's own.
+QString TexteSysteme(const TRaison &r);
+
 class TTravailResultats : public QObject {
     Q_OBJECT
 public:
