@@ -497,7 +497,7 @@ std::vector<TEnregistrementLu> EnregistrementsReponses(const TItemList &script)
             return DesechappeChainePhp(ligne.substr(debut.size(), fin - debut.size()));
         };
         if (auto b = reglage(DebutBase)) {
-            if (auto base = BaseDuMot(*b)) {
+            if (auto base = BaseDuMotPdo(*b)) {
                 e.Base = *base;
                 ++reglages;
             }

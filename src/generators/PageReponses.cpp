@@ -1,5 +1,6 @@
 #include "generators/PageReponses.h"
 
+#include "common/Dialecte.h"
 #include "common/Messages.h"
 #include "common/Minuscules.h"
 #include "generators/Echappements.h"
@@ -92,33 +93,6 @@ std::string ligneErreur(sv texte)
     return Ligne(R"($formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> )", texte, R"(</td></tr>";)");
 }
 
-// What differs from one database to the other.
-struct TPilote {
-    sv Guillemet;      // the quote of an identifier
-    sv ListeColonnes;  // the query that lists the columns of the table named by its one parameter
-    sv CleId;          // the type of "id" and its key
-    sv ApresTable;     // what follows the columns in CREATE TABLE
-    bool Casse;        // column names are compared without case (ASCII letters), as SQLite and MariaDB do
-};
-
-TPilote pilote(TBaseReponses b)
-{
-    switch (b) {
-    case TBaseReponses::MariaDB:
-        return {"`",
-                "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
-                "TABLE_NAME = ?",
-                "BIGINT AUTO_INCREMENT PRIMARY KEY", " DEFAULT CHARSET=utf8mb4", true};
-    case TBaseReponses::PostgreSQL:
-        return {"\"",
-                "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
-                "AND table_name = ?",
-                "BIGSERIAL PRIMARY KEY", "", false};
-    case TBaseReponses::SQLite: break;
-    }
-    return {"\"", "SELECT name FROM pragma_table_info(?)", "INTEGER PRIMARY KEY AUTOINCREMENT", "", true};
-}
-
 // The columns of one field: its name, and for a file the name it is kept under and its size; none for
 // a field that is not stored.
 std::vector<std::string> colonnesDuChamp(const TChampNomme &c)
@@ -157,24 +131,6 @@ std::string defautColonnes(const std::vector<TChampNomme> &champs)
 }
 
 }  // namespace
-
-std::string_view MotBase(TBaseReponses b)
-{
-    switch (b) {
-    case TBaseReponses::MariaDB: return "mysql";
-    case TBaseReponses::PostgreSQL: return "pgsql";
-    case TBaseReponses::SQLite: break;
-    }
-    return "sqlite";
-}
-
-std::optional<TBaseReponses> BaseDuMot(std::string_view mot)
-{
-    for (TBaseReponses b : {TBaseReponses::SQLite, TBaseReponses::MariaDB, TBaseReponses::PostgreSQL})
-        if (MotBase(b) == mot)
-            return b;
-    return std::nullopt;
-}
 
 std::vector<std::string> ColonnesReponses(const std::vector<TChampNomme> &champs)
 {
@@ -299,7 +255,7 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
     if (std::string refus = defautColonnes(stockes); !refus.empty())
         return TItemsChamp::Refuse(std::move(refus));
 
-    const TPilote p = pilote(v.Base);
+    const TDialecte &p = DialecteDe(v.Base);
     const bool sqlite = v.Base == TBaseReponses::SQLite;
 
     TItemsChamp r;
@@ -318,7 +274,7 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
         "// puis une colonne par champ; un champ ajouté plus tard au questionnaire y ajoute sa colonne. Un",
         "// robot qui remplit le champ piège de la page n'est pas enregistré. Un échec ajoute une ligne",
         "// d'erreur au tableau des réponses; sa raison va au journal d'erreurs de PHP, jamais dans la page.",
-        Ligne(DebutBase, MotBase(v.Base), FinReglage),
+        Ligne(DebutBase, p.MotPdo, FinReglage),
         Ligne(DebutDossier, EchappeChainePhp(v.Dossier), FinReglage,
               "  // dossier des données, fermé au web"),
         Ligne(DebutTable, EchappeChainePhp(v.Table), FinReglage),
@@ -620,7 +576,7 @@ TFichierConnexion GenereConnexion(const TConnexion &c)
         return refuse(Messages::ConnexionUtilisateur());
 
     const bool mariadb = c.Base == TBaseReponses::MariaDB;
-    std::string dsn = Ligne(MotBase(c.Base), ":host=", c.Hote);
+    std::string dsn = Ligne(DialecteDe(c.Base).MotPdo, ":host=", c.Hote);
     if (port > 0)
         dsn += Ligne(";port=", c.Port);
     dsn += Ligne(";dbname=", c.Nom);

@@ -11,6 +11,7 @@
 // questionnaire later adds its column; none is ever dropped or renamed.
 #pragma once
 
+#include "common/Dialecte.h"
 #include "generators/Resultats.h"
 #include "generators/SorteChamp.h"
 
@@ -19,8 +20,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-enum class TBaseReponses { SQLite, MariaDB, PostgreSQL };  // RBSQLite, RBMariaDB, RBPostgreSQL
 
 struct TValeursReponses {
     TBaseReponses Base = TBaseReponses::SQLite;
@@ -70,10 +69,6 @@ inline constexpr std::string_view Htaccess =
     "</IfModule>\n";
 
 }  // namespace Gabarit
-
-// How the script names a kind of database: "sqlite", "mysql", "pgsql" (the names of PDO's drivers).
-std::string_view MotBase(TBaseReponses b);
-std::optional<TBaseReponses> BaseDuMot(std::string_view mot);
 
 // The columns of the table for these fields, in order: "id", "recu", then each field's: its name, and
 // for a file also name + "_fichier" and name + "_taille". The trap field has none.

@@ -171,7 +171,7 @@ TEST(PageReponses, TheStoringItemReadsBackForEachDatabase)
          R"(@include $brv_dossier."/connexion.php")", "BIGSERIAL PRIMARY KEY"},
     };
     for (const auto &b : bases) {
-        SCOPED_TRACE(std::string(MotBase(b.base)));
+        SCOPED_TRACE(std::string(DialecteDe(b.base).MotPdo));
         TDocuments d;
         QuestionnairePropre(d);
         const TItemsChamp r = GenereReponses({b.base, "../données", "Enquete_1", "txt, PDF", "0,5"},

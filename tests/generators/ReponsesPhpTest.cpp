@@ -497,7 +497,7 @@ void ReponsesPhpTest::aDatabaseTheAuthorRemovedIsMadeAgain()
 int main(int argc, char **argv)
 {
     // The first argument names the database: sqlite, mysql or pgsql.
-    const std::optional<TBaseReponses> base = argc > 1 ? BaseDuMot(argv[1]) : std::nullopt;
+    const std::optional<TBaseReponses> base = argc > 1 ? BaseDuMotPdo(argv[1]) : std::nullopt;
     if (!base) {
         fprintf(stderr, "usage: %s sqlite|mysql|pgsql [QtTest options]\n", argv[0]);
         return 2;

@@ -280,7 +280,7 @@ void ResultatsServeurTest::aWrongPasswordOrAnUnknownDatabaseIsOneSentence()
 int main(int argc, char **argv)
 {
     // The first argument names the database: mysql or pgsql.
-    const std::optional<TBaseReponses> base = argc > 1 ? BaseDuMot(argv[1]) : std::nullopt;
+    const std::optional<TBaseReponses> base = argc > 1 ? BaseDuMotPdo(argv[1]) : std::nullopt;
     if (!base || *base == TBaseReponses::SQLite) {
         fprintf(stderr, "usage: %s mysql|pgsql [QtTest options]\n", argv[0]);
         return 2;

@@ -1,0 +1,67 @@
+#include "common/Dialecte.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<TDialecte, 3> Dialectes{{
+    {TBaseReponses::SQLite, "SQLite", "sqlite", "QSQLITE", "libqt6sql6-sqlite", "\"",
+     "SELECT name FROM pragma_table_info(?)", "INTEGER PRIMARY KEY AUTOINCREMENT", "", true, ""},
+    {TBaseReponses::MariaDB, "MariaDB", "mysql", "QMYSQL", "libqt6sql6-mysql", "`",
+     "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
+     "BIGINT AUTO_INCREMENT PRIMARY KEY", " DEFAULT CHARSET=utf8mb4", true,
+     "SET SESSION TRANSACTION READ ONLY"},
+    {TBaseReponses::PostgreSQL, "PostgreSQL", "pgsql", "QPSQL", "libqt6sql6-psql", "\"",
+     "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() AND "
+     "table_name = ?",
+     "BIGSERIAL PRIMARY KEY", "", false, "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"},
+}};
+
+}  // namespace
+
+const TDialecte &DialecteDe(TBaseReponses b)
+{
+    for (const TDialecte &d : Dialectes)
+        if (d.Base == b)
+            return d;
+    return Dialectes[0];
+}
+
+std::optional<TBaseReponses> BaseDuMotPdo(std::string_view mot)
+{
+    for (const TDialecte &d : Dialectes)
+        if (d.MotPdo == mot)
+            return d.Base;
+    return std::nullopt;
+}
+
+std::optional<TBaseReponses> BaseDuPiloteQt(std::string_view pilote)
+{
+    for (const TDialecte &d : Dialectes)
+        if (d.PiloteQt == pilote)
+            return d.Base;
+    return std::nullopt;
+}
+
+std::string Identifiant(const TDialecte &d, std::string_view nom)
+{
+    std::string s(d.Guillemet);
+    for (char c : nom) {
+        s += c;
+        if (d.Guillemet.size() == 1 && c == d.Guillemet[0])
+            s += c;
+    }
+    return s.append(d.Guillemet);
+}
+
+std::string CleNumerique(const TDialecte &d, std::string_view colonne)
+{
+    const std::string c(colonne);
+    switch (d.Base) {
+    case TBaseReponses::SQLite: return "CAST(" + c + " AS REAL)";
+    case TBaseReponses::MariaDB: return "(" + c + " + 0)";
+    case TBaseReponses::PostgreSQL: break;
+    }
+    return "CASE WHEN " + c + R"( ~ '^\s*[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?\s*$' THEN CAST()"
+           + c + " AS DOUBLE PRECISION) END";
+}
