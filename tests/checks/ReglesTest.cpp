@@ -69,6 +69,19 @@ TEST(Verifie, CleanQuestionnaireGivesNoFinding)
             {{D::ScriptPHP, 9, "$_POST['vide1']"}, {D::ScriptPHP, 11, "$_POST['vide2']"}});
 }
 
+// The modern questionnaire, with its storing item, as the insert pages write it.
+TEST(Verifie, CleanModernQuestionnaireGivesNoFinding)
+{
+    TDocuments d;
+    QuestionnaireModerne(d);
+    TValeursReponses reponses{TBaseReponses::SQLite, "reponses", "reponses", "txt", "1"};
+    reponses.Page = TSortePage::Moderne;
+    d << GenereReponses(reponses, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+    // Only the group of boxes without a choice: it sends nothing for the script to read.
+    verifie(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {"", "reponses.php"}),
+            {{D::ScriptPHP, 10, "vide1"}});
+}
+
 // What the insert pages write for quotes, backslashes, dollar signs, "*/" and "?>" is no fault.
 TEST(Verifie, TheEscapesOfTheInsertPagesAreNoFinding)
 {
