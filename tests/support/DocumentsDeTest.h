@@ -150,7 +150,8 @@ Valeurs Moderne(Valeurs v, std::optional<bool> obligatoire = std::nullopt)
 // with and without the declaration of their function and with open sides, a required group of boxes and
 // one without a choice, a group of buttons required and one not, lists with their empty first choice,
 // required (which has it always) and not, and without an option, a required text area and an upload.
-inline void QuestionnaireModerne(TDocuments &d)
+// Without grillesVides, the group and the list without a choice are left out, as an author would.
+inline void QuestionnaireModerne(TDocuments &d, bool grillesVides = true)
 {
     const TLargeurs l{"60", 800, 60};
     TValeursHtml html{"Enquête sur la bibliothèque", {"Merci de <b>répondre</b>", " avant lundi."}};
@@ -172,9 +173,10 @@ inline void QuestionnaireModerne(TDocuments &d)
       << GenereText(Moderne(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), false), l)
       << GenereText(Moderne(Nombre("Note de 0 à 10", "note", TTypeDonnee::Reel, "0", "10", true), false), l)
       << GenereText(Moderne(Nombre("Poids (kg)", "poids", TTypeDonnee::Reel, "", "300.5", false)), l)
-      << GenereCheckbox(Moderne(TValeursChoix{"Sections visitées", "sections", sections}, true), "60")
-      << GenereCheckbox(Moderne(TValeursChoix{"Aucun choix", "vide1", {}}), "60")
-      << GenereRadio(Moderne(TValeursChoix{"Fréquence des visites", "frequence", frequences}, true), "60")
+      << GenereCheckbox(Moderne(TValeursChoix{"Sections visitées", "sections", sections}, true), "60");
+    if (grillesVides)
+        d << GenereCheckbox(Moderne(TValeursChoix{"Aucun choix", "vide1", {}}), "60");
+    d << GenereRadio(Moderne(TValeursChoix{"Fréquence des visites", "frequence", frequences}, true), "60")
       << GenereRadio(Moderne(TValeursChoix{"Horaire préféré",
                                            "horaire",
                                            {{"Le matin", "matin", "x"}, {"Le soir", "soir", ""}}}),
@@ -185,8 +187,9 @@ inline void QuestionnaireModerne(TDocuments &d)
                                    "ages",
                                    {{"Moins de 6 ans", "petits", ""}, {"6 ans et plus", "grands", ""}}},
                      true),
-             "60")
-      << GenereSelect(Moderne(TValeursChoix{"Aucune option", "vide3", {}}), "60")
-      << GenereTextarea(Moderne(TValeursTextarea{"Remarques", "5", "rem", {"Votre avis ", "ici"}}, true), l)
+             "60");
+    if (grillesVides)
+        d << GenereSelect(Moderne(TValeursChoix{"Aucune option", "vide3", {}}), "60");
+    d << GenereTextarea(Moderne(TValeursTextarea{"Remarques", "5", "rem", {"Votre avis ", "ici"}}, true), l)
       << GenereUpload(Moderne(TValeursUpload{"Une photo<br>(facultative)", "photo"}), l);
 }
