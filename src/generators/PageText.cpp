@@ -167,7 +167,7 @@ std::string ChampNombreModerne(const TValeursText &v, bool obligatoire, std::str
     if (droite.Lecture == TLectureBorne::Nombre)
         s += Ligne(R"( max=")", NombreHtml(droite, reel), "\"");
     s += reel ? R"( step="any")" : R"( step="1")";
-    return Ligne(s, obligatoire ? AttributsObligatoire : "", AvantValeurTexte, preselection, R"(">)",
+    return Ligne(s, obligatoire ? AttributsObligatoire : "", R"( value=")", preselection, R"(">)",
                  FinValeurModerne);
 }
 
@@ -236,7 +236,7 @@ TItemsChamp GenereText(const TValeursText &v, const TLargeurs &l, const std::vec
             LibelleModerne(l.PremiereColonne, v.Nom, v.Designation, obligatoire),
             Ligne(DebutValeurModerne, R"(<input type="text" id=")", v.Nom, R"(" name=")", v.Nom, "\"",
                   taille > 0 ? Ligne(R"( size=")", std::to_string(taille), "\"") : "",
-                  obligatoire ? AttributsObligatoire : "", AvantValeurTexte, preselection, R"(">)",
+                  obligatoire ? AttributsObligatoire : "", R"( value=")", preselection, R"(">)",
                   FinValeurModerne),
         });
     switch (v.Type) {
