@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Gabarit {
 
@@ -32,10 +31,10 @@ inline constexpr std::string_view Etoile = R"(<span class="brv-etoile" aria-hidd
 // The attributes of a required field.
 inline constexpr std::string_view AttributsObligatoire = R"( required aria-required="true")";
 
-// The lines of the style sheet of the modern page, between <style> and </style>, and those of its
-// script's answer page, which the script writes inside a PHP string (they hold no ", \ or $).
-const std::vector<std::string_view> &StylePage();
-const std::vector<std::string_view> &StyleReponses();
+// The style sheet of the modern page, its lines between <style> and </style>, and that of its script's
+// answer page, which the script writes inside a PHP string (it holds no ", \ or $).
+std::string_view StylePage();
+std::string_view StyleReponses();
 
 }  // namespace Gabarit
 

@@ -33,9 +33,8 @@ std::string DeclarationsLecture()
         Ligne("function ", FonctionLibelle, "($valeur, $libelles) {"),
         "\treturn array_key_exists($valeur, $libelles) ? $libelles[$valeur] : htmlspecialchars($valeur);",
         "}",
-        "// Le nom sous lequel un fichier joint a été envoyé, \"\" sans fichier, ou le code d'erreur d'un "
-        "envoi",
-        "// qui a échoué.",
+        "// Le nom sous lequel un fichier joint a été envoyé (\"\" sans fichier), ou le code d'erreur",
+        "// d'un envoi qui a échoué.",
         Ligne("function ", FonctionFichier, "($nom, $question) {"),
         "\tglobal $nbErr, $formData;",
         "\t$f = $_FILES[$nom] ?? array(\"name\" => \"\", \"error\" => UPLOAD_ERR_NO_FILE);",

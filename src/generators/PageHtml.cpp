@@ -43,8 +43,7 @@ TItemsBloc HtmlModerne(const TValeursHtml &v, const std::string &intro)
     std::vector<std::string> tete = TeteModerne(v.Langue);
     tete.push_back(Ligne("<title>", titre, " - Formulaire HTML</title>"));
     tete.emplace_back("<style>");
-    for (std::string_view l : StylePage())
-        tete.emplace_back(l);
+    tete.emplace_back(StylePage());
     tete.emplace_back("</style>");
     tete.emplace_back("</head>");
     tete.emplace_back("<body>");
@@ -67,8 +66,7 @@ TItemsBloc HtmlModerne(const TValeursHtml &v, const std::string &intro)
         R"(echo "<meta name=\"robots\" content=\"noindex, follow\">";)",
         R"(echo "<style>)",
     };
-    for (std::string_view l : StyleReponses())
-        queue.emplace_back(l);
+    queue.emplace_back(StyleReponses());
     for (std::string_view l : {"</style>", "</head>", "<body>"})
         queue.emplace_back(l);
     queue.push_back(Ligne("<h1>", titreScript, R"(</h1>";)"));

@@ -262,15 +262,14 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
     TItemsChamp r;
     // Off the screen rather than hidden, which robots notice; out of the order of the Tab key and of
     // what screen readers read, and never filled in by the browser.
-    r.HTML =
-        v.Page == TSortePage::Moderne
-            ? PiegeModerne()
-            : Item({
-                R"(<tr aria-hidden="true" style="position: absolute; left: -10000px; width: 1px; height: 1px;)"
-                R"( overflow: hidden;"><td>Laisser ce champ vide</td>)",
-                Ligne(R"(<td><input type="text" name=")", NomPiege,
-                      R"(" autocomplete="off" tabindex="-1" value=""></td></tr>)"),
-            });
+    r.HTML = Item({
+        R"(<tr aria-hidden="true" style="position: absolute; left: -10000px; width: 1px; height: 1px;)"
+        R"( overflow: hidden;"><td>Laisser ce champ vide</td>)",
+        Ligne(R"(<td><input type="text" name=")", NomPiege,
+              R"(" autocomplete="off" tabindex="-1" value=""></td></tr>)"),
+    });
+    if (v.Page == TSortePage::Moderne)
+        r.HTML = PiegeModerne();
 
     std::vector<std::string> l{
         std::string(TitreEnregistrement),

@@ -21,6 +21,10 @@ namespace {
 constexpr std::string_view Marque = "// ---- Traitement des données ----";
 const QByteArray Traitement = "<p>TRAITEMENT</p>";
 
+// A text of the author that holds what ends or changes a PHP string, what ends a comment, mark-up and
+// accented letters.
+const QByteArray Piege = "« \"Oui\" » C:\\temp\\ $nom {$x} */ ?> <br>été\\";
+
 void AjouteTraitement(TDocuments &d)
 {
     std::string queue = d.ItemPHP().Ln(d.ItemPHP().Taille());
@@ -73,6 +77,7 @@ private slots:
     void classicScriptRefusesEmptyRequiredAnswers_data();
     void classicScriptRefusesEmptyRequiredAnswers();
     void emptyOptionalNumberIsStoredAsNull();
+    void typedTextsReachTheRespondentAsTyped();
 
 private:
     std::optional<QByteArray> poste(const QByteArray &script, const Envoi &envoi);
@@ -122,6 +127,20 @@ void ModernePhpTest::initTestCase()
     AjouteTraitement(classique);
     QVERIFY(!EcritDocument(classique.ItemPHP(), (site + "/classique.php").toStdString()).Echec());
 
+    // Every typed text of a modern questionnaire holds what the insert pages escape.
+    const std::string t = Piege.toStdString();
+    TValeursHtml html{t, {t}};
+    html.Page = TSortePage::Moderne;
+    TValeursForm form{"piege.php", "800", "60", t};
+    form.Page = TSortePage::Moderne;
+    TDocuments piege;
+    piege << GenereHtml(html) << GenereForm(form) << GenereText(Moderne(Chaine(t, "texte"), true), Largeurs)
+          << GenereCheckbox(Moderne(TValeursChoix{t, "coul", {{t, "a\"b\\c", ""}, {t, "$d */", ""}}}, true),
+                            "60")
+          << GenereRadio(Moderne(TValeursChoix{t, "civ", {{t, "M\"me", ""}}}), "60");
+    AjouteTraitement(piege);
+    QVERIFY(!EcritDocument(piege.ItemPHP(), (site + "/piege.php").toStdString()).Echec());
+
     ServeurPhp::Options options;
     if (sqlite_)
         options.extensions = pilote.Extensions;
@@ -154,7 +173,7 @@ std::optional<QByteArray> ModernePhpTest::poste(const QByteArray &script, const 
 
 void ModernePhpTest::scriptsPassLint()
 {
-    for (const char *script : {"moderne.php", "classique.php"}) {
+    for (const char *script : {"moderne.php", "classique.php", "piege.php"}) {
         QString sortie;
         QCOMPARE(Execute(php_, {"-n", "-l", dossier_.filePath(QString("site/") + script)}, &sortie), 0);
         QVERIFY2(sortie.contains("No syntax errors detected"), qPrintable(sortie));
@@ -331,6 +350,20 @@ void ModernePhpTest::emptyOptionalNumberIsStoredAsNull()
     QCOMPARE(valeur("age").toString(), "42");
     QCOMPARE(valeur("sections").toString(), "[\"romans\",\"bd\"]");
     QCOMPARE(valeur("frequence").toString(), "mois");
+}
+
+// The designations and the labels of the choices come back as the author typed them, mark-up included,
+// whatever they hold that a PHP string or comment would take for its own.
+void ModernePhpTest::typedTextsReachTheRespondentAsTyped()
+{
+    const auto page =
+        poste("piege.php",
+              {{"texte", "", {}}, {"coul[]", "a\"b\\c", {}}, {"coul[]", "$d */", {}}, {"civ", "M\"me", {}}});
+    QVERIFY(page);
+    QVERIFY2(page->contains("<h1>" + Piege + "</h1>"), page->constData());
+    QVERIFY(page->contains(SansReponse(Piege)));
+    QVERIFY(page->contains("<td>" + Piege + "<br>" + Piege + "<br></td>"));
+    QVERIFY(page->contains("<td>" + Piege + "</td></tr>"));
 }
 
 QTEST_GUILESS_MAIN(ModernePhpTest)

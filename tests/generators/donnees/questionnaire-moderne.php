@@ -22,8 +22,8 @@ function brv_lit($nom, $liste, $question) {
 function brv_libelle($valeur, $libelles) {
 	return array_key_exists($valeur, $libelles) ? $libelles[$valeur] : htmlspecialchars($valeur);
 }
-// Le nom sous lequel un fichier joint a été envoyé, "" sans fichier, ou le code d'erreur d'un envoi
-// qui a échoué.
+// Le nom sous lequel un fichier joint a été envoyé ("" sans fichier), ou le code d'erreur
+// d'un envoi qui a échoué.
 function brv_fichier($nom, $question) {
 	global $nbErr, $formData;
 	$f = $_FILES[$nom] ?? array("name" => "", "error" => UPLOAD_ERR_NO_FILE);
