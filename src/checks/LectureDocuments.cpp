@@ -258,7 +258,9 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
             if (option) {
                 std::string texte = texteApres("</option");
                 const auto v = attribut(tag, mt, "value");
-                champs[liste].Choix.push_back({v ? DesechappeHtml(*v) : texte, std::move(texte)});
+                // An option that sends nothing, as the empty first choice of a list, is no answer.
+                if (!v || !v->empty())
+                    champs[liste].Choix.push_back({v ? DesechappeHtml(*v) : texte, std::move(texte)});
                 continue;
             }
             const auto type = attribut(mt, mt, "type");

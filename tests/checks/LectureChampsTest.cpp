@@ -89,7 +89,8 @@ TEST(ChampsQuestionnaire, EveryKindWithItsDesignationAndChoices)
 }
 
 // A modern page gives the same fields: the designation from the label or the legend, without the mark
-// of a required question; the choices from their labels; the numbers from the script; the trap field.
+// of a required question; the choices from their labels, a list's empty first choice not among them;
+// the numbers from the script; the trap field.
 TEST(ChampsQuestionnaire, ModernPageGivesTheSameFields)
 {
     TDocuments d;
@@ -116,9 +117,8 @@ TEST(ChampsQuestionnaire, ModernPageGivesTheSameFields)
         {"frequence", S::Radio, "Fréquence des visites",
          "[semaine|Chaque semaine][mois|Chaque mois][rarement|Plus rarement]", "", ""},
         {"horaire", S::Radio, "Horaire préféré", "[matin|Le matin][soir|Le soir]", "", ""},
-        {"quartier", S::Liste, "Quartier", "[|— choisir —][centre|Centre][gare|Gare]", "", ""},
-        {"ages", S::Liste, "Âge des enfants", "[|— choisir —][petits|Moins de 6 ans][grands|6 ans et plus]",
-         "", ""},
+        {"quartier", S::Liste, "Quartier", "[centre|Centre][gare|Gare]", "", ""},
+        {"ages", S::Liste, "Âge des enfants", "[petits|Moins de 6 ans][grands|6 ans et plus]", "", ""},
         {"vide3", S::Liste, "Aucune option", "", "", ""},
         {"rem", S::Zone, "Remarques", "", "", ""},
         {"photo", S::Fichier, "Une photo<br>(facultative)", "", "", ""},
