@@ -13,7 +13,8 @@ build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts
     libqt6sql6-psql)
 test=(libgtest-dev libgmock-dev libbenchmark-dev php-cli util-linux clang clang-format clang-tidy
     dpkg-dev desktop-file-utils appstream chromium chromium-driver python3-openpyxl
-    php8.2-sqlite3 php8.2-mysql php8.2-pgsql apache2 libapache2-mod-php8.2 mariadb-server postgresql)
+    php8.2-sqlite3 php8.2-mysql php8.2-pgsql apache2 libapache2-mod-php8.2 mariadb-server postgresql
+    nodejs npm default-jre-headless)
 images=(chromium-l10n)
 bench=(libbenchmark-dev php-cli php8.2-sqlite3 apache2-utils)
 
@@ -28,9 +29,22 @@ for group in "$@"; do
     esac
 done
 
+# A command that another package already gives (Node.js with its npm from another source, a Java
+# runtime of another version) stands for the Debian package: installing that one would replace it.
+command_of() {
+    case "$1" in
+        nodejs) echo node ;;
+        npm) echo npm ;;
+        default-jre-headless) echo java ;;
+    esac
+}
+
 missing=()
 for p in "${want[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' && continue
+    c=$(command_of "$p")
+    [ -n "$c" ] && command -v "$c" >/dev/null && continue
+    missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

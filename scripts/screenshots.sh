@@ -4,15 +4,16 @@
 # (formulaire.png) and the answer page of its script (reponses.png), which the end-to-end test takes
 # while it runs; the tab "Vérifier" with a trial running (verifier.png), the page "4-réponses"
 # (page-reponses.png), the tab "Résultats" (resultats.png) and the question on closing with unsaved
-# changes (fermeture.png), which window tests take. Each test writes into the folder that
-# BROVANEL_CAPTURES names.
+# changes (fermeture.png), which window tests take; the modern page of a questionnaire on a phone
+# (formulaire-mobile.png) and on a desktop (formulaire-bureau.png), which its end-to-end test takes.
+# Each test writes into the folder that BROVANEL_CAPTURES names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test images
 
 cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/check --target QuestionnaireNavigateurTest VerifierTest PageReponsesTest ResultatsTest \
-    ModificationsTest
+    ModificationsTest PageModerneTest
 
 images=$(mktemp -d)
 trap 'rm -rf "$images"' EXIT
@@ -22,7 +23,8 @@ build/check/tests/window/VerifierTest screenshotForTheReadme
 build/check/tests/window/PageReponsesTest screenshot
 build/check/tests/window/ResultatsTest screenshotForTheReadme
 build/check/tests/window/ModificationsTest screenshotOfTheQuestionOnClose
-pictures="window formulaire reponses verifier page-reponses resultats fermeture"
+build/check/tests/e2e/PageModerneTest screenshotsForTheReadme
+pictures="window formulaire reponses verifier page-reponses resultats fermeture formulaire-mobile formulaire-bureau"
 for image in $pictures; do
     [ -s "$images/$image.png" ] || { echo "the tests took no $image.png" >&2; exit 1; }
 done

@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test
+# The validators of the modern page (axe-core, Lighthouse, the Nu HTML checker), as the lock file pins
+# them; their install scripts are not run (the Nu HTML checker uses Debian's Java runtime).
+(cd tests/e2e/outils && npm ci --ignore-scripts --no-audit --no-fund)
 
 export QT_QPA_PLATFORM=offscreen
 

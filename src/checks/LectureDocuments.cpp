@@ -84,6 +84,13 @@ std::optional<std::string> variableLue(sv ligne)
                 return std::string(x);
         }
     }
+    // The modern read, "$nom= brv_lit('nom', ...".
+    if (const auto p = ligne.find(MilieuLectureForme); p != sv::npos) {
+        const auto debut = p + MilieuLectureForme.size();
+        const auto fin = ligne.find('\'', debut);
+        if (fin != sv::npos && ligne.substr(1, p - 1) == ligne.substr(debut, fin - debut))
+            return std::string(ligne.substr(1, p - 1));
+    }
     for (sv fonction : {FonctionEntier, FonctionReel}) {
         const std::string milieu = "=" + std::string(fonction) + std::string(AvantPoste);
         const auto p = ligne.find(milieu);
@@ -97,6 +104,43 @@ std::optional<std::string> variableLue(sv ligne)
             return std::string(x);
     }
     return std::nullopt;
+}
+
+// The modern read of a file, "$nomori= brv_fichier('nom', ...": the name.
+std::optional<std::string> fichierModerne(sv ligne)
+{
+    const std::string debut = "$nomori= " + std::string(FonctionFichier) + "('";
+    if (!ligne.starts_with(debut))
+        return std::nullopt;
+    const auto fin = ligne.find('\'', debut.size());
+    if (fin == sv::npos)
+        return std::nullopt;
+    return std::string(ligne.substr(debut.size(), fin - debut.size()));
+}
+
+// The designation of a modern row: the text of its label or legend, as the page holds it, up to the
+// mark of a required question.
+std::optional<sv> designationModerne(sv ligne)
+{
+    sv reste;
+    sv fin;
+    if (ligne.starts_with(std::string(DebutLigneModerne) + std::string(DebutLabelModerne))) {
+        fin = "</label>";
+        const auto p = ligne.find(R"(%;">)");
+        if (p == sv::npos)
+            return std::nullopt;
+        reste = ligne.substr(p + 4);
+    } else if (ligne.starts_with(DebutGroupeModerne)) {
+        fin = "</legend>";
+        const auto l = ligne.find(DebutLegendeModerne);
+        const auto p = l == sv::npos ? sv::npos : ligne.find(R"(%;">)", l);
+        if (p == sv::npos)
+            return std::nullopt;
+        reste = ligne.substr(p + 4);
+    } else {
+        return std::nullopt;
+    }
+    return reste.substr(0, std::min({reste.find(Etoile), reste.find(fin), reste.size()}));
 }
 
 // Every $_POST['nom'] and $_FILES['nom'] of a line, with either kind of quote.
@@ -163,7 +207,13 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
     // The designation of each item: its first label cell.
     std::map<int, std::string> designations;
     for (const TLigneDoc &l : lignes) {
-        if (designations.contains(l.Item) || !l.Texte.starts_with(DebutCelluleLibelle))
+        if (designations.contains(l.Item))
+            continue;
+        if (const auto m = designationModerne(l.Texte)) {
+            designations.emplace(l.Item, std::string(*m));
+            continue;
+        }
+        if (!l.Texte.starts_with(DebutCelluleLibelle))
             continue;
         const auto p = l.Texte.find(FinLargeurLibelle, DebutCelluleLibelle.size());
         if (p == sv::npos)
@@ -208,7 +258,9 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
             if (option) {
                 std::string texte = texteApres("</option");
                 const auto v = attribut(tag, mt, "value");
-                champs[liste].Choix.push_back({v ? DesechappeHtml(*v) : texte, std::move(texte)});
+                // An option that sends nothing, as the empty first choice of a list, is no answer.
+                if (!v || !v->empty())
+                    champs[liste].Choix.push_back({v ? DesechappeHtml(*v) : texte, std::move(texte)});
                 continue;
             }
             const auto type = attribut(mt, mt, "type");
@@ -291,6 +343,9 @@ std::vector<TNomLu> NomsLus(const TItemList &script)
             reconnus.emplace(l.Item, false);
         } else if (auto f = entre(l.Texte, DebutNomOriginel, FinNomOriginel)) {
             ajoute(l, std::string(*f), true, false);
+            reconnus.emplace(l.Item, true);
+        } else if (auto m = fichierModerne(l.Texte)) {
+            ajoute(l, *m, true, false);
             reconnus.emplace(l.Item, true);
         } else {
             std::vector<std::pair<std::string, bool>> lus;
@@ -402,11 +457,18 @@ std::vector<TAttributPage> AttributsPage(const TItemList &page)
             const auto q = v == sv::npos ? sv::npos : ligne.find('"', v + AttributValeur.size());
             if (q == sv::npos)
                 return;
-            const sv reste = ligne.substr(q + 1);
-            ajoute(valeurChoix,
-                   reste.starts_with('>') || (coche && reste.starts_with(std::string(Coche) + ">")));
+            sv reste = ligne.substr(q + 1);
+            if (coche && reste.starts_with(Coche))
+                reste.remove_prefix(Coche.size());
+            if (coche && reste.starts_with(" required>"))
+                reste.remove_prefix(9);
+            ajoute(valeurChoix, reste.starts_with('>'));
         };
-        if (ligne.starts_with(DebutCaseACocher) || ligne.starts_with(DebutBoutonRadio))
+        const bool choixModerne =
+            ligne.starts_with(DebutChoixModerne)
+            && (ligne.substr(DebutChoixModerne.size()).starts_with(R"(<input type="checkbox" )")
+                || ligne.substr(DebutChoixModerne.size()).starts_with(R"(<input type="radio" )"));
+        if (ligne.starts_with(DebutCaseACocher) || ligne.starts_with(DebutBoutonRadio) || choixModerne)
             choix(true);
         else if (ligne.starts_with(DebutOption))
             choix(false);
@@ -417,8 +479,18 @@ std::vector<TAttributPage> AttributsPage(const TItemList &page)
                 const sv texte = ligne.substr(debut, ligne.size() - debut - FinChampTexte.size());
                 ajoute(Textes::ValeurPreselectionnee, texte.find('"') == sv::npos);
             }
+        } else if (ligne.starts_with(DebutValeurModerne) && ligne.ends_with(FinValeurModerne)
+                   && ligne.find(AvantValeurTexte) != sv::npos
+                   && ligne.find(R"(<input type="submit")") == sv::npos) {
+            // A text or number input of a modern page, its value last.
+            const auto debut = ligne.find(AvantValeurTexte) + AvantValeurTexte.size();
+            const auto fin = ligne.size() - FinValeurModerne.size() - 2;  // before ">
+            if (fin >= debut && ligne.substr(fin, 2) == "\">")
+                ajoute(Textes::ValeurPreselectionnee, ligne.substr(debut, fin - debut).find('"') == sv::npos);
         } else if (auto b = entre(ligne, DebutBoutonEnvoi, FinBoutonEnvoi))
             ajoute(Textes::TexteBouton, b->find('"') == sv::npos);
+        else if (auto m = entre(ligne, DebutBoutonEnvoiModerne, FinBoutonEnvoiModerne))
+            ajoute(Textes::TexteBouton, m->find('"') == sv::npos);
     }
     return attributs;
 }

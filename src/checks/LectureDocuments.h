@@ -35,7 +35,7 @@ struct TValeurLigne {
 // A choice of a radio group, a check-box group or a select list, as the browser reads the page: the
 // value it sends (character references decoded: the page's "&quot;" is sent as ") and the text the
 // respondent reads beside it (TexteHtml: tags out, references decoded). An option without a value
-// sends its text.
+// sends its text; one whose value is empty (the empty first choice of a list) is no choice.
 struct TChoixLu {
     std::string Valeur;
     std::string Designation;

@@ -89,6 +89,20 @@ std::string BornePasNombre(bool inferieure, std::string_view borne, bool reel, s
     return s;
 }
 
+std::string LangueInvalide(std::string_view langue)
+{
+    return "Insérer > 1-html > la langue " + cite(langue)
+           + " n'est pas un code de langue. Entrer par exemple fr, de, it, en ou fr-CH.";
+}
+
+std::string PreselectionPasNombre(std::string_view valeur, bool reel)
+{
+    return "Insérer > 3-text > la valeur présélectionnée " + cite(valeur) + " n'est pas un nombre "
+           + (reel ? "réel" : "entier")
+           + ": le navigateur ne la montrerait pas. Entrer un nombre, avec un point décimal, ou laisser le "
+             "champ vide.";
+}
+
 std::string BornesInversees(std::string_view gauche, std::string_view droite)
 {
     return "Insérer > 3-text > la borne inférieure " + cite(gauche)

@@ -36,6 +36,13 @@ std::string NomEnDouble(std::string_view page, std::string_view nom);
 std::string BornePasNombre(bool inferieure, std::string_view borne, bool reel, std::string_view corrigee);
 std::string BornesInversees(std::string_view gauche, std::string_view droite);
 
+// "1-html" refuses, for a modern page, a language that is no language tag.
+std::string LangueInvalide(std::string_view langue);
+
+// "3-text" refuses, on a modern page, a preset value of a number field that is no number: the browser
+// would not show it.
+std::string PreselectionPasNombre(std::string_view valeur, bool reel);
+
 // "4-réponses" refuses what the storing item could not work with: a data folder, a table name, an
 // extension (empty: none given) or a size of uploaded files; a page without a field to store; a field
 // whose column (a file field has three) would clash with another (autreChamp empty: "id" or "recu") or

@@ -2,7 +2,9 @@
 // and rows fields: pure functions from the values read on a page to the items to insert.
 #pragma once
 
+#include "generators/ChampModerne.h"
 #include "generators/ChampNumerique.h"
+#include "generators/LectureForme.h"
 #include "generators/PageCheckbox.h"
 #include "generators/PageForm.h"
 #include "generators/PageHtml.h"
@@ -12,3 +14,5 @@
 #include "generators/PageText.h"
 #include "generators/PageTextarea.h"
 #include "generators/PageUpload.h"
+#include "generators/PiegeModerne.h"
+#include "generators/SortePage.h"

@@ -11,3 +11,16 @@ std::string ListeValeurs(const std::vector<TChoix> &grille)
             liste += Gabarit::Ligne(R"(  ")", EchappeCommentaire(c.Valeur), R"(")");
     return liste;
 }
+
+std::string TableauLibelles(const std::vector<TChoix> &grille)
+{
+    std::string s = "array(";
+    bool premier = true;
+    for (const TChoix &c : grille)
+        if (Utilisee(c)) {
+            s += Gabarit::Ligne(premier ? "" : ", ", "\"", EchappeChainePhp(c.Valeur), R"(" => ")",
+                                EchappeChainePhp(c.Designation), "\"");
+            premier = false;
+        }
+    return s + ")";
+}

@@ -2,6 +2,8 @@
 // header, in three columns.
 #pragma once
 
+#include "generators/SortePage.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,11 @@ struct TValeursChoix {
     std::string Designation;     // EdCheckbox1, EdRadio1 or EdSelect1
     std::string Nom;             // EdCheckbox2, EdRadio2 or EdSelect2: variable name
     std::vector<TChoix> Grille;  // rows 1 to 24 of the grid, in order (the header row left out)
+    bool Obligatoire = false;    // CBObligatoireCheckbox, CBObligatoireRadio or CBObligatoireSelect
+    // "3-select": the list starts with an empty choice, so that nothing is chosen until the respondent
+    // chooses. A required list always starts with it: without it the browser sends the first choice.
+    bool ChoixVide = false;
+    TSortePage Page = TSortePage::Classique;
 };
 
 namespace Gabarit {
@@ -27,6 +34,8 @@ inline constexpr std::string_view DebutBoutonRadio = R"(<input type="radio" name
 inline constexpr std::string_view DebutOption = "  <option ";
 inline constexpr std::string_view AttributValeur = R"(value=")";
 inline constexpr std::string_view Coche = " checked";
+// The empty first choice of a list.
+inline constexpr std::string_view OptionVide = R"(  <option value="">— choisir —</option>)";
 
 }  // namespace Gabarit
 
@@ -40,6 +49,10 @@ inline bool Preselectionnee(const TChoix &c)
 {
     return !c.Preselection.empty();
 }
+
+// The PHP array of the labels of the used rows, by their values, for the answer page of a modern page:
+// array("r" => "Rouge", "v" => "Vert"); the labels as typed, mark-up included, as the page shows them.
+std::string TableauLibelles(const std::vector<TChoix> &grille);
 
 // The values of the used rows for the comment of the script item, each as two blanks and the value in
 // double quotes, with nothing between them; a "*/" inside a value is written "* /".

@@ -50,4 +50,24 @@ std::string FermetureValeur(std::string_view valeurEchappee)
     return Ligne(EntreCellules, R"(".)", valeurEchappee, R"(."</td></tr>";)");
 }
 
+std::string LigneObligatoire(std::string_view largeur, std::string_view designation)
+{
+    return Ligne(OuvertureLigneDonnees(largeur, designation), EntreCellules,
+                 "<b>ERREUR:</b> pas de réponse à la question « ", EchappeChainePhp(designation),
+                 R"( », qui est obligatoire.</td></tr>";)");
+}
+
+std::vector<std::string> SaufSansReponse(bool obligatoire, std::string_view vide, std::string_view largeur,
+                                         std::string_view designation, std::vector<std::string> lignes)
+{
+    if (!obligatoire)
+        return lignes;
+    std::vector<std::string> l{Ligne("if (", vide, ") {"), Ligne(Tab, "$nbErr++;"),
+                               Ligne(Tab, LigneObligatoire(largeur, designation)), "} else {"};
+    for (std::string &x : lignes)
+        l.push_back(Ligne(Tab, x));
+    l.emplace_back("}");
+    return l;
+}
+
 }  // namespace Gabarit

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Read from page "2-form" at each press of a field button.
 struct TLargeurs {
@@ -55,5 +56,15 @@ std::string OuvertureLigneDonnees(std::string_view largeur, std::string_view des
 
 // Ends an answer row with the answer, already escaped.
 std::string FermetureValeur(std::string_view valeurEchappee);
+
+// The line that adds the error row of a required question left without answer: the designation in its
+// cell and in the sentence.
+std::string LigneObligatoire(std::string_view largeur, std::string_view designation);
+
+// The lines of a field's answer, behind the refusal of an empty answer when the question is required:
+// "if (" vide ") {", the count and the error row, "} else {", the lines one tab in, "}". Not required:
+// the lines as they are.
+std::vector<std::string> SaufSansReponse(bool obligatoire, std::string_view vide, std::string_view largeur,
+                                         std::string_view designation, std::vector<std::string> lignes);
 
 }  // namespace Gabarit

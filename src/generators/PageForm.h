@@ -3,6 +3,7 @@
 #pragma once
 
 #include "generators/Resultats.h"
+#include "generators/SortePage.h"
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ struct TValeursForm {
     std::string LargeurTableau;   // EdForm2, as typed
     std::string PremiereColonne;  // EdForm3, as typed
     std::string TexteBouton;      // EdForm4: caption of the submit button
+    TSortePage Page = TSortePage::Classique;
 };
 
 namespace Gabarit {
@@ -24,8 +26,14 @@ inline constexpr std::string_view DebutActionScript = R"(// ------ URL du script
 inline constexpr std::string_view FinActionScript = R"(")";
 inline constexpr std::string_view DebutBoutonEnvoi = R"(<td><input type="submit" value=")";
 inline constexpr std::string_view FinBoutonEnvoi = R"("></td></tr></table></form>)";
+// The submit button of a modern page.
+inline constexpr std::string_view DebutBoutonEnvoiModerne =
+    R"(<div class="brv-valeur"><input type="submit" value=")";
+inline constexpr std::string_view FinBoutonEnvoiModerne = R"("></div></div>)";
 
 }  // namespace Gabarit
 
-// Refuses an empty action URL (a URL of blanks is not empty). The widths are written as typed.
+// Refuses an empty action URL (a URL of blanks is not empty). The widths are written as typed on a
+// classic page, as their numbers on a modern one. A modern form opens with the note that explains the
+// mark of required questions, which its style sheet shows only when the form holds one.
 TItemsBloc GenereForm(const TValeursForm &v);

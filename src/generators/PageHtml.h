@@ -3,14 +3,17 @@
 #pragma once
 
 #include "generators/Resultats.h"
+#include "generators/SortePage.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct TValeursHtml {
-    std::string Titre;               // EdHtml1
-    std::vector<std::string> Intro;  // the lines of MemoFormIntro, first to last
+    std::string Titre;                        // EdHtml1
+    std::vector<std::string> Intro;           // the lines of MemoFormIntro, first to last
+    TSortePage Page = TSortePage::Classique;  // RBPageClassique, RBPageModerne
+    std::string Langue = "fr";                // EdLangue: the language of a modern page
 };
 
 // The body tag of the page, and the same tag inside a PHP string.
@@ -31,6 +34,7 @@ inline constexpr std::string_view FinAnticipee = "if ($nbErr>=1){";
 
 }  // namespace Gabarit
 
-// Never refuses. The introduction lines are joined with nothing between them: the author formats the
-// introduction with tags, and a line break of the memo does not reach the page.
+// Refuses only, for a modern page, a language that LangueValide refuses. The introduction lines are
+// joined with nothing between them: the author formats the introduction with tags, and a line break of
+// the memo does not reach the page.
 TItemsBloc GenereHtml(const TValeursHtml &v);

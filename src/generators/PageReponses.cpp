@@ -5,6 +5,7 @@
 #include "common/Minuscules.h"
 #include "generators/Echappements.h"
 #include "generators/Gabarit.h"
+#include "generators/PiegeModerne.h"
 
 #include <algorithm>
 #include <array>
@@ -267,6 +268,8 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
         Ligne(R"(<td><input type="text" name=")", NomPiege,
               R"(" autocomplete="off" tabindex="-1" value=""></td></tr>)"),
     });
+    if (v.Page == TSortePage::Moderne)
+        r.HTML = PiegeModerne();
 
     std::vector<std::string> l{
         std::string(TitreEnregistrement),

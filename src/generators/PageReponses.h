@@ -14,6 +14,7 @@
 #include "common/Dialecte.h"
 #include "generators/Resultats.h"
 #include "generators/SorteChamp.h"
+#include "generators/SortePage.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,7 @@ struct TValeursReponses {
     std::string Table;       // EdReponsesTable
     std::string Extensions;  // EdReponsesExtensions: the extensions an uploaded file may have
     std::string TailleMax;   // EdReponsesTailleMax: the largest uploaded file, in Mo (2^20 bytes)
+    TSortePage Page = TSortePage::Classique;  // the kind of the page the trap field goes into
 };
 
 // The connection settings of MariaDB and PostgreSQL, written into the data folder.

@@ -5,7 +5,9 @@
 
 #include "generators/LignesChamp.h"
 #include "generators/Resultats.h"
+#include "generators/SortePage.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,14 @@ struct TValeursText {
     std::string ReelBorneGauche;       // the bounds of the real type
     std::string ReelBorneDroite;
     bool DeclarerReelEntre = false;  // CBDeclarerReelEntre
+    // CBObligatoireText; nothing: the default of the type, required for a number (whose range check
+    // refuses an empty answer) and not for a text.
+    std::optional<bool> Obligatoire;
+    TSortePage Page = TSortePage::Classique;
 };
+
+// Whether the question is required: as asked, or the default of its type.
+bool ObligatoireText(const TValeursText &v);
 
 namespace Gabarit {
 
@@ -45,7 +54,13 @@ inline constexpr std::string_view FinBornes = R"(");)";
 }  // namespace Gabarit
 
 // Refuses the names RefusNom refuses (nomsPris are the names of the fields already in the page), and
-// for a number the bounds that its range check would ignore or that no answer fits. Only the bounds and
-// the declaration box of the chosen type are read.
+// for a number the bounds that its range check would ignore or that no answer fits, and on a modern
+// page a preset value that is no number. Only the bounds and the declaration box of the chosen type are
+// read.
+//
+// A required question refuses an empty answer with an error row; a number that is not required takes
+// an empty answer as no answer (stored empty, NULL) and still checks a filled one. On a modern page a
+// number is a number input with the bounds as its min and max, and the script reads every answer with
+// its shape (LectureForme.h).
 TItemsChamp GenereText(const TValeursText &v, const TLargeurs &l,
                        const std::vector<std::string> &nomsPris = {});

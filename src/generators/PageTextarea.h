@@ -3,6 +3,7 @@
 
 #include "generators/LignesChamp.h"
 #include "generators/Resultats.h"
+#include "generators/SortePage.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ struct TValeursTextarea {
     std::string Lignes;                // EdTextarea2: number of rows, written as typed
     std::string Nom;                   // EdTextarea3: variable name
     std::vector<std::string> Contenu;  // the lines of MemoTextarea, first to last
+    bool Obligatoire = false;          // CBObligatoireTextarea
+    TSortePage Page = TSortePage::Classique;
 };
 
 // Refuses the names RefusNom refuses; nomsPris are the names of the fields already in the page. The

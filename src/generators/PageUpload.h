@@ -5,14 +5,17 @@
 
 #include "generators/LignesChamp.h"
 #include "generators/Resultats.h"
+#include "generators/SortePage.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct TValeursUpload {
-    std::string Designation;  // EdUpload1
-    std::string Nom;          // EdUpload2: variable name
+    std::string Designation;   // EdUpload1
+    std::string Nom;           // EdUpload2: variable name
+    bool Obligatoire = false;  // CBObligatoireUpload: a file must be sent
+    TSortePage Page = TSortePage::Classique;
 };
 
 namespace Gabarit {

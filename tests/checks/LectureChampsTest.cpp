@@ -88,6 +88,56 @@ TEST(ChampsQuestionnaire, EveryKindWithItsDesignationAndChoices)
     EXPECT_EQ(ChampsEnvoyes(d.ItemHTML())[1].Sorte, S::Texte);
 }
 
+// A modern page gives the same fields: the designation from the label or the legend, without the mark
+// of a required question; the choices from their labels, a list's empty first choice not among them;
+// the numbers from the script; the trap field.
+TEST(ChampsQuestionnaire, ModernPageGivesTheSameFields)
+{
+    TDocuments d;
+    QuestionnaireModerne(d);
+    TValeursReponses reponses{TBaseReponses::SQLite, "reponses", "reponses", "pdf", "1"};
+    reponses.Page = TSortePage::Moderne;
+    d << GenereReponses(reponses, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+    const std::vector<TChampEnvoye> champs = ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP());
+    const struct {
+        const char *nom;
+        S sorte;
+        const char *designation;
+        std::string choix;
+        const char *gauche, *droite;
+    } attendus[] = {
+        {"nom", S::Texte, "Nom<br><small>et prénom</small>", "", "", ""},
+        {"courriel", S::Texte, "Courriel", "", "", ""},
+        {"age", S::Entier, "Âge", "", "18", "120"},
+        {"enfants", S::Entier, "Enfants", "", "0", ""},
+        {"note", S::Reel, "Note de 0 à 10", "", "0", "10"},
+        {"poids", S::Reel, "Poids (kg)", "", "", "300.5"},
+        {"sections", S::Cases, "Sections visitées", "[romans|Romans][bd|Bandes dessinées][presse|Presse]", "",
+         ""},
+        {"frequence", S::Radio, "Fréquence des visites",
+         "[semaine|Chaque semaine][mois|Chaque mois][rarement|Plus rarement]", "", ""},
+        {"horaire", S::Radio, "Horaire préféré", "[matin|Le matin][soir|Le soir]", "", ""},
+        {"quartier", S::Liste, "Quartier", "[centre|Centre][gare|Gare]", "", ""},
+        {"ages", S::Liste, "Âge des enfants", "[petits|Moins de 6 ans][grands|6 ans et plus]", "", ""},
+        {"vide3", S::Liste, "Aucune option", "", "", ""},
+        {"rem", S::Zone, "Remarques", "", "", ""},
+        {"photo", S::Fichier, "Une photo<br>(facultative)", "", "", ""},
+        {"brv_site", S::Piege, "", "", "", ""},
+    };
+    ASSERT_EQ(champs.size(), std::size(attendus));
+    for (size_t i = 0; i < champs.size(); ++i) {
+        const auto &a = attendus[i];
+        const TChampEnvoye &c = champs[i];
+        SCOPED_TRACE(a.nom);
+        EXPECT_EQ(c.Nom, a.nom);
+        EXPECT_EQ(c.Sorte, a.sorte);
+        EXPECT_EQ(c.Designation, a.designation);
+        EXPECT_EQ(choix(c), a.choix);
+        EXPECT_EQ(c.BorneGauche, a.gauche);
+        EXPECT_EQ(c.BorneDroite, a.droite);
+    }
+}
+
 // What the page writes escaped comes back as the browser sends it and shows it; fields written by hand,
 // with other types and another layout, are still found.
 TEST(ChampsQuestionnaire, ValuesComeBackAsSentAndHandWrittenFieldsAreRead)

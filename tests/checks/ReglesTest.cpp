@@ -69,20 +69,45 @@ TEST(Verifie, CleanQuestionnaireGivesNoFinding)
             {{D::ScriptPHP, 9, "$_POST['vide1']"}, {D::ScriptPHP, 11, "$_POST['vide2']"}});
 }
 
+// The modern questionnaire, with its storing item, as the insert pages write it.
+TEST(Verifie, CleanModernQuestionnaireGivesNoFinding)
+{
+    TDocuments d;
+    QuestionnaireModerne(d);
+    TValeursReponses reponses{TBaseReponses::SQLite, "reponses", "reponses", "txt", "1"};
+    reponses.Page = TSortePage::Moderne;
+    d << GenereReponses(reponses, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+    // Only the group of boxes without a choice: it sends nothing for the script to read.
+    verifie(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {"", "reponses.php"}),
+            {{D::ScriptPHP, 10, "vide1"}});
+}
+
 // What the insert pages write for quotes, backslashes, dollar signs, "*/" and "?>" is no fault.
 TEST(Verifie, TheEscapesOfTheInsertPagesAreNoFinding)
 {
     const std::string t = R"(« "x" » C:\temp\ $nom {$a} */ ?> <br> é\)";
-    TValeursText texte = Chaine(t, "nom");
-    texte.Preselection = t;
-    TDocuments d;
-    d << GenereHtml({t, {t}}) << GenereForm({"script.php?a=\"1\"&b=?>", "800", "60", t})
-      << GenereText(texte, Largeurs)
-      << GenereText(Nombre(t, "age", TTypeDonnee::Entier, " 18 ", "+120", true), Largeurs)
-      << GenereCheckbox({t, "coul", {{t, t, "x"}, {t, "*/", ""}}}, "60")
-      << GenereRadio({t, "civ", {{t, t, ""}}}, "60") << GenereSelect({t, "pays", {{t, t, "x"}}}, "60")
-      << GenereTextarea({t, "5", "rem", {t}}, Largeurs) << GenereUpload({t, "photo"}, Largeurs);
-    EXPECT_EQ(decrit(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {"", "script.php"})), "");
+    for (TSortePage page : {TSortePage::Classique, TSortePage::Moderne}) {
+        SCOPED_TRACE(page == TSortePage::Moderne ? "modern page" : "classic page");
+        const bool obligatoire = page == TSortePage::Moderne;
+        TValeursHtml html{t, {t}};
+        html.Page = page;
+        TValeursForm form{"script.php?a=\"1\"&b=?>", "800", "60", t};
+        form.Page = page;
+        TValeursText texte = Chaine(t, "nom");
+        texte.Preselection = t;
+        texte.Page = page;
+        TValeursText age = Nombre(t, "age", TTypeDonnee::Entier, " 18 ", "+120", true);
+        age.Page = page;
+        TValeursChoix cases{t, "coul", {{t, t, "x"}, {t, "*/", ""}}, obligatoire, false, page};
+        TValeursChoix radio{t, "civ", {{t, t, ""}}, obligatoire, false, page};
+        TValeursChoix liste{t, "pays", {{t, t, "x"}}, obligatoire, true, page};
+        TDocuments d;
+        d << GenereHtml(html) << GenereForm(form) << GenereText(texte, Largeurs) << GenereText(age, Largeurs)
+          << GenereCheckbox(cases, "60") << GenereRadio(radio, "60") << GenereSelect(liste, "60")
+          << GenereTextarea({t, "5", "rem", {t}, obligatoire, page}, Largeurs)
+          << GenereUpload({t, "photo", obligatoire, page}, Largeurs);
+        EXPECT_EQ(decrit(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {"", "script.php"})), "");
+    }
 }
 
 TEST(RegleLint, PhpMissingOrSilentIsOneFindingOnTheWholeScript)

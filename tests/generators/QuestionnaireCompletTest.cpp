@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -34,16 +35,37 @@ std::string Ecart(const std::string &attendu, const std::string &obtenu)
     return s.str();
 }
 
+void Compare(const TDocuments &d, const std::string &nom)
+{
+    for (auto [document, extension] :
+         {std::pair{TDocument::PageHTML, ".html"}, std::pair{TDocument::ScriptPHP, ".php"}}) {
+        const std::string fichier = nom + extension;
+        const std::string obtenu = ContenuDocument(d.Liste(document));
+        // BROVANEL_COPIES names a folder to write the bytes into, to store them once they are checked.
+        if (const char *copies = std::getenv("BROVANEL_COPIES"))
+            std::ofstream(std::string(copies) + "/" + fichier, std::ios::binary) << obtenu;
+        const std::string attendu = Lis(fichier);
+        EXPECT_TRUE(obtenu == attendu) << fichier << ": " << Ecart(attendu, obtenu);
+    }
+}
+
 TEST(QuestionnaireComplet, SavedBytesAreThoseOfTheStoredCopy)
 {
     TDocuments d;
     QuestionnaireComplet(d);
-    for (auto [document, nom] : {std::pair{TDocument::PageHTML, "questionnaire-propre.html"},
-                                 std::pair{TDocument::ScriptPHP, "questionnaire-propre.php"}}) {
-        const std::string attendu = Lis(nom);
-        const std::string obtenu = ContenuDocument(d.Liste(document));
-        EXPECT_TRUE(obtenu == attendu) << nom << ": " << Ecart(attendu, obtenu);
-    }
+    Compare(d, "questionnaire-propre");
+}
+
+// Every template of a modern page, required and optional questions, with the storing item's trap.
+TEST(QuestionnaireComplet, ModernPageSavedBytesAreThoseOfTheStoredCopy)
+{
+    TDocuments d;
+    QuestionnaireModerne(d);
+    TValeursReponses reponses{TBaseReponses::SQLite, "reponses", "reponses", "txt", "1"};
+    reponses.Page = TSortePage::Moderne;
+    const TItemsChamp enregistrement = GenereReponses(reponses, {{"nom", TSorteChamp::Texte}});
+    d.InsereItemHTML(enregistrement.HTML);
+    Compare(d, "questionnaire-moderne");
 }
 
 }  // namespace

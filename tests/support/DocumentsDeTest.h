@@ -5,6 +5,7 @@
 #include "generators/Generateurs.h"
 #include "items/Documents.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -132,4 +133,63 @@ inline void QuestionnaireComplet(TDocuments &d)
       << GenereSelect({"Aucune option", "vide3", {}}, "60")
       << GenereTextarea({"Remarques", "5", "rem", {"Votre avis ", "ici"}}, l)
       << GenereUpload({"Photo<br>(facultative)", "photo"}, l);
+}
+
+// The same field on a modern page, required or not.
+template <typename Valeurs>
+Valeurs Moderne(Valeurs v, std::optional<bool> obligatoire = std::nullopt)
+{
+    v.Page = TSortePage::Moderne;
+    if (obligatoire)
+        v.Obligatoire = *obligatoire;
+    return v;
+}
+
+// Every template of the insert pages on a modern page, typed with clean values: the page in French
+// with an introduction, the form, text fields required and not, numbers required (by default) and not,
+// with and without the declaration of their function and with open sides, a required group of boxes and
+// one without a choice, a group of buttons required and one not, lists with their empty first choice,
+// required (which has it always) and not, and without an option, a required text area and an upload.
+// Without grillesVides, the group and the list without a choice are left out, as an author would.
+inline void QuestionnaireModerne(TDocuments &d, bool grillesVides = true)
+{
+    const TLargeurs l{"60", 800, 60};
+    TValeursHtml html{"Enquête sur la bibliothèque", {"Merci de <b>répondre</b>", " avant lundi."}};
+    html.Page = TSortePage::Moderne;
+    TValeursForm form{"reponses.php", "800", "60", "Envoyer"};
+    form.Page = TSortePage::Moderne;
+    TValeursText nom = Chaine("Nom<br><small>et prénom</small>", "nom");
+    nom.Preselection = "Jean Dupont";
+    TValeursText age = Nombre("Âge", "age", TTypeDonnee::Entier, "18", "120", true);
+    age.Preselection = "+30";
+    const std::vector<TChoix> sections{
+        {"Romans", "romans", ""}, {"Bandes dessinées", "bd", "x"}, {"Presse", "presse", ""}};
+    const std::vector<TChoix> frequences{
+        {"Chaque semaine", "semaine", ""}, {"Chaque mois", "mois", ""}, {"Plus rarement", "rarement", ""}};
+    TValeursChoix quartier{"Quartier", "quartier", {{"Centre", "centre", ""}, {"Gare", "gare", ""}}};
+    quartier.ChoixVide = true;
+    d << GenereHtml(html) << GenereForm(form) << GenereText(Moderne(nom, true), l)
+      << GenereText(Moderne(Chaine("Courriel", "courriel"), false), l) << GenereText(Moderne(age), l)
+      << GenereText(Moderne(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), false), l)
+      << GenereText(Moderne(Nombre("Note de 0 à 10", "note", TTypeDonnee::Reel, "0", "10", true), false), l)
+      << GenereText(Moderne(Nombre("Poids (kg)", "poids", TTypeDonnee::Reel, "", "300.5", false)), l)
+      << GenereCheckbox(Moderne(TValeursChoix{"Sections visitées", "sections", sections}, true), "60");
+    if (grillesVides)
+        d << GenereCheckbox(Moderne(TValeursChoix{"Aucun choix", "vide1", {}}), "60");
+    d << GenereRadio(Moderne(TValeursChoix{"Fréquence des visites", "frequence", frequences}, true), "60")
+      << GenereRadio(Moderne(TValeursChoix{"Horaire préféré",
+                                           "horaire",
+                                           {{"Le matin", "matin", "x"}, {"Le soir", "soir", ""}}}),
+                     "60")
+      << GenereSelect(Moderne(quartier), "60")
+      << GenereSelect(
+             Moderne(TValeursChoix{"Âge des enfants",
+                                   "ages",
+                                   {{"Moins de 6 ans", "petits", ""}, {"6 ans et plus", "grands", ""}}},
+                     true),
+             "60");
+    if (grillesVides)
+        d << GenereSelect(Moderne(TValeursChoix{"Aucune option", "vide3", {}}), "60");
+    d << GenereTextarea(Moderne(TValeursTextarea{"Remarques", "5", "rem", {"Votre avis ", "ici"}}, true), l)
+      << GenereUpload(Moderne(TValeursUpload{"Une photo<br>(facultative)", "photo"}), l);
 }
