@@ -48,6 +48,7 @@ class TVueDocument;
 class TFileNameEdit;
 class TLabeledEdit;
 class TServeurEssai;
+class TLintPhp;
 class TOngletResultats;
 class TPageReponses;
 class TRecuperation;
@@ -287,10 +288,19 @@ public slots:
     void SGConstatsDblClick(int ligne);
     void ButtonEssayerClick();
     void ButtonArreterServeurClick();
+    void ServeurEssaiPret();
+    void ServeurEssaiEchec(const QString &raison);
     void ServeurEssaiArreteSeul();
 
     // Ctrl+S: "Enregistrer", or "Enregistrer sous" while "Enregistrer" is disabled.
     void ActionEnregistrerExecute();
+
+signals:
+    // The findings of a press of "Vérifier les documents" or "Essayer dans le navigateur" are in the
+    // tab; a press of "Essayer dans le navigateur" has come to its end: the page served and the browser
+    // asked to open it, or the reason why not shown.
+    void ConstatsMontres();
+    void EssaiTermine();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -384,7 +394,16 @@ private:
     // Redraws the documents whose bars or items a change moved, the page first.
     void AfficheBarres(TBarres b);
 
-    // The findings on the documents as they stand, php -l included when php is installed.
-    std::vector<TConstat> ConstatsDocuments(const QString &php);
+    // The findings on the documents as they stand, php -l included when php is installed (through
+    // `lint`): `suite` gets them, later, with the copy of the documents they were found on.
+    struct TDocumentsVerifies;
+    void
+    ConstatsDocuments(TLintPhp *lint, const QString &php,
+                      std::function<void(std::shared_ptr<TDocumentsVerifies>, std::vector<TConstat>)> suite);
     void AfficheConstats(const std::vector<TConstat> &constats);
+    // The php -l of each button, and the documents of the last press of "Essayer dans le navigateur"
+    // while they wait for the server.
+    TLintPhp *lintVerifier_;
+    TLintPhp *lintEssai_;
+    std::shared_ptr<TDocumentsVerifies> essaiEnAttente_;
 };
