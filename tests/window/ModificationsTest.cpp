@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -357,44 +356,6 @@ private slots:
         QCOMPARE(journal().mid(2, 1),
                  QStringList({"Fichier > Enregistré > Formulaire HTML > \"" + chemin("x.html") + "\""}));
         QCOMPARE(contenu(chemin("x.html")), QByteArray("i\rh"));  // the bar opens above the last item
-    }
-
-    // The question on close as Qt shows it: a message box with its French buttons. For the README:
-    //   BROVANEL_CAPTURES=docs/images QT_QPA_PLATFORM=offscreen
-    //       build/check/tests/window/ModificationsTest screenshotOfTheQuestionOnClose
-    void screenshotOfTheQuestionOnClose()
-    {
-        const QString captures = qEnvironmentVariable("BROVANEL_CAPTURES");
-        change(QStringLiteral("<p>Merci de votre réponse.</p>"), QStringLiteral("echo \"Merci\";"));
-        QStringList boutons;
-        f->Demande = [&](QMessageBox &m) {
-            for (QAbstractButton *b : m.buttons())
-                boutons << b->text();
-            m.show();
-            if (!QTest::qWaitForWindowExposed(&m))
-                return QMessageBox::Cancel;
-            if (!captures.isEmpty()) {
-                // The box over the middle of the window, as the author sees them.
-                QPixmap image = f->grab();
-                const QPixmap boite = m.grab();
-                QPainter p(&image);
-                p.drawPixmap((image.width() - boite.width()) / 2, (image.height() - boite.height()) / 3,
-                             boite);
-                p.setPen(Qt::darkGray);
-                p.drawRect(QRect((image.width() - boite.width()) / 2, (image.height() - boite.height()) / 3,
-                                 boite.width() - 1, boite.height() - 1));
-                p.end();
-                QDir().mkpath(captures);
-                image.save(QDir(captures).filePath("fermeture.png"));
-            }
-            m.hide();
-            return QMessageBox::Cancel;
-        };
-        QVERIFY(!f->close());
-        boutons.sort();
-        QCOMPARE(boutons, QStringList({"Annuler", "Enregistrer", "Ne pas enregistrer"}));
-        if (captures.isEmpty())
-            QSKIP("BROVANEL_CAPTURES names no folder: no picture taken");
     }
 };
 

@@ -7,7 +7,6 @@
 #include "checks/LectureDocuments.h"
 #include "window/Utf8.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -173,17 +172,6 @@ private slots:
         tape(f, "EdReponsesHote", "h;x");
         clique(f, "ButtonEcrireConnexion");
         QVERIFY(derniereLigne().contains("l'hôte « h;x » ne convient pas"));
-    }
-
-    // The page as it looks, when BROVANEL_CAPTURES names a folder.
-    void screenshot()
-    {
-        const QString dossier = qEnvironmentVariable("BROVANEL_CAPTURES");
-        if (dossier.isEmpty())
-            QSKIP("BROVANEL_CAPTURES names no folder");
-        QTest::mouseClick(controle<QRadioButton>(f, "RBMariaDB"), Qt::LeftButton, {}, QPoint(8, 12));
-        QVERIFY(QDir().mkpath(dossier));
-        QVERIFY(f->grab().save(QDir(dossier).filePath("page-reponses.png")));
     }
 };
 
