@@ -12,6 +12,7 @@
 #include "items/Document.h"
 #include "items/ItemList.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,8 @@ struct TDocumentRecupere {
 };
 
 struct TEtatRecuperation {
-    TDocumentRecupere Documents[2];  // the page's, the script's
-    bool Enregistrer = false;        // whether "Enregistrer" was offered
+    std::array<TDocumentRecupere, 2> Documents;  // the page's, the script's
+    bool Enregistrer = false;                    // whether "Enregistrer" was offered
     // What was typed for "Enregistrer sous": the folder, the names of the page and of the script.
     std::string Dossier;
     std::string NomHTML;

@@ -11,6 +11,7 @@
 
 #include "items/Document.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,10 +27,10 @@ struct TFichierConnu {
 
 // What an opening changes besides the documents, and what undoing it puts back.
 struct TEtatFichiers {
-    TFichierConnu Fichiers[2];  // the page's, the script's
+    std::array<TFichierConnu, 2> Fichiers;  // the page's, the script's
     // Whether the last opening of each document read its file in part only, or not at all: "Enregistrer"
     // then leaves that file alone, whatever the other document's opening does to the button.
-    bool LuEnPartie[2] = {false, false};
+    std::array<bool, 2> LuEnPartie = {false, false};
     // Whether "Enregistrer" is offered: after a clean reading of the last file opened.
     bool Enregistrer = false;
     bool operator==(const TEtatFichiers &) const = default;

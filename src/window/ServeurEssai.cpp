@@ -71,8 +71,11 @@ public:
             return;
         }
         connect(php_, &QProcess::finished, this, &QObject::deleteLater);
+        auto *delai = new QTimer(this);
+        delai->setSingleShot(true);
+        connect(delai, &QTimer::timeout, php_, &QProcess::kill);
         php_->terminate();
-        QTimer::singleShot(TServeurEssai::DelaiArret, this, [this] { php_->kill(); });
+        delai->start(TServeurEssai::DelaiArret);
     }
 
     ~Arret() override
