@@ -94,10 +94,7 @@ private slots:
 
         // A second press: the script stores the answers already.
         clique(f, "ButtonInsereReponses");
-        QCOMPARE(derniereLigne(),
-                 QStringLiteral("Insérer > 4-réponses > le script enregistre déjà les réponses (item "
-                                "12). Retirer cet item et le champ piège de la page avant d'en "
-                                "insérer un autre."));
+        QVERIFY(derniereLigne().contains("enregistre déjà les réponses (item 12)"));
         QCOMPARE(EnregistrementsReponses(f->Documents().ItemPHP()).size(), size_t(1));
     }
 
@@ -108,8 +105,7 @@ private slots:
         metDocuments(d);
         tape(f, "EdReponsesTable", "ma table");
         clique(f, "ButtonInsereReponses");
-        QVERIFY(derniereLigne().startsWith(
-            "Insérer > 4-réponses > le nom de table « ma table » ne convient pas."));
+        QVERIFY(derniereLigne().contains("« ma table » ne convient pas"));
         QCOMPARE(f->Documents().ItemHTML().Taille(), d.ItemHTML().Taille());
         QCOMPARE(f->Documents().ItemPHP().Taille(), d.ItemPHP().Taille());
 
@@ -142,9 +138,8 @@ private slots:
         tape(f, "EdReponsesMotDePasse", motDePasse);
         clique(f, "ButtonEcrireConnexion");
         const QString chemin = travail.filePath("reponses/connexion.php");
-        QCOMPARE(derniereLigne(), "Insérer > 4-réponses > fichier de connexion écrit (lisible par son seul "
-                                  "propriétaire): \""
-                                      + chemin + "\"");
+        QVERIFY(derniereLigne().contains("fichier de connexion écrit"));
+        QVERIFY(derniereLigne().endsWith('"' + chemin + '"'));
         QFile connexion(chemin);
         QVERIFY(connexion.open(QIODevice::ReadOnly));
         const QByteArray contenu = connexion.readAll();

@@ -11,6 +11,7 @@
 #include "files/ContenuDocument.h"
 #include "items/Documents.h"
 #include "items/VueIncrementale.h"
+#include "window/Libelles.h"
 #include "window/LintPhp.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
@@ -267,12 +268,12 @@ private slots:
         // The page: the field added by hand that the script never reads; the script: the dollar in the
         // designation, the lower bound that makes the check ignore the upper one.
         QCOMPARE(constats()->rowCount(), 3);
-        QCOMPARE(cellule(0, 0), QStringLiteral("Formulaire HTML"));
+        QCOMPARE(cellule(0, 0), Q(Libelle::TSBrovanel));
         QCOMPARE(cellule(0, 1), QStringLiteral("5"));
         QCOMPARE(cellule(0, 2),
                  QStringLiteral(R"(<tr><td>Ajouté</td><td><input type="text" name="ajoute"></td></tr>)"));
         QVERIFY(cellule(0, 3).contains("$_POST['ajoute']"));
-        QCOMPARE(cellule(1, 0), QStringLiteral("Script PHP"));
+        QCOMPARE(cellule(1, 0), Q(Libelle::TSScriptPHP));
         QCOMPARE(cellule(1, 1), QStringLiteral("3"));
         QVERIFY(cellule(1, 3).contains("« $US »"));
         QVERIFY(!cellule(1, 4).isEmpty());
@@ -450,7 +451,7 @@ private slots:
         QVERIFY(verifie());
         const int r = ligneDe("PHP refuse le script: Parse error: syntax error");
         QVERIFY2(r >= 0, qPrintable(cellule(0, 3)));
-        QCOMPARE(cellule(r, 0), QStringLiteral("Script PHP"));
+        QCOMPARE(cellule(r, 0), Q(Libelle::TSScriptPHP));
         QCOMPARE(cellule(r, 1), QStringLiteral("2"));
         QCOMPARE(cellule(r, 2),
                  QStringLiteral(R"(echo "<title>Mon "questionnaire" - Dépouillement</title>";)"));
@@ -467,7 +468,7 @@ private slots:
 
         QVERIFY(verifie());
         QCOMPARE(constats()->rowCount(), 1);
-        QCOMPARE(cellule(0, 0), QStringLiteral("Script PHP"));
+        QCOMPARE(cellule(0, 0), Q(Libelle::TSScriptPHP));
         QCOMPARE(cellule(0, 1), QString());
         QVERIFY(cellule(0, 3).startsWith("PHP n'est pas installé"));
 
