@@ -61,13 +61,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
     Dispose();
 }
 
-// The checks under way and the server go first, while the controls that show them still stand. The recovery file stays
-// unless the window was closed: an end without a close is no clean exit.
+// The checks under way and the server go first, while the controls that show them still stand. The recovery
+// file stays unless the window was closed: an end without a close is no clean exit.
 TForm1::~TForm1()
 {
-    lintVerifier_->Abandonne();
-    lintEssai_->Abandonne();
-    ServeurEssai->Arrete();
+    ArreteEssaisEtVerifications();
     // The stack empties itself as it goes, after this window's members: it must not call back.
     PileAnnuler->disconnect(this);
     delete recuperation_;

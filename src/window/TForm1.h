@@ -401,6 +401,10 @@ private:
     ConstatsDocuments(TLintPhp *lint, const QString &php,
                       std::function<void(std::shared_ptr<TDocumentsVerifies>, std::vector<TConstat>)> suite);
     void AfficheConstats(const std::vector<TConstat> &constats);
+    void EssaiVerifie(std::shared_ptr<TDocumentsVerifies> d, std::vector<TConstat> constats,
+                      const QString &php);
+    // Drops the checks under way and the trial waiting for its server, and stops the server.
+    void ArreteEssaisEtVerifications();
     // The php -l of each button, and the documents of the last press of "Essayer dans le navigateur"
     // while they wait for the server.
     TLintPhp *lintVerifier_;

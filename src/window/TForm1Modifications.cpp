@@ -175,7 +175,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    ServeurEssai->Arrete();
+    ArreteEssaisEtVerifications();
     // The work is saved or given up: a clean end leaves no recovery file.
     if (recuperation_)
         recuperation_->Termine();

@@ -130,25 +130,33 @@ void TForm1::ButtonEssayerClick()
         return;
     }
     ConstatsDocuments(lintEssai_, php,
-                      [this, php](const std::shared_ptr<TDocumentsVerifies> &d, TConstats constats) {
-                          const TScriptEssai script = ScriptEssai(d->Page);
-                          if (script.Refus)
-                              constats.insert(constats.begin(), *script.Refus);
-                          AfficheConstats(constats);
-                          if (script.Refus) {
-                              emit EssaiTermine();
-                              return;
-                          }
-                          d->NomScriptEssai = script.Nom;
-                          essaiEnAttente_ = d;
-                          if (ServeurEssai->EnMarche()) {
-                              ServeurEssaiPret();
-                          } else if (!ServeurEssai->EnDemarrage()) {
-                              MemoServeur->setMaximumBlockCount(TServeurEssai::LignesGardees);
-                              ButtonArreterServeur->setEnabled(true);  // a start that hangs can be stopped
-                              ServeurEssai->Demarre(php);
-                          }
+                      [this, php](std::shared_ptr<TDocumentsVerifies> d, TConstats constats) {
+                          EssaiVerifie(std::move(d), std::move(constats), php);
                       });
+}
+
+// The findings of a press of "Essayer dans le navigateur" are in: the documents go to the server, which
+// starts when none runs, unless their action names no script the trial can serve.
+void TForm1::EssaiVerifie(std::shared_ptr<TDocumentsVerifies> d, TConstats constats, const QString &php)
+{
+    const TScriptEssai script = ScriptEssai(d->Page);
+    if (script.Refus)
+        constats.insert(constats.begin(), *script.Refus);
+    AfficheConstats(constats);
+    if (script.Refus) {
+        essaiEnAttente_.reset();  // nor the documents of an earlier press
+        emit EssaiTermine();
+        return;
+    }
+    d->NomScriptEssai = script.Nom;
+    essaiEnAttente_ = std::move(d);
+    if (ServeurEssai->EnMarche()) {
+        ServeurEssaiPret();
+    } else if (!ServeurEssai->EnDemarrage()) {
+        MemoServeur->setMaximumBlockCount(TServeurEssai::LignesGardees);
+        ButtonArreterServeur->setEnabled(true);  // a start that hangs can be stopped
+        ServeurEssai->Demarre(php);
+    }
 }
 
 // The documents of the last press go to the server, which is ready.
@@ -181,6 +189,14 @@ void TForm1::ServeurEssaiEchec(const QString &raison)
     LabelAdresseServeur->setText(Q(Textes::EssaiEchecServeur(U8(raison))));
     ButtonArreterServeur->setEnabled(false);
     emit EssaiTermine();
+}
+
+void TForm1::ArreteEssaisEtVerifications()
+{
+    lintVerifier_->Abandonne();
+    lintEssai_->Abandonne();
+    essaiEnAttente_.reset();
+    ServeurEssai->Arrete();
 }
 
 void TForm1::ButtonArreterServeurClick()

@@ -393,6 +393,20 @@ private slots:
         QVERIFY(controle<QLabel>(f, "LabelConstats")->text().startsWith("Aucun constat"));
     }
 
+    // Closing the window drops the check under way: its php is stopped and nothing is shown.
+    void closingTheWindowDropsTheCheckUnderWay()
+    {
+        QTemporaryDir dossier;
+        phpRetenu(dossier);
+        qputenv("PATH", QFile::encodeName(dossier.path()) + ":" + path);
+        QSignalSpy montres(f, &TForm1::ConstatsMontres);
+        clique(f, "ButtonVerifier");
+        QTRY_COMPARE_WITH_TIMEOUT(lignesDe(dossier.filePath("lint")).size(), 1, 10000);
+        QVERIFY(f->close());
+        QTRY_VERIFY_WITH_TIMEOUT(!processusExiste(lignesDe(dossier.filePath("lint"))[0].toLongLong()), 10000);
+        QVERIFY(montres.isEmpty());
+    }
+
     // A php that never announces its port: the press ends after the time of the start with the reason,
     // and the php, which ignores the request to end, is killed and its folder removed.
     void aServerThatNeverAnnouncesItsPortIsGivenUp()
