@@ -1,7 +1,7 @@
 // The benchmarks of the goals that are measured inside one process, with Google Benchmark: each change
-// at full size, what the undo stack holds, the opening of a document, the document reader and
-// "Enregistrer". Runs on the platform named by QT_QPA_PLATFORM, the offscreen one when it names none,
-// and prints the table of results last.
+// at full size, what the undo stack holds, the opening of a document, the document reader,
+// "Enregistrer", the summary of the answers and the window while it waits for php. Runs on the platform named
+// by QT_QPA_PLATFORM, the offscreen one when it names none, and prints the table of results last.
 //   brovanel_bench [--benchmark_filter=REGEX] [other --benchmark_* options]
 #include "Bancs.h"
 #include "Tableau.h"
@@ -30,6 +30,7 @@ int main(int argc, char **argv)
     EnregistreLecture();
     EnregistreEnregistrement();
     EnregistreResultats();
+    EnregistreAttentes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

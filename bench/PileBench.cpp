@@ -137,8 +137,9 @@ void MesureOctetsRecuperation(benchmark::State &etat)
     auto html = std::make_unique<TItemList>(), php = std::make_unique<TItemList>();
     RemplitListe(*html, TailleMax, false, TailleMax / 2 + 1);
     RemplitListe(*php, TailleMax, true, TailleMax / 2 + 1);
-    const TTextesRecuperation textes = {{"fichierHTML", "questionnaire.html"},
-                                        {"fichierPHP", "traitement.php"}};
+    TEtatRecuperation textes;
+    textes.Document(TDocument::PageHTML).Fichier = "questionnaire.html";
+    textes.Document(TDocument::ScriptPHP).Fichier = "traitement.php";
     Rangee &rangee = LeTableau().Ligne(
         "bytes of the recovery file, both documents at full size (window's thread)", But::Reference, 0);
     for (auto _ : etat) {

@@ -20,7 +20,7 @@ sortie=$(mktemp)
 trap 'rm -f "$sortie"' EXIT
 # One process per family, each starting from a fresh heap: a family's memory left behind does not
 # move the figures of the next one (see bench/RESULTS.md).
-for famille in change stack open reader save results; do
+for famille in change stack open reader save results waits; do
     "$b/brovanel_bench" --benchmark_filter="^$famille/" | tee -a "$sortie"
 done
 "$b/demarrage_lanceur" "$b/demarrage_sonde" "$b/demarrage_plancher" "${1:-30}" | tee -a "$sortie"

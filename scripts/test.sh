@@ -17,8 +17,10 @@ cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COM
 cmake --build build/check
 (cd build/check && ctest --output-on-failure)
 
-# clang-tidy over the logic library (checks in .clang-tidy; any finding fails).
-run-clang-tidy -p build/check -quiet 'src/(items|generators|files|common|checks|results)/' >build/check/clang-tidy.log 2>&1 ||
+# clang-tidy over the logic library and the window (checks in .clang-tidy; any finding fails), not over
+# the files that moc and rcc generate into the build folder.
+run-clang-tidy -p build/check -quiet 'src/(items|generators|files|common|checks|results|window)/(?!.*_autogen/)' \
+    >build/check/clang-tidy.log 2>&1 ||
     { grep -E 'warning:|error:' build/check/clang-tidy.log; exit 1; }
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.

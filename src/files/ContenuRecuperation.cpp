@@ -1,6 +1,8 @@
 #include "files/ContenuRecuperation.h"
 
 #include <charconv>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -8,6 +10,70 @@ constexpr std::string_view Entete = "Brovanel recuperation 1\n";
 constexpr std::string_view MotTexte = "texte ";
 constexpr std::string_view MotDocument = "document ";
 constexpr std::string_view Fin = "fin\n";
+constexpr std::string_view Oui = "1";
+
+constexpr TDocument LesDeux[] = {TDocument::PageHTML, TDocument::ScriptPHP};
+
+// The name of a text of document d: its word, then "HTML" or "PHP".
+std::string nomDe(std::string_view mot, TDocument d)
+{
+    return std::string(mot) + (d == TDocument::PageHTML ? "HTML" : "PHP");
+}
+
+std::string drapeau(bool b)
+{
+    return b ? std::string(Oui) : std::string();
+}
+
+// The texts of the state, under the names the files have always used, in the order they are written.
+std::vector<std::pair<std::string, std::string>> textes(const TEtatRecuperation &e)
+{
+    std::vector<std::pair<std::string, std::string>> t;
+    for (TDocument d : LesDeux)
+        t.emplace_back(nomDe("fichier", d), e.Document(d).Fichier);
+    t.emplace_back("enregistrer", drapeau(e.Enregistrer));
+    for (TDocument d : LesDeux)
+        t.emplace_back(nomDe("ouvert", d), e.Document(d).Ouvert);
+    for (TDocument d : LesDeux)
+        t.emplace_back(nomDe("modifie", d), drapeau(e.Document(d).Modifie));
+    for (TDocument d : LesDeux)
+        t.emplace_back(nomDe("enPartie", d), drapeau(e.Document(d).EnPartie));
+    t.emplace_back("dossier", e.Dossier);
+    t.emplace_back("nomHTML", e.NomHTML);
+    t.emplace_back("nomPHP", e.NomPHP);
+    return t;
+}
+
+// The place of the text `nom` in the state: a text, or a flag ("1" or empty); none for a name it has no
+// place for.
+struct Place {
+    std::string *Texte = nullptr;
+    bool *Drapeau = nullptr;
+};
+
+Place placeDe(TEtatRecuperation &e, std::string_view nom)
+{
+    if (nom == "enregistrer")
+        return {nullptr, &e.Enregistrer};
+    if (nom == "dossier")
+        return {&e.Dossier};
+    if (nom == "nomHTML")
+        return {&e.NomHTML};
+    if (nom == "nomPHP")
+        return {&e.NomPHP};
+    for (TDocument d : LesDeux) {
+        TDocumentRecupere &doc = e.Document(d);
+        if (nom == nomDe("fichier", d))
+            return {&doc.Fichier};
+        if (nom == nomDe("ouvert", d))
+            return {&doc.Ouvert};
+        if (nom == nomDe("modifie", d))
+            return {nullptr, &doc.Modifie};
+        if (nom == nomDe("enPartie", d))
+            return {nullptr, &doc.EnPartie};
+    }
+    return {};
+}
 
 void ajouteOctets(std::string &s, std::string_view octets)
 {
@@ -105,19 +171,19 @@ private:
 
 }  // namespace
 
-std::string ContenuRecuperation(const TItemList &html, const TItemList &php,
-                                const TTextesRecuperation &textes)
+std::string ContenuRecuperation(const TItemList &html, const TItemList &php, const TEtatRecuperation &etat)
 {
+    const auto noms = textes(etat);
     size_t taille = Entete.size() + 2 * MotDocument.size() + Fin.size() + 32;
     for (const TItemList *L : {&html, &php})
         for (int i = 1; i <= L->Taille(); ++i)
             taille += L->Ln(i).size() + 12;
-    for (const auto &[nom, texte] : textes)
+    for (const auto &[nom, texte] : noms)
         taille += MotTexte.size() + nom.size() + texte.size() + 16;
     std::string s;
     s.reserve(taille);
     s += Entete;
-    for (const auto &[nom, texte] : textes) {
+    for (const auto &[nom, texte] : noms) {
         s += MotTexte;
         s += nom;
         s += ' ';
@@ -129,17 +195,19 @@ std::string ContenuRecuperation(const TItemList &html, const TItemList &php,
     return s;
 }
 
-bool LisRecuperation(std::string_view contenu, TItemList &html, TItemList &php, TTextesRecuperation &textes)
+bool LisRecuperation(std::string_view contenu, TItemList &html, TItemList &php, TEtatRecuperation &etat)
 {
     Lecteur l(contenu);
-    textes.clear();
+    etat = {};
     l.Lit(Entete);
     while (l.Suit(MotTexte)) {
         l.Lit(MotTexte);
-        std::string nom(l.Jusqua(' '));
+        const Place p = placeDe(etat, l.Jusqua(' '));
         std::string texte = l.Octets();
-        if (l.Bon())
-            textes.emplace_back(std::move(nom), std::move(texte));
+        if (p.Texte)
+            *p.Texte = std::move(texte);
+        else if (p.Drapeau)
+            *p.Drapeau = texte == Oui;
     }
     l.Document(html);
     l.Document(php);

@@ -44,7 +44,7 @@ int LanceBrovanel(int &argc, char **argv, const std::function<void(TForm1 &)> &a
 {
     // A write beyond a file size limit then fails like any other write, and the save reports it, instead
     // of the system ending the program in the middle of a save.
-    std::signal(SIGXFSZ, SIG_IGN);
+    (void)std::signal(SIGXFSZ, SIG_IGN);
     GardeLaMemoireLiberee();
 
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "window/Composants.h"
 #include "window/Libelles.h"
+#include "window/Plan.h"
 #include "window/Utf8.h"
 
 #include <QGroupBox>
@@ -11,81 +12,46 @@
 
 namespace {
 
-constexpr int Marge = 8;
-constexpr int Largeur = 744 - 2 * Marge;
-constexpr int HauteurChamp = 50;
-constexpr int HauteurBouton = 30;
-
-template <class T>
-T *nomme(T *w, const char *nom, QRect g)
+// The texts of the page start at the top left of their box.
+QLabel *enHaut(QLabel *l)
 {
-    w->setObjectName(QString::fromLatin1(nom));
-    w->setGeometry(g);
-    return w;
-}
-
-TLabeledEdit *champ(QWidget *parent, const char *nom, const char *libelle, QRect g, const char *texte = "")
-{
-    auto *e = nomme(new TLabeledEdit(parent, QString::fromLatin1(nom), Q(libelle)), nom, g);
-    e->setText(Q(texte));
-    return e;
-}
-
-QLabel *etiquette(QWidget *parent, const char *nom, const char *texte, QRect g)
-{
-    auto *l = nomme(new QLabel(Q(texte), parent), nom, g);
-    l->setWordWrap(true);
-    l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 
 }  // namespace
 
+// The explanation; the database; the data folder, the table and the uploads; the box of the server and
+// its connection file; the insert button.
 TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PageReponses"));
-    using namespace Libelle;
-    LabelReponses = etiquette(this, "LabelReponses", Libelle::LabelReponses, {Marge, 6, Largeur, 92});
+    const TPlan plan(this);
+    enHaut(plan.Etiquette(CONTROLE(LabelReponses), {MargePage, 6, LargeurPleine, 92}));
 
-    RGBaseReponses =
-        nomme(new QGroupBox(Q(Libelle::RGBaseReponses), this), "RGBaseReponses", {Marge, 102, Largeur, 58});
-    RBSQLite = nomme(new QRadioButton(Q(Libelle::RBSQLite), RGBaseReponses), "RBSQLite", {12, 26, 300, 24});
-    RBMariaDB =
-        nomme(new QRadioButton(Q(Libelle::RBMariaDB), RGBaseReponses), "RBMariaDB", {330, 26, 190, 24});
-    RBPostgreSQL =
-        nomme(new QRadioButton(Q(Libelle::RBPostgreSQL), RGBaseReponses), "RBPostgreSQL", {540, 26, 170, 24});
-    RBSQLite->setChecked(true);
+    const TPlan base(plan.Cadre(CONTROLE(RGBaseReponses), {MargePage, 102, LargeurPleine, 58}));
+    base.Radio(CONTROLE(RBSQLite), {12, 26, 300, 24})->setChecked(true);
+    base.Radio(CONTROLE(RBMariaDB), {330, 26, 190, 24});
+    base.Radio(CONTROLE(RBPostgreSQL), {540, 26, 170, 24});
 
-    EdReponsesDossier = champ(this, "EdReponsesDossier", Libelle::EdReponsesDossier,
-                              {Marge, 168, Largeur, HauteurChamp}, EdReponsesDossierTexte);
-    EdReponsesTable = champ(this, "EdReponsesTable", Libelle::EdReponsesTable,
-                            {Marge, 226, 340, HauteurChamp}, EdReponsesTableTexte);
-    EdReponsesTailleMax = champ(this, "EdReponsesTailleMax", Libelle::EdReponsesTailleMax,
-                                {Marge + 360, 226, Largeur - 360, HauteurChamp}, EdReponsesTailleMaxTexte);
-    EdReponsesExtensions = champ(this, "EdReponsesExtensions", Libelle::EdReponsesExtensions,
-                                 {Marge, 284, Largeur, HauteurChamp}, EdReponsesExtensionsTexte);
+    plan.Champ(CONTROLE(EdReponsesDossier), {MargePage, 168})->setText(Q(Libelle::EdReponsesDossierTexte));
+    plan.Champ(CONTROLE(EdReponsesTable), {MargePage, 226}, 340)->setText(Q(Libelle::EdReponsesTableTexte));
+    plan.Champ(CONTROLE(EdReponsesTailleMax), {MargePage + 360, 226}, LargeurPleine - 360)
+        ->setText(Q(Libelle::EdReponsesTailleMaxTexte));
+    plan.Champ(CONTROLE(EdReponsesExtensions), {MargePage, 284})
+        ->setText(Q(Libelle::EdReponsesExtensionsTexte));
 
-    GBConnexion =
-        nomme(new QGroupBox(Q(Libelle::GBConnexion), this), "GBConnexion", {Marge, 346, Largeur, 330});
-    const int l = Largeur - 24;
-    EdReponsesHote = champ(GBConnexion, "EdReponsesHote", Libelle::EdReponsesHote,
-                           {12, 26, 420, HauteurChamp}, EdReponsesHoteTexte);
-    EdReponsesPort =
-        champ(GBConnexion, "EdReponsesPort", Libelle::EdReponsesPort, {444, 26, l - 432, HauteurChamp});
-    EdReponsesBase =
-        champ(GBConnexion, "EdReponsesBase", Libelle::EdReponsesBase, {12, 84, 340, HauteurChamp});
-    EdReponsesUtilisateur = champ(GBConnexion, "EdReponsesUtilisateur", Libelle::EdReponsesUtilisateur,
-                                  {364, 84, l - 352, HauteurChamp});
-    EdReponsesMotDePasse = champ(GBConnexion, "EdReponsesMotDePasse", Libelle::EdReponsesMotDePasse,
-                                 {12, 142, 340, HauteurChamp});
-    EdReponsesMotDePasse->edit()->setEchoMode(QLineEdit::Password);
-    LabelConnexion = etiquette(GBConnexion, "LabelConnexion", Libelle::LabelConnexion, {12, 202, l, 72});
-    ButtonEcrireConnexion = nomme(new QPushButton(Q(Libelle::ButtonEcrireConnexion), GBConnexion),
-                                  "ButtonEcrireConnexion", {12, 282, 300, HauteurBouton});
+    const TPlan serveur(plan.Cadre(CONTROLE(GBConnexion), {MargePage, 346, LargeurPleine, 330}));
+    const int l = LargeurPleine - 24;
+    serveur.Champ(CONTROLE(EdReponsesHote), {12, 26}, 420)->setText(Q(Libelle::EdReponsesHoteTexte));
+    serveur.Champ(CONTROLE(EdReponsesPort), {444, 26}, l - 432);
+    serveur.Champ(CONTROLE(EdReponsesBase), {12, 84}, 340);
+    serveur.Champ(CONTROLE(EdReponsesUtilisateur), {364, 84}, l - 352);
+    serveur.Champ(CONTROLE(EdReponsesMotDePasse), {12, 142}, 340)->edit()->setEchoMode(QLineEdit::Password);
+    enHaut(serveur.Etiquette(CONTROLE(LabelConnexion), {12, 202, l, 72}));
+    serveur.Bouton(CONTROLE(ButtonEcrireConnexion), {12, 282, 300, HauteurBouton});
 
-    ButtonInsereReponses = nomme(new QPushButton(Q(Libelle::ButtonInsereReponses), this),
-                                 "ButtonInsereReponses", {Marge, 770, 320, HauteurBouton});
+    plan.BoutonInsere(CONTROLE(ButtonInsereReponses), 320);
 
     for (QRadioButton *rb : {RBSQLite, RBMariaDB, RBPostgreSQL})
         connect(rb, &QRadioButton::toggled, this, &TPageReponses::RBBaseReponsesChange);

@@ -77,6 +77,13 @@ TRecuperation::TRecuperation(const QString &dossier, std::function<std::string()
     connect(&minuterie_, &QTimer::timeout, this, &TRecuperation::ecrit);
     ecrivain_->moveToThread(&fil_);
     connect(&fil_, &QThread::finished, ecrivain_, &QObject::deleteLater);
+    connect(this, &TRecuperation::EcritureDemandee, ecrivain_,
+            [](const std::string &f, const std::shared_ptr<const std::string> &octets) {
+                (void)RemplaceFichier(f, *octets);
+            });
+    connect(this, &TRecuperation::RetraitDemande, ecrivain_, [](const QString &f) { QFile::remove(f); });
+    connect(
+        this, &TRecuperation::AttenteDemandee, ecrivain_, [] {}, Qt::BlockingQueuedConnection);
     fil_.start();
 }
 
@@ -91,8 +98,7 @@ void TRecuperation::attendEcrivain()
 {
     // The writer takes its tasks in order: once this empty one has run, every earlier one has.
     if (fil_.isRunning())
-        QMetaObject::invokeMethod(
-            ecrivain_, [] {}, Qt::BlockingQueuedConnection);
+        emit AttenteDemandee();
 }
 
 void TRecuperation::Planifie(bool modifie)
@@ -108,7 +114,7 @@ void TRecuperation::Planifie(bool modifie)
     minuterie_.stop();
     if (ecrit_) {
         ecrit_ = false;
-        QMetaObject::invokeMethod(ecrivain_, [f = fichier_] { QFile::remove(f); });
+        emit RetraitDemande(fichier_);
     }
 }
 
@@ -120,7 +126,7 @@ void TRecuperation::ecrit()
     // writer's. A write that fails leaves the former file: the next change tries again.
     auto octets = std::make_shared<const std::string>(contenu_());
     ecrit_ = true;
-    QMetaObject::invokeMethod(ecrivain_, [f = U8(fichier_), octets] { (void)RemplaceFichier(f, *octets); });
+    emit EcritureDemandee(U8(fichier_), octets);
 }
 
 void TRecuperation::EcritMaintenant()

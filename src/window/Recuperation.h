@@ -72,6 +72,13 @@ public:
     // Removes an orphan's file and its lock.
     static void Supprime(TOrphelin &o);
 
+signals:
+    // To the writer, which runs them in order on its thread: write the bytes into the file, remove the
+    // file, and nothing (the emit returns once every earlier task has run).
+    void EcritureDemandee(const std::string &fichier, const std::shared_ptr<const std::string> &octets);
+    void RetraitDemande(const QString &fichier);
+    void AttenteDemandee();
+
 private:
     void ecrit();
     void attendEcrivain();

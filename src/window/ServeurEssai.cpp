@@ -4,12 +4,12 @@
 #include "checks/Textes.h"
 #include "window/Utf8.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <array>
 
@@ -21,9 +21,6 @@
 #endif
 
 namespace {
-
-constexpr int DelaiDemarrage = 10000;  // ms for php to announce its port
-constexpr int DelaiArret = 3000;       // ms for php to end once asked
 
 // 128 bits of the system's random source, in hexadecimal.
 QString nomSecret()
@@ -60,9 +57,54 @@ bool ecritRouteur(const QString &chemin, const QString &secret)
     return f.write(routeur) == routeur.size() && f.flush();
 }
 
+// A php asked to end, with its folder and the lock of the folder. php is asked to end and killed if it
+// has not within DelaiArret; once it has ended, the folder goes and the lock is given back. Should its
+// server go first, php is killed and waited for at once (a killed process ends without delay).
+class Arret : public QObject {
+public:
+    Arret(QObject *serveur, QProcess *php, std::unique_ptr<QTemporaryDir> dossier, int verrou)
+        : QObject(serveur), php_(php), dossier_(std::move(dossier)), verrou_(verrou)
+    {
+        php_->setParent(this);
+        if (php_->state() == QProcess::NotRunning) {
+            deleteLater();  // php may be the sender of the signal under way
+            return;
+        }
+        connect(php_, &QProcess::finished, this, &QObject::deleteLater);
+        auto *delai = new QTimer(this);
+        delai->setSingleShot(true);
+        connect(delai, &QTimer::timeout, php_, &QProcess::kill);
+        php_->terminate();
+        delai->start(TServeurEssai::DelaiArret);
+    }
+
+    ~Arret() override
+    {
+        if (php_->state() != QProcess::NotRunning) {
+            php_->kill();
+            php_->waitForFinished(TServeurEssai::DelaiArret);
+        }
+        dossier_.reset();
+        if (verrou_ >= 0)
+            ::close(verrou_);
+    }
+
+private:
+    QProcess *php_;
+    std::unique_ptr<QTemporaryDir> dossier_;
+    int verrou_;
+};
+
 }  // namespace
 
-TServeurEssai::TServeurEssai(QObject *parent) : QObject(parent) {}
+TServeurEssai::TServeurEssai(QObject *parent) : QObject(parent), delai_(new QTimer(this))
+{
+    delai_->setSingleShot(true);
+    connect(delai_, &QTimer::timeout, this, [this] {
+        if (port_ == 0)
+            echec(Q(Textes::EssaiSansAdresse(U8(derniereLigne_))));
+    });
+}
 
 TServeurEssai::~TServeurEssai()
 {
@@ -72,6 +114,11 @@ TServeurEssai::~TServeurEssai()
 bool TServeurEssai::EnMarche() const
 {
     return process_ && process_->state() == QProcess::Running && port_ > 0;
+}
+
+bool TServeurEssai::EnDemarrage() const
+{
+    return process_ && port_ == 0;
 }
 
 QString TServeurEssai::Dossier() const
@@ -89,7 +136,7 @@ qint64 TServeurEssai::Pid() const
     return process_ ? process_->processId() : 0;
 }
 
-bool TServeurEssai::Demarre(const QString &php, QString &raison)
+void TServeurEssai::Demarre(const QString &php)
 {
     Arrete();
     RetireEssaisAbandonnes(U8(QDir::tempPath()));
@@ -108,9 +155,8 @@ bool TServeurEssai::Demarre(const QString &php, QString &raison)
                && ecritRouteur(prive.filePath(QStringLiteral("routeur.php")), secret_);
     }
     if (!pret) {
-        Arrete();
-        raison = Q(Textes::EssaiSansDossier());
-        return false;
+        echec(Q(Textes::EssaiSansDossier()));
+        return;
     }
 
     process_ = new QProcess(this);
@@ -122,10 +168,10 @@ bool TServeurEssai::Demarre(const QString &php, QString &raison)
     process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 #endif
     connect(process_, &QProcess::readyReadStandardOutput, this, &TServeurEssai::litJournal);
-    connect(process_, &QProcess::finished, this, [this] {
-        litJournal();
-        if (port_ > 0)  // it was serving; a failed start is told by Demarre
-            emit ArreteSeul();
+    connect(process_, &QProcess::finished, this, &TServeurEssai::fini);
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            echec(Q(Textes::EssaiPhpNeDemarrePas(U8(process_->errorString()))));
     });
 
     // No shell: an argument list, in which nothing comes from the documents. The folders are absolute, so
@@ -153,36 +199,33 @@ bool TServeurEssai::Demarre(const QString &php, QString &raison)
                                 QStringLiteral("-t"),
                                 racine + QStringLiteral("/site"),
                                 racine + QStringLiteral("/routeur.php")};
+    delai_->start(DelaiDemarrage);
     process_->start(php, arguments);
-    if (!process_->waitForStarted(DelaiDemarrage)) {
-        raison = Q(Textes::EssaiPhpNeDemarrePas(U8(process_->errorString())));
-        Arrete();
-        return false;
-    }
-    const QDeadlineTimer delai(DelaiDemarrage);
-    while (port_ == 0 && process_->state() == QProcess::Running && !delai.hasExpired())
-        process_->waitForReadyRead(100);  // litJournal runs on readyRead and notes the port
-    if (port_ == 0) {
-        raison = Q(Textes::EssaiSansAdresse(U8(derniereLigne_)));
-        Arrete();
-        return false;
-    }
-    return true;
+}
+
+void TServeurEssai::fini()
+{
+    litJournal();
+    if (port_ > 0)
+        emit ArreteSeul();  // it was serving
+    else
+        echec(Q(Textes::EssaiSansAdresse(U8(derniereLigne_))));
+}
+
+void TServeurEssai::echec(const QString &raison)
+{
+    Arrete();
+    emit Echec(raison);
 }
 
 void TServeurEssai::Arrete()
 {
+    delai_->stop();
     if (process_) {
         process_->disconnect(this);  // asked to end: no report of it
-        if (process_->state() != QProcess::NotRunning) {
-            process_->terminate();
-            if (!process_->waitForFinished(DelaiArret)) {
-                process_->kill();
-                process_->waitForFinished(DelaiArret);
-            }
-        }
-        delete process_;
+        new Arret(this, process_, std::move(dossier_), verrou_);
         process_ = nullptr;
+        verrou_ = -1;
     }
     dossier_.reset();
     secret_.clear();
@@ -199,6 +242,7 @@ void TServeurEssai::litJournal()
     if (!process_)
         return;
     debutLigne_ += process_->readAllStandardOutput();
+    const bool annonce = port_ == 0;
     qsizetype fin;
     while ((fin = debutLigne_.indexOf('\n')) >= 0) {
         QByteArray ligne = debutLigne_.left(fin);
@@ -212,5 +256,9 @@ void TServeurEssai::litJournal()
             continue;
         derniereLigne_ = QString::fromUtf8(ligne);
         emit Journal(derniereLigne_);
+    }
+    if (annonce && port_ > 0) {
+        delai_->stop();
+        emit Pret();
     }
 }

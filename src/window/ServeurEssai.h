@@ -1,6 +1,8 @@
 // The PHP server of "Essayer dans le navigateur": php -S on a port of 127.0.0.1 that the system picks,
 // serving the folder "site" of a private temporary folder. It runs until it is stopped, its owner goes,
-// or php ends by itself; the folder goes with it.
+// or php ends by itself; the folder goes with it. Nothing here waits for php: its start, its log and its
+// end come through the signals of its process, and a stop asks php to end, kills it if it has not
+// within a few seconds, and removes its folder once it has ended.
 //
 // Any local user can reach a port of 127.0.0.1, so the two documents lie in a folder of the site whose
 // name is 128 random bits, and a router answers 404 to every request outside it: only the address given
@@ -18,6 +20,7 @@
 
 class QProcess;
 class QTemporaryDir;
+class QTimer;
 
 class TServeurEssai : public QObject {
     Q_OBJECT
@@ -25,17 +28,25 @@ public:
     explicit TServeurEssai(QObject *parent);
     ~TServeurEssai() override;
 
-    // Starts php -S with the php at `php` in a fresh folder and waits, at most a few seconds, for the
-    // port it announces. False, with the reason in French, when it does not come.
-    bool Demarre(const QString &php, QString &raison);
-    // Stops php and removes the folder. Nothing is reported.
+    // Starts php -S with the php at `php` in a fresh folder, and returns at once; a server that runs or
+    // starts is stopped first. Pret() comes once php has announced its port, Echec() with the reason in
+    // French when it cannot start, ends first, or says nothing for DelaiDemarrage ms.
+    void Demarre(const QString &php);
+    // Stops php and removes the folder, in the background. Nothing is reported.
     void Arrete();
+
+    // The time php gets to announce its port (tests shorten it).
+    int DelaiDemarrage = 10000;  // ms
+    // The time php gets to end once asked, and once killed.
+    static constexpr int DelaiArret = 3000;  // ms
 
     // The lines of the server's log that its pane keeps: a long trial or a flood of requests from
     // another user would otherwise fill the memory.
     static constexpr int LignesGardees = 5000;
 
+    // Serving, or started and waiting for php to announce its port.
     bool EnMarche() const;
+    bool EnDemarrage() const;
     int Port() const { return port_; }
     // The folder the documents go into (empty when no server runs), and its name, the first piece of
     // their address. Where the trial keeps its answers: BaseEssai(Racine(), Dossier(), the script).
@@ -47,6 +58,8 @@ public:
     qint64 Pid() const;  // the process of php, 0 when none
 
 signals:
+    void Pret();
+    void Echec(const QString &raison);
     // A line of the server's log worth showing (requests, PHP's warnings and errors).
     void Journal(const QString &ligne);
     // php ended without being asked to.
@@ -54,8 +67,12 @@ signals:
 
 private:
     void litJournal();
+    // php has ended: a server reports it, a start fails.
+    void fini();
+    void echec(const QString &raison);
 
     QProcess *process_ = nullptr;
+    QTimer *delai_;                           // of the start
     std::unique_ptr<QTemporaryDir> dossier_;  // the served folder
     QString secret_;                          // the name of the documents' folder inside it
     int verrou_ = -1;                         // holds the lock of the served folder

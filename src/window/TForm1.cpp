@@ -3,6 +3,7 @@
 #include "items/Documents.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
+#include "window/LintPhp.h"
 #include "window/OngletResultats.h"
 #include "window/PageReponses.h"
 #include "window/Recuperation.h"
@@ -45,6 +46,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
     CreeOngletVerifier();
     OngletResultats = TOngletResultats::Ajoute(PageControl1, *documents_);
     ServeurEssai = new TServeurEssai(this);
+    lintVerifier_ = new TLintPhp(this);
+    lintEssai_ = new TLintPhp(this);
     OngletResultats->CheminBaseEssai = [this] {
         return ServeurEssai->EnMarche() ? baseEssai_ : TBaseEssai{};
     };
@@ -58,11 +61,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
     Dispose();
 }
 
-// The server goes first, while the controls that show its log still stand. The recovery file stays
-// unless the window was closed: an end without a close is no clean exit.
+// The checks under way and the server go first, while the controls that show them still stand. The recovery
+// file stays unless the window was closed: an end without a close is no clean exit.
 TForm1::~TForm1()
 {
-    ServeurEssai->Arrete();
+    ArreteEssaisEtVerifications();
     // The stack empties itself as it goes, after this window's members: it must not call back.
     PileAnnuler->disconnect(this);
     delete recuperation_;
@@ -111,6 +114,8 @@ void TForm1::Connecte()
     connect(SGConstats, &QTableWidget::cellDoubleClicked, this, &TForm1::SGConstatsDblClick);
     connect(ButtonEssayer, &QPushButton::clicked, this, &TForm1::ButtonEssayerClick);
     connect(ButtonArreterServeur, &QPushButton::clicked, this, &TForm1::ButtonArreterServeurClick);
+    connect(ServeurEssai, &TServeurEssai::Pret, this, &TForm1::ServeurEssaiPret);
+    connect(ServeurEssai, &TServeurEssai::Echec, this, &TForm1::ServeurEssaiEchec);
     connect(ServeurEssai, &TServeurEssai::Journal, MemoServeur, &QPlainTextEdit::appendPlainText);
     // Queued: the server is cleaned up once php's own signal has returned.
     connect(ServeurEssai, &TServeurEssai::ArreteSeul, this, &TForm1::ServeurEssaiArreteSeul,

@@ -11,15 +11,18 @@
 #pragma once
 
 #include "checks/Essai.h"
+#include "files/SuiviFichiers.h"
 #include "items/Document.h"
 
 #include <QMessageBox>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class TCommande;
 class TDocuments;
 class TEtape;
 struct TBarres;
@@ -45,6 +48,7 @@ class TVueDocument;
 class TFileNameEdit;
 class TLabeledEdit;
 class TServeurEssai;
+class TLintPhp;
 class TOngletResultats;
 class TPageReponses;
 class TRecuperation;
@@ -284,62 +288,47 @@ public slots:
     void SGConstatsDblClick(int ligne);
     void ButtonEssayerClick();
     void ButtonArreterServeurClick();
+    void ServeurEssaiPret();
+    void ServeurEssaiEchec(const QString &raison);
     void ServeurEssaiArreteSeul();
 
     // Ctrl+S: "Enregistrer", or "Enregistrer sous" while "Enregistrer" is disabled.
     void ActionEnregistrerExecute();
+
+signals:
+    // The findings of a press of "Vérifier les documents" or "Essayer dans le navigateur" are in the
+    // tab; a press of "Essayer dans le navigateur" has come to its end: the page served and the browser
+    // asked to open it, or the reason why not shown.
+    void ConstatsMontres();
+    void EssaiTermine();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    class Commande;
-    friend class Commande;
     // Pushes c onto the stack, after the typing of the fields it used up.
-    void Pousse(Commande *c);
+    void Pousse(TCommande *c);
 
     void FormCreate();
 
     std::unique_ptr<TDocuments> documents_;
+    // What the window knows of the files of the documents.
+    TSuiviFichiers suivi_;
     // Where the trial keeps the answers of the script it serves, found as it is published.
     TBaseEssai baseEssai_;
 
-    // What the window knows of the files of the documents. Each state of a document has its version, a
-    // number no other state gets; a document is unchanged while its version is that of its file.
-    static constexpr quint64 VersionAucune = ~quint64(0);  // a file that holds no state of the document
-    static constexpr quint64 VersionDeLEtape = VersionAucune - 1;  // the version the step gives it
-    struct TFichierConnu {
-        QString Chemin;       // the file opened or last saved, as the title names it; empty: none
-        quint64 Version = 0;  // the version of the document that the file holds
-    };
-    quint64 versions_[2] = {0, 0};
-    quint64 prochaineVersion_ = 1;
-    TFichierConnu fichiers_[2];
-    bool luEnPartie_[2] = {false, false};
-    // The place of document d in these pairs.
-    static constexpr size_t indice(TDocument d) { return static_cast<size_t>(d); }
-    // What an opening changes besides the documents, and what undoing it puts back.
-    struct TEtatFichiers {
-        QString Noms[2];  // the file-name edits, FichierHTML and FichierPHP
-        bool Enregistrer = false;
-        TFichierConnu Fichiers[2];
-        // Whether the last opening read the file in part only (or not at all): "Enregistrer" then
-        // leaves that file alone, whatever the other document's opening does to the button.
-        bool LuEnPartie[2] = {false, false};
-    };
-    TEtatFichiers EtatFichiers() const;
-    void RemetFichiers(const TEtatFichiers &e);
-    // The state after opening the file `nom` into d, read whole (`complet`) or in part.
-    TEtatFichiers Ouvert(TDocument d, const QString &nom, bool complet) const;
-    // Change for an opening or a restoring: the window's files go from `avant` to `apres` with the step.
-    void ChangeFichiers(TEtape e, const QString &texte, const TEtatFichiers &avant,
-                        const TEtatFichiers &apres);
-    // Redraws both documents after an undo or redo and brings forward the one it changed.
+    // Change for an opening or a restoring: the window's files go to `apres` with the step, and the
+    // file-name fields to `noms`.
+    void ChangeFichiers(TEtape e, const QString &texte, const TEtatFichiers &apres,
+                        const std::array<QString, 2> &noms);
+    // What the window shows after an undo or a redo: the names of the file-name fields when the step
+    // changed them, and both documents, the one the step changed brought forward (AfficheEtape).
+    std::function<void(const TEtape &, const std::array<QString, 2> *)> MontreEtape();
     void AfficheEtape(const TEtape &e);
     // The title: the files of the documents, and "*" while one differs from its file.
     void MetTitre();
-    // Called on every move of the undo stack and every save.
+    // Called on every move of the undo stack and every save: the title, "Enregistrer", the recovery file.
     void EtatChange();
 
     // The text fields of the window: a change of the documents empties their typing histories, so
@@ -405,7 +394,20 @@ private:
     // Redraws the documents whose bars or items a change moved, the page first.
     void AfficheBarres(TBarres b);
 
-    // The findings on the documents as they stand, php -l included when php is installed.
-    std::vector<TConstat> ConstatsDocuments(const QString &php);
+    // The findings on the documents as they stand, php -l included when php is installed (through
+    // `lint`): `suite` gets them, later, with the copy of the documents they were found on.
+    struct TDocumentsVerifies;
+    void
+    ConstatsDocuments(TLintPhp *lint, const QString &php,
+                      std::function<void(std::shared_ptr<TDocumentsVerifies>, std::vector<TConstat>)> suite);
     void AfficheConstats(const std::vector<TConstat> &constats);
+    void EssaiVerifie(std::shared_ptr<TDocumentsVerifies> d, std::vector<TConstat> constats,
+                      const QString &php);
+    // Drops the checks under way and the trial waiting for its server, and stops the server.
+    void ArreteEssaisEtVerifications();
+    // The php -l of each button, and the documents of the last press of "Essayer dans le navigateur"
+    // while they wait for the server.
+    TLintPhp *lintVerifier_;
+    TLintPhp *lintEssai_;
+    std::shared_ptr<TDocumentsVerifies> essaiEnAttente_;
 };

@@ -1,9 +1,7 @@
-// The undo stack of the documents. Each change of the documents reaches it as one step (TEtape) that
-// the change has already made; a command keeps the step and exchanges its items with the lists to
-// undo and redo it, so the stack holds what the steps changed and never a copy of a document. Beside
-// the items, a command carries the versions of both documents before and after it (which tell the
-// window whether a document differs from its file) and, for an opening, the window's files.
+// The undo stack of the documents, its buttons and the tips that name its steps. Each change of the
+// documents reaches it as one command (TCommande).
 #include "items/Documents.h"
+#include "window/Commande.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/TForm1.h"
@@ -18,62 +16,9 @@
 #include <QToolButton>
 #include <QUndoStack>
 
-#include <optional>
-
-class TForm1::Commande : public QUndoCommand {
-public:
-    Commande(TForm1 *f, TEtape e, const QString &texte) : QUndoCommand(texte), f_(f), e_(std::move(e))
-    {
-        for (TDocument d : {TDocument::PageHTML, TDocument::ScriptPHP}) {
-            const auto i = static_cast<size_t>(d);
-            avant_[i] = f_->versions_[i];
-            apres_[i] = e_.Change(d) ? f_->prochaineVersion_++ : avant_[i];
-        }
-    }
-
-    void Fichiers(const TEtatFichiers &avant, TEtatFichiers apres)
-    {
-        for (int i = 0; i < 2; ++i)
-            if (apres.Fichiers[i].Version == VersionDeLEtape)
-                apres.Fichiers[i].Version = apres_[i];
-        fichiersAvant_ = avant;
-        fichiersApres_ = std::move(apres);
-    }
-
-    // Pushed on the stack, the step has been made already: its first redo only records it.
-    void redo() override
-    {
-        if (!premiere_)
-            f_->documents_->Refait(e_);
-        std::copy(std::begin(apres_), std::end(apres_), std::begin(f_->versions_));
-        if (fichiersApres_)
-            f_->RemetFichiers(*fichiersApres_);
-        if (!premiere_)
-            f_->AfficheEtape(e_);
-        premiere_ = false;
-    }
-
-    void undo() override
-    {
-        f_->documents_->Annule(e_);
-        std::copy(std::begin(avant_), std::end(avant_), std::begin(f_->versions_));
-        if (fichiersAvant_)
-            f_->RemetFichiers(*fichiersAvant_);
-        f_->AfficheEtape(e_);
-    }
-
-private:
-    TForm1 *f_;
-    TEtape e_;
-    quint64 avant_[2];
-    quint64 apres_[2];
-    std::optional<TEtatFichiers> fichiersAvant_, fichiersApres_;
-    bool premiere_ = true;
-};
-
 // What was typed for a change is used by it: Ctrl+Z now takes back the change, not the typing.
 // An empty step goes nowhere.
-void TForm1::Pousse(Commande *c)
+void TForm1::Pousse(TCommande *c)
 {
     for (QWidget *champ : champsTexte_)
         OublieFrappe(champ);
@@ -83,15 +28,33 @@ void TForm1::Pousse(Commande *c)
 
 void TForm1::Change(TEtape e, const QString &texte)
 {
-    Pousse(e.Vide() ? nullptr : new Commande(this, std::move(e), texte));
+    if (e.Vide()) {
+        Pousse(nullptr);
+        return;
+    }
+    TPasFichiers pas = suivi_.Pas(e.Change(TDocument::PageHTML), e.Change(TDocument::ScriptPHP));
+    Pousse(new TCommande(*documents_, suivi_, std::move(e), std::move(pas), texte, MontreEtape()));
 }
 
-void TForm1::ChangeFichiers(TEtape e, const QString &texte, const TEtatFichiers &avant,
-                            const TEtatFichiers &apres)
+void TForm1::ChangeFichiers(TEtape e, const QString &texte, const TEtatFichiers &apres,
+                            const TCommande::TNoms &noms)
 {
-    auto *c = new Commande(this, std::move(e), texte);
-    c->Fichiers(avant, apres);
+    TPasFichiers pas =
+        suivi_.Pas(e.Change(TDocument::PageHTML), e.Change(TDocument::ScriptPHP), suivi_.Etat(), apres);
+    auto *c = new TCommande(*documents_, suivi_, std::move(e), std::move(pas), texte, MontreEtape());
+    c->Noms({FichierHTML->FileName(), FichierPHP->FileName()}, noms);
     Pousse(c);
+}
+
+TCommande::TMontre TForm1::MontreEtape()
+{
+    return [this](const TEtape &e, const TCommande::TNoms *noms) {
+        if (noms) {
+            FichierHTML->setFileName((*noms)[0]);
+            FichierPHP->setFileName((*noms)[1]);
+        }
+        AfficheEtape(e);
+    };
 }
 
 QString TForm1::TexteDuBouton() const

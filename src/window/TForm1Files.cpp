@@ -2,6 +2,7 @@
 // files; these handlers read the controls, pass the lines to the message log and redraw.
 #include "files/ActionsFichier.h"
 #include "items/Documents.h"
+#include "window/Commande.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/TForm1.h"
@@ -37,7 +38,7 @@ void TForm1::ButtonEnregistrerClick()
 {
     const Journal msg = [this](const std::string &ligne) { Msg(Q(ligne)); };
     const auto enregistre = [&](const TItemList &liste, TDocument d, const QString &nom) {
-        if (!luEnPartie_[indice(d)])
+        if (suivi_.PeutEcraser(d))
             return EnregistreDocument(liste, d, U8(nom), msg);
         msg(Messages::EnregistreRefuse(d, U8(nom)));
         return false;
@@ -57,22 +58,24 @@ void TForm1::OuvreDans(TDocument d, QString &Value)
     const QString nom = Value;
     if (!OuvrirApresQuestion(d, Value))
         return;
-    const TEtatFichiers avant = EtatFichiers();
     auto lu = std::make_unique<TItemList>();
     const std::string P = U8(nom);
     const TOuverture o = OuvreDocument(*lu, P);
-    if (o.Etat != TOuverture::NonOuvert)
+    const bool complete = o.Etat == TOuverture::Complete;
+    if (o.Etat != TOuverture::NonOuvert) {
+        TCommande::TNoms noms{FichierHTML->FileName(), FichierPHP->FileName()};
+        noms[static_cast<size_t>(d)] = nom;
         ChangeFichiers(documents_->Remplace(d, *lu), Q(Libelle::EtapeOuvrir).arg(QFileInfo(nom).fileName()),
-                       avant, Ouvert(d, nom, o.Etat == TOuverture::Complete));
+                       suivi_.Ouvert(d, P, complete), noms);
+    }
     if (d == TDocument::PageHTML)
         AfficheBrovanel();
     else
         AfficheScriptPHP();
     // A file not read at all makes no step: the document stays as it was, and is not written over either.
-    const bool complete = o.Etat == TOuverture::Complete;
     if (o.Etat == TOuverture::NonOuvert) {
-        luEnPartie_[indice(d)] = true;
-        ButtonEnregistrer->setEnabled(false);
+        suivi_.NonLu(d);
+        ButtonEnregistrer->setEnabled(suivi_.EnregistrerOffert());
     }
     PageControl2->setCurrentWidget(d == TDocument::PageHTML ? TSBrovanel : TSScriptPHP);
     if (!complete)

@@ -6,6 +6,7 @@
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/PageReponses.h"
+#include "window/Plan.h"
 #include "window/TForm1.h"
 #include "window/TextesAide.h"
 #include "window/Utf8.h"
@@ -29,31 +30,10 @@
 #include <algorithm>
 #include <tuple>
 
-// A control of the window: the member that holds it, its name, and the text it shows.
-#define CONTROLE(x)                                                                                          \
-    TControle<std::remove_pointer_t<decltype(TForm1::x)>>                                                    \
-    {                                                                                                        \
-        &TForm1::x, #x, Libelle::x                                                                           \
-    }
-// The same for a control that shows no text of its own.
-#define SANS_TEXTE(x)                                                                                        \
-    TControle<std::remove_pointer_t<decltype(TForm1::x)>>                                                    \
-    {                                                                                                        \
-        &TForm1::x, #x, ""                                                                                   \
-    }
-
 namespace {
 
-// Sizes of the pages inside the panes, and of the rows of controls on them.
+// The width of a page of the left pane.
 constexpr int LargeurPageGauche = 480;
-constexpr int LargeurPageDroite = 744;
-constexpr int HauteurPage = 832;
-constexpr int HauteurChamp = 50;  // a labeled edit: its label and its field
-constexpr int PasChamps = 62;     // from one labeled edit to the next, down a page
-constexpr int HauteurBouton = 30;
-constexpr int MargePage = 8;
-constexpr int LargeurPleine = LargeurPageDroite - 2 * MargePage;
-constexpr int YBoutonInsere = 770;  // every insert button stands at the foot of its page
 
 // The window at its first size: the left pane, then the right pane, between margins of 8 at the left
 // and the bottom and 1 at the right.
@@ -67,13 +47,6 @@ constexpr int MargesCotes = TaillePremiere.width() - LargeurVoletGauche - Largeu
 // In a smaller window: the least the left pane keeps, and the least height of the panes.
 constexpr int LargeurVoletGaucheMin = 200;
 constexpr int HauteurVoletsMin = 150;
-
-template <class T>
-struct TControle {
-    T *TForm1::*membre;
-    const char *nom;
-    const char *texte;
-};
 
 // Keeps the given children filling their parent, one over the other, whatever size the style gives it.
 class Remplissage : public QObject {
@@ -93,121 +66,6 @@ public:
 
 private:
     QList<QWidget *> enfants_;
-};
-
-// Places controls on one page or box of the window: each goes into its member of the window, under its
-// name, with its text, at its place.
-class TPlan {
-public:
-    TPlan(TForm1 *f, QWidget *parent) : f_(f), p_(parent) {}
-
-    QWidget *Parent() const { return p_; }
-
-    // A new tab of `onglets`, and the plan of its page.
-    static TPlan Onglet(TForm1 *f, QTabWidget *onglets, TControle<QWidget> c)
-    {
-        auto *page = new QWidget;
-        page->setObjectName(QString::fromLatin1(c.nom));
-        onglets->addTab(page, Q(c.texte));
-        f->*c.membre = page;
-        return {f, page};
-    }
-
-    QPushButton *Bouton(TControle<QPushButton> c, QRect g) const
-    {
-        auto *b = new QPushButton(Q(c.texte), p_);
-        return place(c, b, g);
-    }
-
-    // The insert button of a page of the tab "Insérer", at the foot of the page.
-    QPushButton *BoutonInsere(TControle<QPushButton> c) const
-    {
-        return Bouton(c, {MargePage, YBoutonInsere, 220, HauteurBouton});
-    }
-
-    QLabel *Etiquette(TControle<QLabel> c, QRect g) const
-    {
-        auto *l = new QLabel(Q(c.texte), p_);
-        l->setTextFormat(Qt::PlainText);  // the captions hold "<b>" and "<br>" as text
-        l->setWordWrap(true);
-        return place(c, l, g);
-    }
-
-    TLabeledEdit *Champ(TControle<TLabeledEdit> c, QPoint ou, int largeur = LargeurPleine) const
-    {
-        auto *e = new TLabeledEdit(p_, QString::fromLatin1(c.nom), Q(c.texte));
-        return place(c, e, {ou, QSize(largeur, HauteurChamp)});
-    }
-
-    // Labeled edits one below the other, from the top of the page, the full width of the page.
-    void Champs(std::initializer_list<TControle<TLabeledEdit>> champs, int y = 8) const
-    {
-        for (const auto &c : champs) {
-            Champ(c, {MargePage, y});
-            y += PasChamps;
-        }
-    }
-
-    QPlainTextEdit *Memo(TControle<QPlainTextEdit> c, QRect g, bool lectureSeule) const
-    {
-        auto *m = new QPlainTextEdit(p_);
-        m->setReadOnly(lectureSeule);
-        return place(c, m, g);
-    }
-
-    QGroupBox *Cadre(TControle<QGroupBox> c, QRect g) const
-    {
-        auto *b = new QGroupBox(Q(c.texte), p_);
-        return place(c, b, g);
-    }
-
-    QRadioButton *Radio(TControle<QRadioButton> c, QRect g) const
-    {
-        auto *r = new QRadioButton(Q(c.texte), p_);
-        return place(c, r, g);
-    }
-
-    TCheckBox *Case(TControle<TCheckBox> c, QRect g) const
-    {
-        auto *cb = new TCheckBox(p_, QString::fromLatin1(c.nom), Q(c.texte));
-        return place(c, cb, g);
-    }
-
-    // A grid of choices: 24 rows below its header, three columns of one width.
-    QTableWidget *Grille(TControle<QTableWidget> c, int largeurColonne, QRect g) const
-    {
-        auto *t = new QTableWidget(24, 3, p_);
-        t->verticalHeader()->hide();
-        t->verticalHeader()->setDefaultSectionSize(23);  // all 24 rows in sight
-        // A double click, F2 or simply typing edits a cell.
-        t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                           | QAbstractItemView::AnyKeyPressed);
-        t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-        t->horizontalHeader()->setFixedHeight(44);
-        for (int col = 0; col < 3; ++col)
-            t->setColumnWidth(col, largeurColonne);
-        return place(c, t, g);
-    }
-
-    // Any other control, made by the caller.
-    template <class T>
-    T *Place(TControle<T> c, T *w, QRect g) const
-    {
-        return place(c, w, g);
-    }
-
-private:
-    template <class T>
-    T *place(TControle<T> c, T *w, QRect g) const
-    {
-        w->setObjectName(QString::fromLatin1(c.nom));
-        w->setGeometry(g);
-        f_->*c.membre = w;
-        return w;
-    }
-
-    TForm1 *f_;
-    QWidget *p_;
 };
 
 void remplitMemo(QPlainTextEdit *m, const auto &lignes)
@@ -230,15 +88,6 @@ struct TPlanChoix {
     TControle<QPushButton> Bouton;
 };
 
-const TPlanChoix PlansChoix[] = {
-    {CONTROLE(PageCheckbox), CONTROLE(EdCheckbox1), CONTROLE(EdCheckbox2), CONTROLE(Label6),
-     SANS_TEXTE(SGCheckbox), 222, CONTROLE(ButtonInsereCheckbox)},
-    {CONTROLE(PageRadio), CONTROLE(EdRadio1), CONTROLE(EdRadio2), CONTROLE(Label7), SANS_TEXTE(SGRadio), 235,
-     CONTROLE(ButtonInsereRadio)},
-    {CONTROLE(PageSelect), CONTROLE(EdSelect1), CONTROLE(EdSelect2), CONTROLE(Label8), SANS_TEXTE(SGSelect),
-     235, CONTROLE(ButtonInsereSelect)},
-};
-
 // A box of bounds of page "3-text": the lower and the upper bound side by side, the declaration box
 // below them; all disabled, the declaration ticked, until their type is chosen.
 struct TPlanBornes {
@@ -247,13 +96,6 @@ struct TPlanBornes {
     TControle<TLabeledEdit> Gauche;
     TControle<TLabeledEdit> Droite;
     TControle<TCheckBox> Declarer;
-};
-
-const TPlanBornes PlansBornes[] = {
-    {SANS_TEXTE(GBInteger), 200, CONTROLE(EntierBorneGauche), CONTROLE(EntierBorneDroite),
-     CONTROLE(CBDeclarerEntierEntre)},
-    {SANS_TEXTE(GBFloat), 330, CONTROLE(ReelBorneGauche), CONTROLE(ReelBorneDroite),
-     CONTROLE(CBDeclarerReelEntre)},
 };
 
 }  // namespace
@@ -265,18 +107,18 @@ void TForm1::CreeVoletGauche()
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     PageControl2->setGeometry(XVoletGauche, 0, LargeurVoletGauche, HauteurVolets);
 
-    TPlan html = TPlan::Onglet(this, PageControl2, CONTROLE(TSBrovanel));
+    TPlan html = TPlan::Onglet(PageControl2, CONTROLE(TSBrovanel));
     html.Bouton(CONTROLE(ButtonMonterHTML), {});
     html.Place(SANS_TEXTE(MemoHTML), new TVueDocument(TSBrovanel, QStringLiteral("MemoHTML")), {});
     html.Bouton(CONTROLE(ButtonDescendreHTML), {});
 
-    TPlan php = TPlan::Onglet(this, PageControl2, CONTROLE(TSScriptPHP));
+    TPlan php = TPlan::Onglet(PageControl2, CONTROLE(TSScriptPHP));
     php.Bouton(CONTROLE(ButtonMonterPHP), {});
     php.Place(SANS_TEXTE(MemoPHP), new TVueDocument(TSScriptPHP, QStringLiteral("MemoPHP")), {});
     php.Bouton(CONTROLE(ButtonDescendrePHP), {});
     PlaceDocuments(0, 0);
 
-    TPlan messages = TPlan::Onglet(this, PageControl2, CONTROLE(TSMessages));
+    TPlan messages = TPlan::Onglet(PageControl2, CONTROLE(TSMessages));
     messages.Memo(SANS_TEXTE(MemoMessages), {}, true);
     new Remplissage(TSMessages, {MemoMessages});
     MemoMessages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -335,23 +177,23 @@ void TForm1::AjusteALEcran()
 // "Fichier": the box "Enregistrer sous" at the top, the box "Ouvrir / Enregistrer" well below it.
 void TForm1::CreeOngletFichier()
 {
-    TPlan onglet = TPlan::Onglet(this, PageControl1, CONTROLE(TSFichier));
+    TPlan onglet = TPlan::Onglet(PageControl1, CONTROLE(TSFichier));
     const int l = LargeurPleine - 32;
 
-    TPlan sous(this, onglet.Cadre(CONTROLE(GroupBoxEnregistrerSous), {8, 8, LargeurPleine, 270}));
+    TPlan sous(onglet.Cadre(CONTROLE(GroupBoxEnregistrerSous), {8, 8, LargeurPleine, 270}));
     sous.Etiquette(CONTROLE(Label1), {16, 30, l, 20});
-    sous.Place(SANS_TEXTE(DirectoryEdit1),
-               new TDirectoryEdit(sous.Parent(), QStringLiteral("DirectoryEdit1")), {16, 52, l, 30});
+    sous.Place(SANS_TEXTE(DirectoryEdit1), new TDirectoryEdit(sous.Page(), QStringLiteral("DirectoryEdit1")),
+               {16, 52, l, 30});
     sous.Champ(CONTROLE(EdNomFichierBrovanel), {16, 100}, l);
     sous.Champ(CONTROLE(LENomFichierScriptPHP), {16, 160}, l);
     sous.Bouton(CONTROLE(ButtonEnregistrerSous), {16, 222, 220, HauteurBouton});
 
-    TPlan ouvrir(this, onglet.Cadre(CONTROLE(GroupBox1), {8, 360, LargeurPleine, 220}));
+    TPlan ouvrir(onglet.Cadre(CONTROLE(GroupBox1), {8, 360, LargeurPleine, 220}));
     ouvrir.Etiquette(CONTROLE(Label4), {16, 30, l, 20});
-    ouvrir.Place(SANS_TEXTE(FichierHTML), new TFileNameEdit(ouvrir.Parent(), QStringLiteral("FichierHTML")),
+    ouvrir.Place(SANS_TEXTE(FichierHTML), new TFileNameEdit(ouvrir.Page(), QStringLiteral("FichierHTML")),
                  {16, 52, l, 30});
     ouvrir.Etiquette(CONTROLE(Label5), {16, 96, l, 20});
-    ouvrir.Place(SANS_TEXTE(FichierPHP), new TFileNameEdit(ouvrir.Parent(), QStringLiteral("FichierPHP")),
+    ouvrir.Place(SANS_TEXTE(FichierPHP), new TFileNameEdit(ouvrir.Page(), QStringLiteral("FichierPHP")),
                  {16, 118, l, 30});
     ouvrir.Bouton(CONTROLE(ButtonEnregistrer), {16, 170, 220, HauteurBouton});
     ButtonEnregistrer->setEnabled(false);
@@ -360,7 +202,7 @@ void TForm1::CreeOngletFichier()
 // "Editer": the mode, the two items under edit, "Modifier"; the delete buttons well below.
 void TForm1::CreeOngletEditer()
 {
-    TPlan plan = TPlan::Onglet(this, PageControl1, CONTROLE(TSEditer));
+    TPlan plan = TPlan::Onglet(PageControl1, CONTROLE(TSEditer));
     auto *mode = plan.Place(SANS_TEXTE(ComboBoxModifierInserer), new QComboBox(TSEditer),
                             {MargePage, 12, LargeurPleine, HauteurBouton});
     for (const char *entree : Libelle::ComboBoxModifierInserer)
@@ -376,7 +218,7 @@ void TForm1::CreeOngletEditer()
 // "Insérer": a second row of tabs, one page per generator.
 void TForm1::CreeOngletInserer()
 {
-    TPlan::Onglet(this, PageControl1, CONTROLE(TSInserer));
+    TPlan::Onglet(PageControl1, CONTROLE(TSInserer));
     Notebook1 = new QTabWidget(TSInserer);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     new Remplissage(TSInserer, {Notebook1});
@@ -392,7 +234,7 @@ void TForm1::CreeOngletInserer()
 // "1-html": the title, the introduction over most of the page.
 void TForm1::CreePageHtml()
 {
-    TPlan plan = TPlan::Onglet(this, Notebook1, CONTROLE(PageHtml));
+    TPlan plan = TPlan::Onglet(Notebook1, CONTROLE(PageHtml));
     plan.Champs({CONTROLE(EdHtml1)});
     EdHtml1->setText(Q(Libelle::EdHtml1Texte));
     plan.Etiquette(CONTROLE(Label3), {MargePage, 70, LargeurPleine, 36});
@@ -403,7 +245,7 @@ void TForm1::CreePageHtml()
 // "2-form": the action, the two widths (numbers kept with the fields), the submit caption.
 void TForm1::CreePageForm()
 {
-    TPlan plan = TPlan::Onglet(this, Notebook1, CONTROLE(PageForm));
+    TPlan plan = TPlan::Onglet(Notebook1, CONTROLE(PageForm));
     plan.Champs({CONTROLE(EdForm1), CONTROLE(EdForm2), CONTROLE(EdForm3), CONTROLE(EdForm4)});
     EdForm2->setText(Q(Libelle::EdForm2Texte));
     EdForm2->setTag(800);
@@ -417,17 +259,23 @@ void TForm1::CreePageForm()
 // to its right, one above the other.
 void TForm1::CreePageText()
 {
-    TPlan plan = TPlan::Onglet(this, Notebook1, CONTROLE(PageText));
+    TPlan plan = TPlan::Onglet(Notebook1, CONTROLE(PageText));
     plan.Champs({CONTROLE(EdText1), CONTROLE(EdText2), CONTROLE(LEValeurPreselectionnee)});
 
-    TPlan type(this, plan.Cadre(CONTROLE(RGTypeDonnee), {MargePage, 200, 250, 130}));
+    TPlan type(plan.Cadre(CONTROLE(RGTypeDonnee), {MargePage, 200, 250, 130}));
     type.Radio(CONTROLE(RBString), {12, 30, 230, 26})->setChecked(true);
     type.Radio(CONTROLE(RBInteger), {12, 62, 230, 26});
     type.Radio(CONTROLE(RBFloat), {12, 94, 230, 26});
 
     const int x = MargePage + 262, l = LargeurPleine - 262;
-    for (const TPlanBornes &b : PlansBornes) {
-        TPlan cadre(this, plan.Cadre(b.Cadre, {x, b.Y, l, 120}));
+    const TPlanBornes bornes[] = {
+        {SANS_TEXTE(GBInteger), 200, CONTROLE(EntierBorneGauche), CONTROLE(EntierBorneDroite),
+         CONTROLE(CBDeclarerEntierEntre)},
+        {SANS_TEXTE(GBFloat), 330, CONTROLE(ReelBorneGauche), CONTROLE(ReelBorneDroite),
+         CONTROLE(CBDeclarerReelEntre)},
+    };
+    for (const TPlanBornes &b : bornes) {
+        TPlan cadre(plan.Cadre(b.Cadre, {x, b.Y, l, 120}));
         for (QWidget *w : {static_cast<QWidget *>(cadre.Champ(b.Gauche, {12, 10}, 200)),
                            static_cast<QWidget *>(cadre.Champ(b.Droite, {232, 10}, 200))})
             w->setEnabled(false);
@@ -441,8 +289,16 @@ void TForm1::CreePageText()
 // "3-checkbox", "3-radio", "3-select".
 void TForm1::CreePagesChoix()
 {
-    for (const TPlanChoix &c : PlansChoix) {
-        TPlan plan = TPlan::Onglet(this, Notebook1, c.Page);
+    const TPlanChoix choix[] = {
+        {CONTROLE(PageCheckbox), CONTROLE(EdCheckbox1), CONTROLE(EdCheckbox2), CONTROLE(Label6),
+         SANS_TEXTE(SGCheckbox), 222, CONTROLE(ButtonInsereCheckbox)},
+        {CONTROLE(PageRadio), CONTROLE(EdRadio1), CONTROLE(EdRadio2), CONTROLE(Label7), SANS_TEXTE(SGRadio),
+         235, CONTROLE(ButtonInsereRadio)},
+        {CONTROLE(PageSelect), CONTROLE(EdSelect1), CONTROLE(EdSelect2), CONTROLE(Label8),
+         SANS_TEXTE(SGSelect), 235, CONTROLE(ButtonInsereSelect)},
+    };
+    for (const TPlanChoix &c : choix) {
+        TPlan plan = TPlan::Onglet(Notebook1, c.Page);
         plan.Champs({c.Designation, c.Nom});
         plan.Etiquette(c.Indication, {MargePage, 130, LargeurPleine, 20})
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -454,7 +310,7 @@ void TForm1::CreePagesChoix()
 // "3-textarea": designation, rows (a number kept with the field), name, then the content.
 void TForm1::CreePageTextarea()
 {
-    TPlan plan = TPlan::Onglet(this, Notebook1, CONTROLE(PageTextarea));
+    TPlan plan = TPlan::Onglet(Notebook1, CONTROLE(PageTextarea));
     plan.Champs({CONTROLE(EdTextarea1)});
     plan.Champ(CONTROLE(EdTextarea2), {MargePage, 8 + PasChamps}, 360);
     plan.Champs({CONTROLE(EdTextarea3)}, 8 + 2 * PasChamps);
@@ -468,7 +324,7 @@ void TForm1::CreePageTextarea()
 // "3-upload": designation and name.
 void TForm1::CreePageUpload()
 {
-    TPlan plan = TPlan::Onglet(this, Notebook1, CONTROLE(PageUpload));
+    TPlan plan = TPlan::Onglet(Notebook1, CONTROLE(PageUpload));
     plan.Champs({CONTROLE(EdUpload1), CONTROLE(EdUpload2)});
     plan.BoutonInsere(CONTROLE(ButtonInsereUpload));
 }
@@ -476,16 +332,16 @@ void TForm1::CreePageUpload()
 // "Aide": three pages of fixed text over an empty memo.
 void TForm1::CreeOngletAide()
 {
-    TPlan plan = TPlan::Onglet(this, PageControl1, CONTROLE(TSAide));
+    TPlan plan = TPlan::Onglet(PageControl1, CONTROLE(TSAide));
     plan.Memo(SANS_TEXTE(MemoAide), {}, true);
     Notebook2 = new QTabWidget(TSAide);
     Notebook2->setObjectName(QStringLiteral("Notebook2"));
     new Remplissage(TSAide, {MemoAide, Notebook2});
 
     auto pageAide = [this](TControle<QWidget> page, TControle<QPlainTextEdit> memo, const auto &lignes) {
-        TPlan p = TPlan::Onglet(this, Notebook2, page);
+        TPlan p = TPlan::Onglet(Notebook2, page);
         QPlainTextEdit *m = p.Memo(memo, {}, true);
-        new Remplissage(p.Parent(), {m});
+        new Remplissage(p.Page(), {m});
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         remplitMemo(m, lignes);
@@ -499,7 +355,7 @@ void TForm1::CreeOngletAide()
 // the server's address and log.
 void TForm1::CreeOngletVerifier()
 {
-    TPlan plan = TPlan::Onglet(this, PageControl1, CONTROLE(TSVerifier));
+    TPlan plan = TPlan::Onglet(PageControl1, CONTROLE(TSVerifier));
     plan.Bouton(CONTROLE(ButtonVerifier), {MargePage, 8, 220, HauteurBouton});
     plan.Etiquette(CONTROLE(LabelConstats), {MargePage + 232, 4, LargeurPleine - 232, 38});
 
@@ -521,7 +377,7 @@ void TForm1::CreeOngletVerifier()
         constats->setColumnWidth(c, largeurs[c]);
     constats->horizontalHeader()->setStretchLastSection(true);
 
-    TPlan essai(this, plan.Cadre(CONTROLE(GBEssai), {MargePage, 592, LargeurPleine, 232}));
+    TPlan essai(plan.Cadre(CONTROLE(GBEssai), {MargePage, 592, LargeurPleine, 232}));
     const int l = LargeurPleine - 32;
     essai.Bouton(CONTROLE(ButtonEssayer), {16, 30, 240, HauteurBouton});
     essai.Bouton(CONTROLE(ButtonArreterServeur), {268, 30, 200, HauteurBouton})->setEnabled(false);

@@ -48,50 +48,20 @@ bool memeFichier(const QString &a, const QString &b)
 
 bool TForm1::Modifie(TDocument d) const
 {
-    return versions_[indice(d)] != fichiers_[indice(d)].Version;
+    return suivi_.Modifie(d);
 }
 
 bool TForm1::Modifie() const
 {
-    return Modifie(TDocument::PageHTML) || Modifie(TDocument::ScriptPHP);
-}
-
-TForm1::TEtatFichiers TForm1::EtatFichiers() const
-{
-    return {{FichierHTML->FileName(), FichierPHP->FileName()},
-            ButtonEnregistrer->isEnabled(),
-            {fichiers_[0], fichiers_[1]},
-            {luEnPartie_[0], luEnPartie_[1]}};
-}
-
-void TForm1::RemetFichiers(const TEtatFichiers &e)
-{
-    FichierHTML->setFileName(e.Noms[0]);
-    FichierPHP->setFileName(e.Noms[1]);
-    ButtonEnregistrer->setEnabled(e.Enregistrer);
-    fichiers_[0] = e.Fichiers[0];
-    fichiers_[1] = e.Fichiers[1];
-    luEnPartie_[0] = e.LuEnPartie[0];
-    luEnPartie_[1] = e.LuEnPartie[1];
-}
-
-TForm1::TEtatFichiers TForm1::Ouvert(TDocument d, const QString &nom, bool complet) const
-{
-    TEtatFichiers e = EtatFichiers();
-    e.Noms[indice(d)] = nom;
-    e.Enregistrer = complet;
-    e.LuEnPartie[indice(d)] = !complet;
-    // A document read in part is not its file: "Enregistrer sous" asks before writing over that file.
-    e.Fichiers[indice(d)] = complet ? TFichierConnu{nom, VersionDeLEtape} : TFichierConnu{{}, VersionAucune};
-    return e;
+    return suivi_.Modifie();
 }
 
 void TForm1::MetTitre()
 {
     QStringList noms;
-    for (const TFichierConnu &f : fichiers_)
-        if (!f.Chemin.isEmpty())
-            noms << QFileInfo(f.Chemin).fileName();
+    for (TDocument d : {TDocument::PageHTML, TDocument::ScriptPHP})
+        if (!suivi_.Chemin(d).empty())
+            noms << QFileInfo(Q(suivi_.Chemin(d))).fileName();
     const QString titre = noms.isEmpty()
                               ? Q(Libelle::TitreSansFichier)
                               : Q(Libelle::TitreAvecFichiers).arg(noms.join(Q(Libelle::SeparateurFichiers)));
@@ -103,6 +73,7 @@ void TForm1::MetTitre()
 void TForm1::EtatChange()
 {
     MetTitre();
+    ButtonEnregistrer->setEnabled(suivi_.EnregistrerOffert());
     // The stack's own clean state follows the documents, for whoever asks the stack.
     if (!Modifie())
         PileAnnuler->setClean();
@@ -172,7 +143,7 @@ bool TForm1::PeutEnregistrerSous(const QString &html, const QString &php)
     QStringList remplaces;
     const std::pair<TDocument, QString> cibles[] = {{TDocument::PageHTML, html}, {TDocument::ScriptPHP, php}};
     for (const auto &[d, chemin] : cibles)
-        if (QFileInfo(chemin).isFile() && !memeFichier(chemin, fichiers_[indice(d)].Chemin))
+        if (QFileInfo(chemin).isFile() && !memeFichier(chemin, Q(suivi_.Chemin(d))))
             remplaces << chemin;
     if (remplaces.isEmpty())
         return true;
@@ -188,9 +159,9 @@ bool TForm1::PeutEnregistrerSous(const QString &html, const QString &php)
 void TForm1::Enregistres(bool html, const QString &cheminHTML, bool php, const QString &cheminPHP)
 {
     if (html)
-        fichiers_[0] = {cheminHTML, versions_[0]};
+        suivi_.Enregistre(TDocument::PageHTML, U8(cheminHTML));
     if (php)
-        fichiers_[1] = {cheminPHP, versions_[1]};
+        suivi_.Enregistre(TDocument::ScriptPHP, U8(cheminPHP));
     EtatChange();
 }
 
@@ -204,7 +175,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    ServeurEssai->Arrete();
+    ArreteEssaisEtVerifications();
     // The work is saved or given up: a clean end leaves no recovery file.
     if (recuperation_)
         recuperation_->Termine();
@@ -213,7 +184,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::ActionEnregistrerExecute()
 {
-    if (ButtonEnregistrer->isEnabled())
+    if (suivi_.EnregistrerOffert())
         ButtonEnregistrerClick();
     else
         ButtonEnregistrerSousClick();

@@ -1,7 +1,7 @@
 // The page "4-réponses": inserting the storing item of the answers with its trap field, and writing the
 // connection file of a database server beside the saved documents. The fields to store are those of
-// the documents as they stand, read as the tab "Vérifier" reads them.
-#include "checks/LectureDocuments.h"
+// the documents as they stand, read as the tab "Vérifier" reads them (InsertionReponses).
+#include "checks/InsertionReponses.h"
 #include "common/Messages.h"
 #include "files/ActionsFichier.h"
 #include "files/DossierDonnees.h"
@@ -14,19 +14,12 @@
 
 void TForm1::ButtonInsereReponsesClick()
 {
-    const TItemList &page = documents_->ItemHTML();
-    const TItemList &script = documents_->ItemPHP();
-    if (const auto deja = EnregistrementsReponses(script); !deja.empty()) {
-        Msg(Q(Messages::ReponsesDejaEnregistrees(deja.front().Item)));
+    const TInsertionReponses i = InsertionReponses(documents_->ItemHTML(), documents_->ItemPHP());
+    if (!i.Refus.empty()) {
+        Msg(Q(i.Refus));
         return;
     }
-    const std::vector<TChampEnvoye> champs = ChampsQuestionnaire(page, script);
-    for (const TChampEnvoye &c : champs)
-        if (c.Sorte == TSorteChamp::Piege) {
-            Msg(Q(Messages::ReponsesPiegeDejaLa(c.Item)));
-            return;
-        }
-    InsereChamp(GenereReponses(PageReponses->Valeurs(), ChampsNommes(champs)));
+    InsereChamp(GenereReponses(PageReponses->Valeurs(), i.Champs));
 }
 
 // The file goes where the script will look for it once the documents are published: the data folder,

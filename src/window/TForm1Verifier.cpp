@@ -1,6 +1,10 @@
 // The tab "Vérifier": the findings on both documents, and the trial of the questionnaire in the
 // browser. Findings are warnings: nothing here changes a document or writes to the message log; a
 // double click on a finding only moves that document's bar.
+//
+// Neither waits: php -l and the server are processes whose answers come through their signals, while
+// the window goes on. A press checks, and serves, the documents as they stood when it was made (a copy
+// of both); a press made before the answer of the one before it replaces that one.
 #include "checks/Essai.h"
 #include "checks/Textes.h"
 #include "checks/Verification.h"
@@ -42,13 +46,29 @@ QTableWidgetItem *cellule(const QString &texte)
 
 }  // namespace
 
-std::vector<TConstat> TForm1::ConstatsDocuments(const QString &php)
+// The documents as a press found them, and what a trial serves of them.
+struct TForm1::TDocumentsVerifies {
+    TItemList Page, Script;
+    TNomsScript Noms;
+    std::string NomScriptEssai;  // the name the trial serves the script under
+};
+
+void TForm1::ConstatsDocuments(TLintPhp *lint, const QString &php,
+                               std::function<void(std::shared_ptr<TDocumentsVerifies>, TConstats)> suite)
 {
-    std::optional<TSortieLint> lint;
-    if (!php.isEmpty())
-        lint = LintPhp(php, ContenuDocument(documents_->ItemPHP()));
-    return Verifie(documents_->ItemHTML(), documents_->ItemPHP(), lint,
-                   {U8(FichierPHP->FileName()), U8(LENomFichierScriptPHP->text())});
+    auto d = std::make_shared<TDocumentsVerifies>();
+    d->Page = documents_->ItemHTML();
+    d->Script = documents_->ItemPHP();
+    d->Noms = {U8(FichierPHP->FileName()), U8(LENomFichierScriptPHP->text())};
+    auto verifie = [d, suite = std::move(suite)](const std::optional<TSortieLint> &sortie) {
+        suite(d, Verifie(d->Page, d->Script, sortie, d->Noms));
+    };
+    if (php.isEmpty()) {
+        lint->Abandonne();
+        verifie(std::nullopt);
+    } else {
+        lint->Lance(php, ContenuDocument(d->Script), verifie);
+    }
 }
 
 void TForm1::AfficheConstats(const std::vector<TConstat> &constats)
@@ -68,11 +88,14 @@ void TForm1::AfficheConstats(const std::vector<TConstat> &constats)
         SGConstats->setItem(r, 4, cellule(Q(c.Remede)));
     }
     LabelConstats->setText(Q(Textes::ResumeConstats(constats.size())));
+    emit ConstatsMontres();
 }
 
 void TForm1::ButtonVerifierClick()
 {
-    AfficheConstats(ConstatsDocuments(cheminPhp()));
+    ConstatsDocuments(
+        lintVerifier_, cheminPhp(),
+        [this](const std::shared_ptr<TDocumentsVerifies> &, const TConstats &c) { AfficheConstats(c); });
 }
 
 // The item of the finding becomes the item under edit of its document: the bar goes just below it.
@@ -96,37 +119,57 @@ void TForm1::SGConstatsDblClick(int ligne)
 
 // Serves the two documents, as a save writes them, from a private folder through php -S on 127.0.0.1,
 // under an address that only the author's browser is given, and opens the page in the browser. The
-// server runs on between presses; each press writes the files afresh.
+// server runs on between presses; each press writes the files afresh. First the findings, php -l
+// included; then the server, started when none runs; then the files and the browser.
 void TForm1::ButtonEssayerClick()
 {
     const QString php = cheminPhp();
     if (php.isEmpty()) {
         LabelAdresseServeur->setText(Q(Textes::EssaiPhpAbsent()));
+        emit EssaiTermine();
         return;
     }
-    std::vector<TConstat> constats = ConstatsDocuments(php);
-    const TScriptEssai script = ScriptEssai(documents_->ItemHTML());
-    if (script.Refus) {
-        constats.insert(constats.begin(), *script.Refus);
-        AfficheConstats(constats);
-        return;
-    }
-    AfficheConstats(constats);
+    ConstatsDocuments(lintEssai_, php,
+                      [this, php](std::shared_ptr<TDocumentsVerifies> d, TConstats constats) {
+                          EssaiVerifie(std::move(d), std::move(constats), php);
+                      });
+}
 
-    if (!ServeurEssai->EnMarche()) {
-        MemoServeur->setMaximumBlockCount(TServeurEssai::LignesGardees);
-        QString raison;
-        if (!ServeurEssai->Demarre(php, raison)) {
-            LabelAdresseServeur->setText(Q(Textes::EssaiEchecServeur(U8(raison))));
-            ButtonArreterServeur->setEnabled(false);
-            return;
-        }
+// The findings of a press of "Essayer dans le navigateur" are in: the documents go to the server, which
+// starts when none runs, unless their action names no script the trial can serve.
+void TForm1::EssaiVerifie(std::shared_ptr<TDocumentsVerifies> d, TConstats constats, const QString &php)
+{
+    const TScriptEssai script = ScriptEssai(d->Page);
+    if (script.Refus)
+        constats.insert(constats.begin(), *script.Refus);
+    AfficheConstats(constats);
+    if (script.Refus) {
+        essaiEnAttente_.reset();  // nor the documents of an earlier press
+        emit EssaiTermine();
+        return;
     }
+    d->NomScriptEssai = script.Nom;
+    essaiEnAttente_ = std::move(d);
+    if (ServeurEssai->EnMarche()) {
+        ServeurEssaiPret();
+    } else if (!ServeurEssai->EnDemarrage()) {
+        MemoServeur->setMaximumBlockCount(TServeurEssai::LignesGardees);
+        ButtonArreterServeur->setEnabled(true);  // a start that hangs can be stopped
+        ServeurEssai->Demarre(php);
+    }
+}
+
+// The documents of the last press go to the server, which is ready.
+void TForm1::ServeurEssaiPret()
+{
+    const std::shared_ptr<TDocumentsVerifies> d = std::move(essaiEnAttente_);
+    if (!d)
+        return;
     ButtonArreterServeur->setEnabled(true);
-    baseEssai_ = BaseEssai(U8(ServeurEssai->Racine()), U8(ServeurEssai->Dossier()), documents_->ItemPHP());
-    if (!PublieEssai(U8(ServeurEssai->Dossier()), documents_->ItemHTML(), documents_->ItemPHP(),
-                     script.Nom)) {
+    baseEssai_ = BaseEssai(U8(ServeurEssai->Racine()), U8(ServeurEssai->Dossier()), d->Script);
+    if (!::PublieEssai(U8(ServeurEssai->Dossier()), d->Page, d->Script, d->NomScriptEssai)) {
         LabelAdresseServeur->setText(Q(Textes::EssaiEchecEcriture()));
+        emit EssaiTermine();
         return;
     }
     QUrl url;
@@ -137,10 +180,29 @@ void TForm1::ButtonEssayerClick()
     LabelAdresseServeur->setText(Q(Textes::EssaiAdresse(U8(url.toString()))));
     if (!OuvreNavigateur(url))
         LabelAdresseServeur->setText(Q(Textes::EssaiSansNavigateur(U8(url.toString()))));
+    emit EssaiTermine();
+}
+
+void TForm1::ServeurEssaiEchec(const QString &raison)
+{
+    essaiEnAttente_.reset();
+    LabelAdresseServeur->setText(Q(Textes::EssaiEchecServeur(U8(raison))));
+    ButtonArreterServeur->setEnabled(false);
+    emit EssaiTermine();
+}
+
+void TForm1::ArreteEssaisEtVerifications()
+{
+    lintVerifier_->Abandonne();
+    lintEssai_->Abandonne();
+    essaiEnAttente_.reset();
+    ServeurEssai->Arrete();
 }
 
 void TForm1::ButtonArreterServeurClick()
 {
+    lintEssai_->Abandonne();
+    essaiEnAttente_.reset();
     ServeurEssai->Arrete();
     ButtonArreterServeur->setEnabled(false);
     LabelAdresseServeur->setText(Q(Textes::EssaiArrete()));
@@ -148,7 +210,7 @@ void TForm1::ButtonArreterServeurClick()
 
 void TForm1::ServeurEssaiArreteSeul()
 {
-    if (ServeurEssai->EnMarche())
+    if (ServeurEssai->EnMarche() || ServeurEssai->EnDemarrage())
         return;  // a new server has started since
     ServeurEssai->Arrete();
     ButtonArreterServeur->setEnabled(false);

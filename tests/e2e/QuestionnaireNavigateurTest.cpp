@@ -686,7 +686,8 @@ void QuestionnaireNavigateurTest::theTrialsAnswersArriveInTheTabResultats()
     };
     controle<QTabWidget>(&f, "PageControl1")->setCurrentWidget(controle(&f, "TSVerifier"));
     clique(&f, "ButtonEssayer");
-    QVERIFY2(adresse.isValid(), qPrintable(controle<QLabel>(&f, "LabelAdresseServeur")->text()));
+    QTRY_VERIFY2_WITH_TIMEOUT(adresse.isValid(),
+                              qPrintable(controle<QLabel>(&f, "LabelAdresseServeur")->text()), 20000);
 
     Reponses martin = Bonnes;
     martin.nom = "Martin";

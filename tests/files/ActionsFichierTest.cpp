@@ -1,4 +1,5 @@
 #include "FichiersDeTest.h"
+#include "LignesJournal.h"
 #include "NotationListe.h"
 #include "files/ActionsFichier.h"
 #include "files/ContenuDocument.h"
@@ -94,7 +95,6 @@ struct Enregistrement {
     bool sous;            // "Enregistrer sous", else "Enregistrer"
     std::string dossier;  // inside the test folder; empty: the file name alone is the path
     std::string fichier;
-    std::function<std::string(TDocument, std::string_view)> ligne;
     const char *raison = nullptr;  // the reason a failure line is followed by; none on success
 };
 
@@ -115,7 +115,8 @@ bool Enregistre(bool sous, const TItemList &D, TDocument d, const std::string &c
     return EnregistreDocumentSous(D, d, chemin.substr(0, barre), chemin.substr(barre + 1), msg);
 }
 
-// A success sends its line; a failure its line, then the reason on a line of its own.
+// A success sends its line, which names the action, the document and the path; a failure its line,
+// then the reason on a line of its own.
 TEST_P(Enregistrements, SendTheLineWithThePathAndOnFailureItsReason)
 {
     const auto &c = GetParam();
@@ -127,34 +128,29 @@ TEST_P(Enregistrements, SendTheLineWithThePathAndOnFailureItsReason)
         Lignes lignes;
         const Journal msg = [&](const std::string &l) { lignes.push_back(l); };
         EXPECT_EQ(Enregistre(c.sous, Liste("A |"), d, P, msg), !c.raison);
-        Lignes attendues{c.ligne(d, P)};
+        const std::string action = c.sous ? "Enregistré sous > " : "Enregistré > ";
+        const std::string document = d == TDocument::PageHTML ? "Formulaire HTML" : "Script PHP";
         if (c.raison)
-            attendues.push_back(std::string("Fichier > ") + (c.sous ? "Enregistré sous" : "Enregistré")
-                                + (d == TDocument::PageHTML ? " > Formulaire HTML" : " > Script PHP")
-                                + " > Raison: " + c.raison);
-        EXPECT_EQ(lignes, attendues);
+            EXPECT_TRUE(Disent(lignes, {Echec({action + document, Cite(P)}), Raison(c.raison)}));
+        else
+            EXPECT_TRUE(Disent(lignes, {Reussite({action + document, Cite(P)})}));
         EXPECT_EQ(std::filesystem::exists(P + ".copy"), !c.raison);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fichier, Enregistrements,
-    testing::Values(Enregistrement{"SaveAs", true, ".", "q.html", Messages::EnregistreSous},
-                    Enregistrement{"SaveAsEmptyName", true, ".", "", Messages::EnregistreSousEchec,
-                                   "nom de fichier vide"},
-                    Enregistrement{"SaveAsMissingFolder", true, "absent", "q.html",
-                                   Messages::EnregistreSousEchec, "dossier inexistant"},
-                    Enregistrement{"SaveAsNothingTyped", true, "", "", Messages::EnregistreSousEchec,
-                                   "nom de fichier vide"},
-                    Enregistrement{"SaveAsOntoAFolder", true, ".", "sous", Messages::EnregistreSousEchec,
+    testing::Values(Enregistrement{"SaveAs", true, ".", "q.html"},
+                    Enregistrement{"SaveAsEmptyName", true, ".", "", "nom de fichier vide"},
+                    Enregistrement{"SaveAsMissingFolder", true, "absent", "q.html", "dossier inexistant"},
+                    Enregistrement{"SaveAsNothingTyped", true, "", "", "nom de fichier vide"},
+                    Enregistrement{"SaveAsOntoAFolder", true, ".", "sous",
                                    "ce n'est pas un fichier ordinaire"},
-                    Enregistrement{"SaveAsUnderAFile", true, "q.php", "q.html", Messages::EnregistreSousEchec,
+                    Enregistrement{"SaveAsUnderAFile", true, "q.php", "q.html",
                                    "un élément du chemin n'est pas un dossier"},
-                    Enregistrement{"Save", false, ".", "q.php", Messages::Enregistre},
-                    Enregistrement{"SaveEmptyName", false, "", "", Messages::EnregistreEchec,
-                                   "nom de fichier vide"},
-                    Enregistrement{"SaveMissingFolder", false, "absent", "q.php", Messages::EnregistreEchec,
-                                   "dossier inexistant"}),
+                    Enregistrement{"Save", false, ".", "q.php"},
+                    Enregistrement{"SaveEmptyName", false, "", "", "nom de fichier vide"},
+                    Enregistrement{"SaveMissingFolder", false, "absent", "q.php", "dossier inexistant"}),
     [](const testing::TestParamInfo<Enregistrement> &info) { return std::string(info.param.nom); });
 
 TEST(EnregistreDocumentSous, FailureLineOfAnEmptyPathEndsWithTwoQuotes)
@@ -162,8 +158,8 @@ TEST(EnregistreDocumentSous, FailureLineOfAnEmptyPathEndsWithTwoQuotes)
     Lignes lignes;
     EnregistreDocumentSous(Liste("A |"), TDocument::ScriptPHP, "", "",
                            [&](const std::string &l) { lignes.push_back(l); });
-    EXPECT_EQ(lignes, (Lignes{"Fichier > Enregistré sous > Script PHP > ECHEC (chemin incorrect): \"\"",
-                              "Fichier > Enregistré sous > Script PHP > Raison: nom de fichier vide"}));
+    ASSERT_TRUE(Disent(lignes, {Echec({}), Raison("nom de fichier vide")}));
+    EXPECT_TRUE(lignes[0].ends_with(": \"\""));
 }
 
 // A name of 251 bytes leaves no room for the suffixes under the limit of 255: the first save writes
@@ -178,16 +174,12 @@ TEST(EnregistreDocumentSous, NameTooLongForTheSuffixesKeepsTheFormerContent)
     const Journal msg = [&](const std::string &l) { lignes.push_back(l); };
 
     EXPECT_TRUE(EnregistreDocumentSous(Liste("un |"), TDocument::PageHTML, dossier.Chemin(), nom, msg));
-    EXPECT_EQ(lignes,
-              (Lignes{"Fichier > Enregistré sous > Formulaire HTML > \"" + P + "\"",
-                      "Fichier > Enregistré sous > Formulaire HTML > ECHEC (copie \".copy\" impossible): \""
-                          + P + ".copy\", raison: nom de fichier trop long"}));
+    EXPECT_TRUE(Disent(
+        lignes, {Reussite({Cite(P)}), Echec({".copy", Cite(P + ".copy"), "nom de fichier trop long"})}));
     lignes.clear();
     EXPECT_FALSE(EnregistreDocumentSous(Liste("deux |"), TDocument::PageHTML, dossier.Chemin(), nom, msg));
-    EXPECT_EQ(lignes,
-              (Lignes{"Fichier > Enregistré sous > Formulaire HTML > ECHEC (chemin incorrect): \"" + P + "\"",
-                      "Fichier > Enregistré sous > Formulaire HTML > Raison: copie \".previous\" impossible "
-                      "(nom de fichier trop long)"}));
+    EXPECT_TRUE(Disent(
+        lignes, {Echec({Cite(P)}), Raison("copie \".previous\" impossible (nom de fichier trop long)")}));
     EXPECT_EQ(LitFichier(P), "un");
     EXPECT_EQ(dossier.Noms(), std::set<std::string>{nom});
 }
@@ -202,9 +194,7 @@ TEST(EnregistreDocumentSous, FifoIsRefusedWithoutWaiting)
     EXPECT_FALSE(EnregistreDocumentSous(Liste("A |"), TDocument::PageHTML, dossier.Chemin(), "q.html",
                                         [&](const std::string &l) { lignes.push_back(l); }));
     ::alarm(0);
-    ASSERT_EQ(lignes.size(), 2u);
-    EXPECT_EQ(lignes[1],
-              "Fichier > Enregistré sous > Formulaire HTML > Raison: ce n'est pas un fichier ordinaire");
+    EXPECT_TRUE(Disent(lignes, {Echec({}), Raison("ce n'est pas un fichier ordinaire")}));
     EXPECT_EQ(dossier.Noms(), std::set<std::string>{"q.html"});
 }
 
@@ -243,9 +233,9 @@ TEST_F(Ouvertures, MissingFileLeavesTheDocumentAsItWas)
     TItemList D = Liste("X | Y");
     const TOuverture absent = OuvreDocument(D, dossier / "absent");
     EXPECT_EQ(absent.Etat, TOuverture::NonOuvert);
-    EXPECT_EQ(LigneOuverture(absent, TDocument::PageHTML, D, dossier / "absent"),
-              "Fichier > Ouvert > Formulaire HTML > ECHEC (fichier illisible): \"" + dossier / "absent"
-                  + "\", raison: fichier inexistant");
+    EXPECT_TRUE(Dit(LigneOuverture(absent, TDocument::PageHTML, D, dossier / "absent"),
+                    Echec({"Ouvert > Formulaire HTML", "fichier illisible", Cite(dossier / "absent"),
+                           "fichier inexistant"})));
     EXPECT_EQ(OuvreDocument(D, "").Etat, TOuverture::NonOuvert);
     EXPECT_EQ(Notation(D), "X | Y");
 }
@@ -265,10 +255,8 @@ TEST_F(Ouvertures, ItemsBeyondTheCapacityAreDroppedAndCounted)
     EXPECT_EQ(D.Pt(), TailleMax);
     EXPECT_EQ(D.Ln(1), "0");
     EXPECT_EQ(D.Ln(TailleMax), std::to_string(TailleMax - 1));
-    EXPECT_EQ(
-        LigneOuverture(o, TDocument::PageHTML, D, "/d/doc"),
-        "Fichier > Ouvert > Formulaire HTML > ECHEC (fichier coupé: il compte 2548 items, seuls les 2048 "
-        "premiers sont gardés): \"/d/doc\"");
+    EXPECT_TRUE(Dit(LigneOuverture(o, TDocument::PageHTML, D, "/d/doc"),
+                    Echec({"fichier coupé", "2548 items", "2048", Cite("/d/doc")})));
 
     // Exactly full is whole.
     octets.resize(octets.find("\r2048"));
@@ -288,10 +276,8 @@ TEST_F(Ouvertures, OnlyAPlainFileIsOpenedAndNothingWaits)
         TItemList D = Liste("X | Y");
         const TOuverture o = OuvreDocument(D, P);
         EXPECT_EQ(o.Etat, TOuverture::NonOuvert) << P;
-        EXPECT_EQ(
-            LigneOuverture(o, TDocument::PageHTML, D, "/d/x"),
-            "Fichier > Ouvert > Formulaire HTML > ECHEC (fichier illisible): \"/d/x\", raison: ce n'est pas "
-            "un fichier ordinaire");
+        EXPECT_TRUE(Dit(LigneOuverture(o, TDocument::PageHTML, D, "/d/x"),
+                        Echec({"fichier illisible", Cite("/d/x"), "ce n'est pas un fichier ordinaire"})));
         EXPECT_EQ(Notation(D), "X | Y");
     }
     ::alarm(0);
@@ -310,10 +296,8 @@ TEST_F(Ouvertures, ReadingThatRunsOutOfMemoryEndsWithAReason)
     const TOuverture o = OuvreDocument(D, dossier / "doc");
     EXPECT_EQ(o.Etat, TOuverture::ErreurLecture);
     EXPECT_EQ(Notation(D), "A | B");
-    EXPECT_EQ(
-        LigneOuverture(o, TDocument::ScriptPHP, D, "/d/doc"),
-        "Fichier > Ouvert > Script PHP > ECHEC (lecture interrompue après 2 items): \"/d/doc\", raison: "
-        "mémoire insuffisante");
+    EXPECT_TRUE(Dit(LigneOuverture(o, TDocument::ScriptPHP, D, "/d/doc"),
+                    Echec({"Script PHP", "après 2 items", Cite("/d/doc"), "mémoire insuffisante"})));
     // The reader is free for the next opening.
     esd::UtiliseLectureBloc(esd::LitBloc);
     EXPECT_EQ(OuvreDocument(D, dossier / "doc").Etat, TOuverture::Complete);
@@ -370,9 +354,9 @@ TEST_F(Ouvertures, ReadErrorKeepsTheItemsReadBeforeIt)
     const TOuverture o = OuvreDocument(D, dossier / "doc");
     EXPECT_EQ(o.Etat, TOuverture::ErreurLecture);
     EXPECT_EQ(Notation(D), "A | B");
-    EXPECT_EQ(LigneOuverture(o, TDocument::ScriptPHP, D, "/d/doc"),
-              "Fichier > Ouvert > Script PHP > ECHEC (lecture interrompue après 2 items): \"/d/doc\", "
-              "raison: erreur d'entrée-sortie du disque");
+    EXPECT_TRUE(
+        Dit(LigneOuverture(o, TDocument::ScriptPHP, D, "/d/doc"),
+            Echec({"Script PHP", "après 2 items", Cite("/d/doc"), "erreur d'entrée-sortie du disque"})));
 }
 
 TEST_F(Ouvertures, SavedDocumentOpensAsItWasBuilt)

@@ -7,6 +7,7 @@
 // links. A full disk is shown by a file size limit, which works for anyone, and by a small tmpfs,
 // which needs root.
 #include "FichiersDeTest.h"
+#include "LignesJournal.h"
 #include "files/ActionsFichier.h"
 #include "files/EcritureSure.h"
 
@@ -202,11 +203,10 @@ TEST_P(SansPerte, FailedSaveLeavesTheOldFilesAsTheyWere)
     const std::string P = CheminFichier(dossier / c.sousDossier, "page.html");
     const bool reussi = !c.raison;
     if (reussi)
-        EXPECT_EQ(s.texte, Messages::EnregistreSous(TDocument::PageHTML, P) + "\n");
+        EXPECT_TRUE(Disent(LignesDe(s.texte), {Reussite({"Enregistré sous > Formulaire HTML", Cite(P)})}));
     else
-        EXPECT_EQ(s.texte, Messages::EnregistreSousEchec(TDocument::PageHTML, P)
-                               + "\nFichier > Enregistré sous > Formulaire HTML > Raison: " + c.raison
-                               + "\n");
+        EXPECT_TRUE(Disent(LignesDe(s.texte),
+                           {Echec({"Enregistré sous > Formulaire HTML", Cite(P)}), Raison(c.raison)}));
     EXPECT_EQ(s.code, reussi ? 0 : 1);
     EXPECT_EQ(LitFichier(dossier / "docs/page.html.previous"), c.previous);
     if (reussi) {
@@ -307,7 +307,7 @@ struct Attaque {
     const char *nom;
     std::vector<Plante> liens;
     bool ancienQ = false;  // q.html is an earlier save of the author
-    std::function<std::vector<std::string>(const std::string &)>
+    std::function<std::vector<LigneAttendue>(const std::string &)>
         lignes;                     // the lines, from the full name of q.html
     std::set<std::string> restent;  // the names in the shared folder after
 };
@@ -360,10 +360,7 @@ TEST_P(LiensPlantes, SaveNeverWritesThroughALinkOfAnotherUser)
     const Sortie s = EnregistreCommeAuteur(outils, dossier / "partage", "q.html", 10);
 
     ASSERT_NE(s.code, 127) << "cannot run the helper through setpriv (util-linux)";
-    std::string attendu;
-    for (const std::string &l : c.lignes(dossier / "partage/q.html"))
-        attendu += l + "\n";
-    EXPECT_EQ(s.texte, attendu);
+    EXPECT_TRUE(Disent(LignesDe(s.texte), c.lignes(dossier / "partage/q.html")));
     for (auto [nom, octets] : Victimes) {
         if (std::string_view(nom) != "doc.html") {
             EXPECT_EQ(LitFichier(Auteur(nom)), octets) << nom;
@@ -371,8 +368,6 @@ TEST_P(LiensPlantes, SaveNeverWritesThroughALinkOfAnotherUser)
     }
     EXPECT_EQ(dossier.Noms("partage"), c.restent);
 }
-
-const std::string DebutLigne = "Fichier > Enregistré sous > Formulaire HTML > ";
 
 INSTANTIATE_TEST_SUITE_P(
     Enregistrement, LiensPlantes,
@@ -383,10 +378,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"q.html.previous", "notes.txt", Intrus}, {"q.html.copy", "secret.txt", Intrus}},
                 true,
                 [](const std::string &P) {
-                    return std::vector<std::string>{
-                        DebutLigne + "ECHEC (chemin incorrect): \"" + P + "\"",
-                        DebutLigne
-                            + "Raison: copie \".previous\" impossible (lien refusé dans un dossier partagé)"};
+                    return std::vector<LigneAttendue>{
+                        Echec({Cite(P)}),
+                        Raison("copie \".previous\" impossible (lien refusé dans un dossier partagé)")};
                 },
                 {"q.html", "q.html.copy", "q.html.previous"}},
         // A new questionnaire: it is written, and the line says that its ".copy" could not be made.
@@ -394,11 +388,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"q.html.copy", "secret.txt", Intrus}},
                 false,
                 [](const std::string &P) {
-                    return std::vector<std::string>{
-                        DebutLigne + "\"" + P + "\"",
-                        DebutLigne
-                            + "ECHEC (copie \".copy\" impossible, l'ancienne n'a pas pu être supprimée): \""
-                            + P + ".copy\", raison: lien refusé dans un dossier partagé"};
+                    return std::vector<LigneAttendue>{
+                        Reussite({Cite(P)}),
+                        Echec({".copy", "l'ancienne n'a pas pu être supprimée", Cite(P + ".copy"),
+                               "lien refusé dans un dossier partagé"})};
                 },
                 {"q.html", "q.html.copy"}},
         // The document's own name is a link to a private file: the save would copy that file into the
@@ -407,9 +400,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"q.html", "secret.txt", Intrus}},
                 false,
                 [](const std::string &P) {
-                    return std::vector<std::string>{DebutLigne + "ECHEC (chemin incorrect): \"" + P + "\"",
-                                                    DebutLigne
-                                                        + "Raison: lien refusé dans un dossier partagé"};
+                    return std::vector<LigneAttendue>{Echec({Cite(P)}),
+                                                      Raison("lien refusé dans un dossier partagé")};
                 },
                 {"q.html"}}),
     [](const testing::TestParamInfo<Attaque> &info) { return std::string(info.param.nom); });
@@ -425,7 +417,7 @@ TEST_F(LiensPlantes, OwnLinkIsFollowedAndTheCopiesKeepItsPermissions)
     ASSERT_EQ(::lchown((partage + "/q.html.copy").c_str(), Personne, Personne), 0);
 
     const Sortie s = EnregistreCommeAuteur(outils, partage, "q.html", 3);
-    EXPECT_EQ(s.texte, DebutLigne + "\"" + partage + "/q.html\"\n");
+    EXPECT_TRUE(Disent(LignesDe(s.texte), {Reussite({Cite(partage + "/q.html")})}));
     ASSERT_EQ(s.code, 0);
     EXPECT_EQ(LitFichier(dossier / "auteur/doc.html"), "nouveau\rnnn");
     EXPECT_TRUE(S_ISLNK(Etat(partage + "/q.html").st_mode));
@@ -473,8 +465,8 @@ TEST_F(DisquePlein, PreviousThatDoesNotFitKeepsTheFileAsItWas)
 
     const Sortie s = EnregistreCommeAuteur(outils, dossier / "docs", "page.html", 100);
 
-    EXPECT_EQ(s.texte, DebutLigne + "ECHEC (chemin incorrect): \"" + P + "\"\n" + DebutLigne
-                           + "Raison: copie \".previous\" impossible (disque plein)\n");
+    EXPECT_TRUE(Disent(LignesDe(s.texte),
+                       {Echec({Cite(P)}), Raison("copie \".previous\" impossible (disque plein)")}));
     EXPECT_EQ(s.code, 1);
     EXPECT_EQ(LitFichier(P), ancien);
     EXPECT_EQ(LitFichier(P + ".previous"), "plus ancien");
@@ -490,9 +482,8 @@ TEST_F(DisquePlein, CopyThatDoesNotFitIsSaidAndTheStaleOneGoes)
 
     const Sortie s = EnregistreCommeAuteur(outils, dossier / "docs", "page.html", 600000);
 
-    EXPECT_EQ(s.texte, DebutLigne + "\"" + P + "\"\n" + DebutLigne
-                           + "ECHEC (copie \".copy\" impossible, l'ancienne est supprimée): \"" + P
-                           + ".copy\", raison: disque plein\n");
+    EXPECT_TRUE(Disent(LignesDe(s.texte), {Reussite({Cite(P)}), Echec({".copy", "l'ancienne est supprimée",
+                                                                       Cite(P + ".copy"), "disque plein"})}));
     EXPECT_EQ(s.code, 0);
     EXPECT_EQ(LitFichier(P), "nouveau\r" + Repete('n', 600000));
     EXPECT_EQ(LitFichier(P + ".previous"), "ancien");

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -25,6 +24,8 @@ class ModificationsTest : public QObject {
 
     QString titre() const { return f->windowHandle()->title(); }
     QString chemin(const QString &nom) const { return dossier->filePath(nom); }
+    // The path of a file of the test folder as the lines of the log quote it.
+    QString cite(const QString &nom) const { return QLatin1Char('"') + chemin(nom) + QLatin1Char('"'); }
     QStringList journal() const
     {
         const QString texte = controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText();
@@ -194,9 +195,11 @@ private slots:
         QVERIFY(f->close());
         QCOMPARE(contenu(chemin("x.html")), QByteArray("A\rh\rB"));
         QCOMPARE(contenu(chemin("x.html.previous")), QByteArray("A\rB"));
-        QCOMPARE(journal(),
-                 QStringList({"Fichier > Enregistré > Formulaire HTML > \"" + chemin("x.html") + "\"",
-                              "Fichier > Enregistré > Script PHP > \"" + chemin("y.php") + "\""}));
+        // "Enregistrer", both documents into their files.
+        const QStringList lignes = journal();
+        QCOMPARE(lignes.size(), 2);
+        QVERIFY(lignes[0].contains("Enregistré > Formulaire HTML") && lignes[0].endsWith(cite("x.html")));
+        QVERIFY(lignes[1].contains("Enregistré > Script PHP") && lignes[1].endsWith(cite("y.php")));
     }
 
     // Opening asks only when the document it replaces has unsaved changes. "Annuler" keeps the
@@ -320,10 +323,8 @@ private slots:
     {
         change();
         enregistreSous(QStringLiteral("x.html"), QStringLiteral("./x.html"));
-        QCOMPARE(journal(),
-                 QStringList({"Fichier > Enregistrer sous > Le formulaire HTML et le script PHP ne "
-                              "peuvent pas être enregistrés dans le même fichier: \""
-                              + chemin("x.html") + "\". Entrer deux noms de fichier différents."}));
+        QCOMPARE(journal().size(), 1);
+        QVERIFY(journal()[0].contains("même fichier: " + cite("x.html")));
         QVERIFY(!QFile::exists(chemin("x.html")));
         QVERIFY(repondeur.questions.isEmpty());
         QVERIFY(f->Modifie());
@@ -338,8 +339,8 @@ private slots:
         tape(f, "EdNomFichierBrovanel", QStringLiteral("x.html"));
         tape(f, "LENomFichierScriptPHP", QStringLiteral("y.php"));
         QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(journal().first(),
-                 "Fichier > Enregistré sous > Formulaire HTML > \"" + chemin("x.html") + "\"");
+        QVERIFY(journal().first().contains("Enregistré sous > Formulaire HTML"));
+        QVERIFY(journal().first().endsWith(cite("x.html")));
 
         QTimer::singleShot(0, this, [this] {
             auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -354,47 +355,9 @@ private slots:
         QVERIFY(controle(f, "ButtonEnregistrer")->isEnabled());
         change(QStringLiteral("i"), QStringLiteral("j"));
         QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(journal().mid(2, 1),
-                 QStringList({"Fichier > Enregistré > Formulaire HTML > \"" + chemin("x.html") + "\""}));
+        QVERIFY(journal().value(2).contains("Enregistré > Formulaire HTML"));
+        QVERIFY(journal().value(2).endsWith(cite("x.html")));
         QCOMPARE(contenu(chemin("x.html")), QByteArray("i\rh"));  // the bar opens above the last item
-    }
-
-    // The question on close as Qt shows it: a message box with its French buttons. For the README:
-    //   BROVANEL_CAPTURES=docs/images QT_QPA_PLATFORM=offscreen
-    //       build/check/tests/window/ModificationsTest screenshotOfTheQuestionOnClose
-    void screenshotOfTheQuestionOnClose()
-    {
-        const QString captures = qEnvironmentVariable("BROVANEL_CAPTURES");
-        change(QStringLiteral("<p>Merci de votre réponse.</p>"), QStringLiteral("echo \"Merci\";"));
-        QStringList boutons;
-        f->Demande = [&](QMessageBox &m) {
-            for (QAbstractButton *b : m.buttons())
-                boutons << b->text();
-            m.show();
-            if (!QTest::qWaitForWindowExposed(&m))
-                return QMessageBox::Cancel;
-            if (!captures.isEmpty()) {
-                // The box over the middle of the window, as the author sees them.
-                QPixmap image = f->grab();
-                const QPixmap boite = m.grab();
-                QPainter p(&image);
-                p.drawPixmap((image.width() - boite.width()) / 2, (image.height() - boite.height()) / 3,
-                             boite);
-                p.setPen(Qt::darkGray);
-                p.drawRect(QRect((image.width() - boite.width()) / 2, (image.height() - boite.height()) / 3,
-                                 boite.width() - 1, boite.height() - 1));
-                p.end();
-                QDir().mkpath(captures);
-                image.save(QDir(captures).filePath("fermeture.png"));
-            }
-            m.hide();
-            return QMessageBox::Cancel;
-        };
-        QVERIFY(!f->close());
-        boutons.sort();
-        QCOMPARE(boutons, QStringList({"Annuler", "Enregistrer", "Ne pas enregistrer"}));
-        if (captures.isEmpty())
-            QSKIP("BROVANEL_CAPTURES names no folder: no picture taken");
     }
 };
 

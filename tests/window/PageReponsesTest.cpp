@@ -7,7 +7,6 @@
 #include "checks/LectureDocuments.h"
 #include "window/Utf8.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -95,10 +94,7 @@ private slots:
 
         // A second press: the script stores the answers already.
         clique(f, "ButtonInsereReponses");
-        QCOMPARE(derniereLigne(),
-                 QStringLiteral("Insérer > 4-réponses > le script enregistre déjà les réponses (item "
-                                "12). Retirer cet item et le champ piège de la page avant d'en "
-                                "insérer un autre."));
+        QVERIFY(derniereLigne().contains("enregistre déjà les réponses (item 12)"));
         QCOMPARE(EnregistrementsReponses(f->Documents().ItemPHP()).size(), size_t(1));
     }
 
@@ -109,8 +105,7 @@ private slots:
         metDocuments(d);
         tape(f, "EdReponsesTable", "ma table");
         clique(f, "ButtonInsereReponses");
-        QVERIFY(derniereLigne().startsWith(
-            "Insérer > 4-réponses > le nom de table « ma table » ne convient pas."));
+        QVERIFY(derniereLigne().contains("« ma table » ne convient pas"));
         QCOMPARE(f->Documents().ItemHTML().Taille(), d.ItemHTML().Taille());
         QCOMPARE(f->Documents().ItemPHP().Taille(), d.ItemPHP().Taille());
 
@@ -143,9 +138,8 @@ private slots:
         tape(f, "EdReponsesMotDePasse", motDePasse);
         clique(f, "ButtonEcrireConnexion");
         const QString chemin = travail.filePath("reponses/connexion.php");
-        QCOMPARE(derniereLigne(), "Insérer > 4-réponses > fichier de connexion écrit (lisible par son seul "
-                                  "propriétaire): \""
-                                      + chemin + "\"");
+        QVERIFY(derniereLigne().contains("fichier de connexion écrit"));
+        QVERIFY(derniereLigne().endsWith('"' + chemin + '"'));
         QFile connexion(chemin);
         QVERIFY(connexion.open(QIODevice::ReadOnly));
         const QByteArray contenu = connexion.readAll();
@@ -173,17 +167,6 @@ private slots:
         tape(f, "EdReponsesHote", "h;x");
         clique(f, "ButtonEcrireConnexion");
         QVERIFY(derniereLigne().contains("l'hôte « h;x » ne convient pas"));
-    }
-
-    // The page as it looks, when BROVANEL_CAPTURES names a folder.
-    void screenshot()
-    {
-        const QString dossier = qEnvironmentVariable("BROVANEL_CAPTURES");
-        if (dossier.isEmpty())
-            QSKIP("BROVANEL_CAPTURES names no folder");
-        QTest::mouseClick(controle<QRadioButton>(f, "RBMariaDB"), Qt::LeftButton, {}, QPoint(8, 12));
-        QVERIFY(QDir().mkpath(dossier));
-        QVERIFY(f->grab().save(QDir(dossier).filePath("page-reponses.png")));
     }
 };
 

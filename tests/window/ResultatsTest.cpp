@@ -368,8 +368,9 @@ private slots:
                 d << GenereReponses(*reponses, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
             metDocument(f, TDocument::PageHTML, d.ItemHTML());
             metDocument(f, TDocument::ScriptPHP, d.ItemPHP());
+            QSignalSpy essai(f, &TForm1::EssaiTermine);
             clique(f, "ButtonEssayer");
-            QVERIFY(f->ServeurEssai->EnMarche());
+            QVERIFY(essai.wait(20000) && f->ServeurEssai->EnMarche());
             clique(f, "ButtonReponsesEssai");
         };
         auto valeurs = [](TBaseReponses base, const char *dossier) {

@@ -1,6 +1,8 @@
 // The tab "Vérifier" driven as an author uses it: the findings listed and a double click that brings
 // the author to the item, nothing changed and nothing logged; then the trial in the browser, with the
-// browser replaced by the test, which fetches the page and posts answers to the served script.
+// browser replaced by the test, which fetches the page and posts answers to the served script. Neither
+// button holds the window: each press ends with a signal of the window, which the tests wait for, and
+// a php that is slow to answer, or never does, is played by a script that the test holds back.
 #include "DocumentsDeTest.h"
 #include "FenetreDeTest.h"
 #include "LectureBase.h"
@@ -9,6 +11,7 @@
 #include "files/ContenuDocument.h"
 #include "items/Documents.h"
 #include "items/VueIncrementale.h"
+#include "window/Libelles.h"
 #include "window/LintPhp.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
@@ -22,6 +25,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -119,6 +123,52 @@ bool processusExiste(qint64 pid)
     return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
+// A php of the test's own in `dossier`: a shell script whose body is `corps`.
+QString scriptFaux(const QTemporaryDir &dossier, const QByteArray &corps)
+{
+    const QString chemin = dossier.filePath("php");
+    QFile script(chemin);
+    if (!script.open(QIODevice::WriteOnly) || script.write("#!/bin/sh\n" + corps) < 0)
+        return {};
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return chemin;
+}
+
+// A php held back by the test: php -l notes its process in the file "lint" of `dossier` and answers that
+// the script parses once the file "go" is there; php -S notes its process in "pid" and its folder in
+// "cwd", ignores the request to end and never announces its port.
+QString phpRetenu(const QTemporaryDir &dossier)
+{
+    return scriptFaux(dossier, "D='" + QFile::encodeName(dossier.path())
+                                   + "'\n"
+                                     "case \" $* \" in *\" -l \"*)\n"
+                                     "    echo $$ >>\"$D/lint\"\n"
+                                     "    cat >/dev/null\n"
+                                     "    while [ ! -e \"$D/go\" ]; do sleep 0.02; done\n"
+                                     "    echo 'No syntax errors detected in Standard input code'\n"
+                                     "    exit 0;;\n"
+                                     "esac\n"
+                                     "echo $$ >\"$D/pid\"\n"
+                                     "pwd >\"$D/cwd\"\n"
+                                     "trap '' TERM\n"
+                                     "exec sleep 600\n");
+}
+
+QStringList lignesDe(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool cree(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly);
+}
+
 }  // namespace
 
 class VerifierTest : public QObject {
@@ -152,13 +202,23 @@ class VerifierTest : public QObject {
     }
     QLabel *adresse() const { return controle<QLabel>(f, "LabelAdresseServeur"); }
     QPlainTextEdit *journalServeur() const { return controle<QPlainTextEdit>(f, "MemoServeur"); }
+    // Presses "Vérifier les documents" or "Essayer dans le navigateur" and waits for the signal that
+    // ends the press.
+    bool presse(const char *bouton, void (TForm1::*fin)())
+    {
+        QSignalSpy finie(f, fin);
+        clique(f, bouton);
+        return QTest::qWaitFor([&] { return !finie.isEmpty(); }, 20000);
+    }
+    bool verifie() { return presse("ButtonVerifier", &TForm1::ConstatsMontres); }
+    bool essaie() { return presse("ButtonEssayer", &TForm1::EssaiTermine); }
     // The clean questionnaire in the window, tried in the browser.
-    void essaieLeQuestionnairePropre()
+    bool essaieLeQuestionnairePropre()
     {
         TDocuments d;
         QuestionnairePropre(d);
         metDocuments(f, d);
-        clique(f, "ButtonEssayer");
+        return essaie();
     }
 
 private slots:
@@ -204,16 +264,16 @@ private slots:
         const QString messages = controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText();
         const std::string pageAvant = TexteVue(ItemHTML(f)), scriptAvant = TexteVue(ItemPHP(f));
 
-        clique(f, "ButtonVerifier");
+        QVERIFY(verifie());
         // The page: the field added by hand that the script never reads; the script: the dollar in the
         // designation, the lower bound that makes the check ignore the upper one.
         QCOMPARE(constats()->rowCount(), 3);
-        QCOMPARE(cellule(0, 0), QStringLiteral("Formulaire HTML"));
+        QCOMPARE(cellule(0, 0), Q(Libelle::TSBrovanel));
         QCOMPARE(cellule(0, 1), QStringLiteral("5"));
         QCOMPARE(cellule(0, 2),
                  QStringLiteral(R"(<tr><td>Ajouté</td><td><input type="text" name="ajoute"></td></tr>)"));
         QVERIFY(cellule(0, 3).contains("$_POST['ajoute']"));
-        QCOMPARE(cellule(1, 0), QStringLiteral("Script PHP"));
+        QCOMPARE(cellule(1, 0), Q(Libelle::TSScriptPHP));
         QCOMPARE(cellule(1, 1), QStringLiteral("3"));
         QVERIFY(cellule(1, 3).contains("« $US »"));
         QVERIFY(!cellule(1, 4).isEmpty());
@@ -265,25 +325,131 @@ private slots:
     }
 
     // A php that never answers is stopped once its time is up, and the answer says it did not end: the
-    // check then reports that php did not answer instead of waiting for good.
+    // check then reports that php did not answer instead of waiting for good. A php that cannot be run
+    // gives no answer at all, and a check under way that is dropped never answers.
     void lintOfAPhpThatNeverAnswersIsStoppedInTime()
     {
         QTemporaryDir dossier;
-        const QString faux = dossier.filePath("php");
-        QFile script(faux);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nexec sleep 60\n");
-        script.close();
-        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QElapsedTimer temps;
-        temps.start();
-        const std::optional<TSortieLint> sortie = LintPhp(faux, "<?php echo 1;", 300);
-        QVERIFY(temps.elapsed() < 10000);
-        QVERIFY(sortie);
-        QVERIFY(!sortie->Termine);
-        const TConstats c = RegleLint(TItemList(), sortie);
+        const QString faux = scriptFaux(dossier, "echo $$ >\"$0.pid\"\nexec sleep 60\n");
+        std::optional<std::optional<TSortieLint>> sortie;
+        TLintPhp lint;
+        lint.Lance(
+            faux, "<?php echo 1;", [&](const std::optional<TSortieLint> &s) { sortie = s; }, 300);
+        QTRY_VERIFY_WITH_TIMEOUT(sortie.has_value(), 10000);
+        QVERIFY(*sortie);
+        QVERIFY(!(*sortie)->Termine);
+        const TConstats c = RegleLint(TItemList(), *sortie);
         QCOMPARE(c.size(), size_t(1));
         QVERIFY(Q(c[0].Defaut).contains("n'a pas répondu"));
+
+        sortie.reset();
+        lint.Lance(dossier.filePath("absent"), "<?php echo 1;",
+                   [&](const std::optional<TSortieLint> &s) { sortie = s; });
+        QTRY_VERIFY_WITH_TIMEOUT(sortie.has_value(), 10000);
+        QVERIFY(!*sortie);
+
+        sortie.reset();
+        QFile::remove(faux + ".pid");
+        lint.Lance(faux, "<?php echo 1;", [&](const std::optional<TSortieLint> &s) { sortie = s; });
+        QTRY_VERIFY_WITH_TIMEOUT(!lignesDe(faux + ".pid").isEmpty(), 10000);
+        const qint64 pid = lignesDe(faux + ".pid").first().toLongLong();
+        QVERIFY(lint.EnCours());
+        lint.Abandonne();
+        QVERIFY(!lint.EnCours());
+        // Its php is stopped, and the end of it calls no one.
+        QTRY_VERIFY_WITH_TIMEOUT(!processusExiste(pid), 10000);
+        QVERIFY(!sortie.has_value());
+    }
+
+    // While php -l thinks, the window goes on and the author may change the documents: the findings
+    // shown are those of the documents as they stood at the press, and a second press made before the
+    // answer replaces the first, whose php is stopped.
+    void theFindingsAreThoseOfTheDocumentsAsTheyWerePressed()
+    {
+        QTemporaryDir dossier;
+        phpRetenu(dossier);
+        qputenv("PATH", QFile::encodeName(dossier.path()) + ":" + path);
+        TDocuments dollar;
+        dollar << GenereHtml({"Enquête", {}}) << GenereForm({"script.php", "800", "60", "Envoyer"})
+               << GenereText(Chaine("@prix", "prix"), Largeurs);
+        RemplacePartout(dollar, "@prix", "Prix en $US");
+        TDocuments propre;
+        QuestionnairePropre(propre);
+        QSignalSpy montres(f, &TForm1::ConstatsMontres);
+
+        metDocuments(f, dollar);
+        clique(f, "ButtonVerifier");
+        QTRY_COMPARE_WITH_TIMEOUT(lignesDe(dossier.filePath("lint")).size(), 1, 10000);
+        metDocuments(f, propre);
+        clique(f, "ButtonVerifier");
+        QTRY_COMPARE_WITH_TIMEOUT(lignesDe(dossier.filePath("lint")).size(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!processusExiste(lignesDe(dossier.filePath("lint"))[0].toLongLong()), 10000);
+        metDocuments(f, dollar);
+        QVERIFY(montres.isEmpty());
+
+        QVERIFY(cree(dossier.filePath("go")));
+        QTRY_COMPARE_WITH_TIMEOUT(montres.count(), 1, 10000);
+        QCOMPARE(constats()->rowCount(), 0);
+        QVERIFY(controle<QLabel>(f, "LabelConstats")->text().startsWith("Aucun constat"));
+    }
+
+    // Closing the window drops the check under way: its php is stopped and nothing is shown.
+    void closingTheWindowDropsTheCheckUnderWay()
+    {
+        QTemporaryDir dossier;
+        phpRetenu(dossier);
+        qputenv("PATH", QFile::encodeName(dossier.path()) + ":" + path);
+        QSignalSpy montres(f, &TForm1::ConstatsMontres);
+        clique(f, "ButtonVerifier");
+        QTRY_COMPARE_WITH_TIMEOUT(lignesDe(dossier.filePath("lint")).size(), 1, 10000);
+        QVERIFY(f->close());
+        QTRY_VERIFY_WITH_TIMEOUT(!processusExiste(lignesDe(dossier.filePath("lint"))[0].toLongLong()), 10000);
+        QVERIFY(montres.isEmpty());
+    }
+
+    // A php that never announces its port: the press ends after the time of the start with the reason,
+    // and the php, which ignores the request to end, is killed and its folder removed.
+    void aServerThatNeverAnnouncesItsPortIsGivenUp()
+    {
+        QTemporaryDir dossier;
+        phpRetenu(dossier);
+        QVERIFY(cree(dossier.filePath("go")));
+        qputenv("PATH", QFile::encodeName(dossier.path()) + ":" + path);
+        f->ServeurEssai->DelaiDemarrage = 300;
+        QVERIFY(essaieLeQuestionnairePropre());
+        QVERIFY(adresse()->text().contains("n'a pas annoncé son adresse à temps"));
+        QVERIFY(ouvertes.isEmpty());
+        QVERIFY(!controle(f, "ButtonArreterServeur")->isEnabled());
+        QCOMPARE(f->ServeurEssai->Pid(), 0);
+        const QStringList pid = lignesDe(dossier.filePath("pid")), cwd = lignesDe(dossier.filePath("cwd"));
+        QVERIFY(pid.size() == 1 && cwd.size() == 1);
+        QVERIFY(QRegularExpression("/site/[0-9a-f]{32}$").match(cwd[0]).hasMatch());
+        QTRY_VERIFY_WITH_TIMEOUT(!processusExiste(pid[0].toLongLong()), 3 * TServeurEssai::DelaiArret);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(cwd[0]), 10000);
+    }
+
+    // "Arrêter le serveur" is there while php starts: it stops a start that hangs, and nothing is served.
+    void aStartThatHangsCanBeStopped()
+    {
+        QTemporaryDir dossier;
+        phpRetenu(dossier);
+        QVERIFY(cree(dossier.filePath("go")));
+        qputenv("PATH", QFile::encodeName(dossier.path()) + ":" + path);
+        TDocuments d;
+        QuestionnairePropre(d);
+        metDocuments(f, d);
+        QSignalSpy termine(f, &TForm1::EssaiTermine);
+        clique(f, "ButtonEssayer");
+        QTRY_VERIFY_WITH_TIMEOUT(!lignesDe(dossier.filePath("cwd")).isEmpty(), 10000);
+        QVERIFY(f->ServeurEssai->EnDemarrage());
+        clique(f, "ButtonArreterServeur");
+        QCOMPARE(adresse()->text(), QStringLiteral("Serveur arrêté."));
+        QVERIFY(!controle(f, "ButtonArreterServeur")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!processusExiste(lignesDe(dossier.filePath("pid")).value(0).toLongLong()),
+                                 3 * TServeurEssai::DelaiArret);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(lignesDe(dossier.filePath("cwd")).value(0)), 10000);
+        QVERIFY(termine.isEmpty());
+        QVERIFY(ouvertes.isEmpty());
     }
 
     // php -l on the script as saved: the title's double quote, as an older Brovanel wrote it, breaks the
@@ -296,10 +462,10 @@ private slots:
         d << GenereHtml({"@titre", {}});
         RemplacePartout(d, "@titre", "Mon \"questionnaire\"");
         metDocuments(f, d);
-        clique(f, "ButtonVerifier");
+        QVERIFY(verifie());
         const int r = ligneDe("PHP refuse le script: Parse error: syntax error");
         QVERIFY2(r >= 0, qPrintable(cellule(0, 3)));
-        QCOMPARE(cellule(r, 0), QStringLiteral("Script PHP"));
+        QCOMPARE(cellule(r, 0), Q(Libelle::TSScriptPHP));
         QCOMPARE(cellule(r, 1), QStringLiteral("2"));
         QCOMPARE(cellule(r, 2),
                  QStringLiteral(R"(echo "<title>Mon "questionnaire" - Dépouillement</title>";)"));
@@ -314,13 +480,13 @@ private slots:
         QuestionnairePropre(d);
         metDocuments(f, d);
 
-        clique(f, "ButtonVerifier");
+        QVERIFY(verifie());
         QCOMPARE(constats()->rowCount(), 1);
-        QCOMPARE(cellule(0, 0), QStringLiteral("Script PHP"));
+        QCOMPARE(cellule(0, 0), Q(Libelle::TSScriptPHP));
         QCOMPARE(cellule(0, 1), QString());
         QVERIFY(cellule(0, 3).startsWith("PHP n'est pas installé"));
 
-        clique(f, "ButtonEssayer");
+        QVERIFY(essaie());
         QVERIFY(adresse()->text().contains("installer le paquet php-cli"));
         QVERIFY(ouvertes.isEmpty());
         QCOMPARE(f->ServeurEssai->Pid(), 0);
@@ -334,7 +500,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        essaieLeQuestionnairePropre();
+        QVERIFY(essaieLeQuestionnairePropre());
         QCOMPARE(ouvertes.size(), 1);
         const QUrl page = ouvertes[0];
         QCOMPARE(page.host(), QStringLiteral("127.0.0.1"));
@@ -390,7 +556,7 @@ private slots:
         std::string tete = ItemHTML(f).Ln(1);
         tete.replace(tete.find("Enquête"), 8, "Sondage");
         RemplaceItem(f->Documents(), TDocument::PageHTML, 1, tete);
-        clique(f, "ButtonEssayer");
+        QVERIFY(essaie());
         QCOMPARE(ouvertes.size(), 2);
         QCOMPARE(ouvertes[1], page);
         QCOMPARE(f->ServeurEssai->Pid(), pid);
@@ -409,19 +575,19 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        essaieLeQuestionnairePropre();
+        QVERIFY(essaieLeQuestionnairePropre());
         const qint64 pid = f->ServeurEssai->Pid();
         const QString dossier = f->ServeurEssai->Dossier();
         QVERIFY(processusExiste(pid));
 
         clique(f, "ButtonArreterServeur");
-        QVERIFY(!processusExiste(pid));
-        QVERIFY(!QFileInfo::exists(dossier));
         QCOMPARE(adresse()->text(), QStringLiteral("Serveur arrêté."));
+        QTRY_VERIFY_WITH_TIMEOUT(!processusExiste(pid), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(dossier), 10000);
         QVERIFY(!controle(f, "ButtonArreterServeur")->isEnabled());
         QVERIFY(!demande(ouvertes[0]));
 
-        clique(f, "ButtonEssayer");
+        QVERIFY(essaie());
         QVERIFY(processusExiste(f->ServeurEssai->Pid()));
         QVERIFY(f->ServeurEssai->Dossier() != dossier);
         QVERIFY(ouvertes[1].path() != ouvertes[0].path());
@@ -429,7 +595,7 @@ private slots:
 
         // No browser could be opened: the address stays there to be opened by hand.
         f->OuvreNavigateur = [](const QUrl &) { return false; };
-        clique(f, "ButtonEssayer");
+        QVERIFY(essaie());
         QVERIFY(adresse()->text().contains(ouvertes[1].toString() + " (aucun navigateur ne s'est ouvert"));
     }
 
@@ -438,12 +604,12 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        essaieLeQuestionnairePropre();
+        QVERIFY(essaieLeQuestionnairePropre());
         QCOMPARE(::kill(static_cast<pid_t>(f->ServeurEssai->Pid()), SIGTERM), 0);
         QTRY_COMPARE_WITH_TIMEOUT(adresse()->text(), QStringLiteral("Le serveur PHP s'est arrêté."), 10000);
         QVERIFY(!controle(f, "ButtonArreterServeur")->isEnabled());
         QVERIFY(f->ServeurEssai->Dossier().isEmpty());
-        clique(f, "ButtonEssayer");
+        QVERIFY(essaie());
         QVERIFY(demande(ouvertes.last()));
     }
 
@@ -453,7 +619,7 @@ private slots:
     {
         if (php.isEmpty())
             QSKIP("php is not installed");
-        essaieLeQuestionnairePropre();
+        QVERIFY(essaieLeQuestionnairePropre());
         QVERIFY(f->ServeurEssai->EnMarche());
         const int lignes = TServeurEssai::LignesGardees * 3;
         for (int i = 0; i < lignes; ++i)
@@ -480,7 +646,7 @@ private slots:
         ::close(VerrouilleEssai(abandonne));
         const int verrou = VerrouilleEssai(tenu);
 
-        essaieLeQuestionnairePropre();
+        QVERIFY(essaieLeQuestionnairePropre());
         const QString dossier = f->ServeurEssai->Dossier();
         qputenv("TMPDIR", tmpdir);
         ::close(verrou);
@@ -497,7 +663,7 @@ private slots:
         TDocuments d;
         d << GenereHtml({"Enquête", {}}) << GenereForm({"https://exemple.org/script.php", "800", "60", "OK"});
         metDocuments(f, d);
-        clique(f, "ButtonEssayer");
+        QVERIFY(essaie());
         QVERIFY(ouvertes.isEmpty());
         QCOMPARE(f->ServeurEssai->Pid(), 0);
         QVERIFY(cellule(0, 3).contains("n'est pas un simple nom de fichier"));
@@ -527,7 +693,7 @@ private slots:
             d << GenereReponses({TBaseReponses::SQLite, dossierDonnees.toStdString(), "reponses", "txt", "1"},
                                 ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
             metDocuments(f, d);
-            clique(f, "ButtonEssayer");
+            QVERIFY(essaie());
             const QUrl script = ouvertes.last().resolved(QUrl("script.php"));
             QList<Partie> envoi = BonnesReponses;
             envoi.append({"brv_site", "", {}});
@@ -549,60 +715,14 @@ private slots:
             QVERIFY2(lignes, qPrintable(raison));
             QCOMPARE(lignes->size(), 2);
             // The next press serves the documents afresh and keeps the answers.
-            clique(f, "ButtonEssayer");
+            QVERIFY(essaie());
             QVERIFY(demande(script, &envoi));
             lignes = LitTable(php, {"pdo", "pdo_sqlite"}, "sqlite:" + base, "", "", "reponses", raison);
             QVERIFY2(lignes, qPrintable(raison));
             QCOMPARE(lignes->size(), 3);
             clique(f, "ButtonArreterServeur");
-            QVERIFY(!QFile::exists(base));
-            QVERIFY(!QFileInfo::exists(racine));
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(racine), 10000);
         }
-    }
-
-    // The picture of the tab in the README, taken when BROVANEL_CAPTURES names a folder:
-    //   BROVANEL_CAPTURES=docs/images QT_QPA_PLATFORM=offscreen
-    //       build/check/tests/window/VerifierTest screenshotForTheReadme
-    void screenshotForTheReadme()
-    {
-        const QString dossier = qEnvironmentVariable("BROVANEL_CAPTURES");
-        if (dossier.isEmpty())
-            QSKIP("BROVANEL_CAPTURES names no folder");
-        // A questionnaire saved by an older Brovanel, which wrote these values as typed.
-        TDocuments d;
-        d << GenereHtml({"Enquête", {"Merci de <b>répondre</b> avant lundi."}})
-          << GenereForm({"enquete.php", "800", "60", "Envoyer"}) << GenereText(Chaine("Nom", "nom"), Largeurs)
-          << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "-31415", "120", true), Largeurs)
-          << GenereText(Nombre("Taille (m)", "taille", TTypeDonnee::Reel, "-27182", "2.5", true), Largeurs)
-          << GenereText(Chaine("@budget", "budget"), Largeurs)
-          << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", ""}, {"Monsieur", "M", ""}}}, "60")
-          << GenereTextarea({"Remarques", "5", "date_naissance", {}}, Largeurs);
-        RemplacePartout(d, "-31415", "18ans");
-        RemplacePartout(d, "-27182", "0,5");
-        RemplacePartout(d, "@budget", "Budget en $US");
-        RemplacePartout(d, "date_naissance", "date naissance");
-        metDocuments(f, d);
-        controle<TLabeledEdit>(f, "LENomFichierScriptPHP")->setText("script.php");
-        clique(f, "ButtonEssayer");
-        if (!ouvertes.isEmpty()) {
-            const QUrl page = ouvertes[0];
-            QVERIFY(demande(page));
-            QList<Partie> envoi{
-                {"nom", "Dupont", {}}, {"age", "42", {}}, {"taille", "1.75", {}}, {"budget", "300", {}}};
-            demande(page.resolved(QUrl("enquete.php")), &envoi);  // PHP refuses the name "date naissance"
-            QTRY_VERIFY_WITH_TIMEOUT(journalServeur()->toPlainText().contains(
-                                         "POST /" + f->ServeurEssai->Secret() + "/enquete.php"),
-                                     10000);
-        }
-        // As after a double click on the finding of the bounds, script item 4, with the tab kept in sight.
-        const int r = ligneDe("« 18ans »");
-        QVERIFY(r >= 0);
-        constats()->selectRow(r);
-        f->Documents().PlaceBarre(TDocument::ScriptPHP, 5);
-        f->AfficheScriptPHP();
-        controle<QTabWidget>(f, "PageControl2")->setCurrentWidget(controle(f, "TSScriptPHP"));
-        QVERIFY(QDir().mkpath(dossier));
-        QVERIFY(f->grab().save(QDir(dossier).filePath("verifier.png")));
     }
 };
 

@@ -1,0 +1,18 @@
+// Whether the storing item of the answers ("Insère "enregistrement des réponses"", page "4-réponses")
+// may go into the documents as they stand, and the fields it then stores: those of the form, read as the
+// tab "Vérifier" reads them. A script stores its answers once: a second storing item, or a trap field
+// left on the page, is refused with the line of the message log that says what to remove.
+#pragma once
+
+#include "generators/PageReponses.h"
+#include "items/ItemList.h"
+
+#include <string>
+#include <vector>
+
+struct TInsertionReponses {
+    std::string Refus;                // a line of the message log; not empty: nothing is inserted
+    std::vector<TChampNomme> Champs;  // the fields to store, in the order of the form
+};
+
+TInsertionReponses InsertionReponses(const TItemList &page, const TItemList &script);
