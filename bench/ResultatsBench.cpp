@@ -16,8 +16,8 @@
 #include "checks/LectureDocuments.h"
 #include "results/Question.h"
 #include "results/QuestionsDesDocuments.h"
-#include "window/OngletResultats.h"
-#include "window/TravailResultats.h"
+#include "window/resultats/OngletResultats.h"
+#include "window/resultats/TravailResultats.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,12 +3,12 @@
 #include "items/Documents.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
-#include "window/OngletResultats.h"
 #include "window/PageReponses.h"
 #include "window/Recuperation.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
 #include "window/VueDocument.h"
+#include "window/resultats/OngletResultats.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
