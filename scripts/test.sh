@@ -14,8 +14,9 @@ cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COM
 cmake --build build/check
 (cd build/check && ctest --output-on-failure)
 
-# clang-tidy over the logic library (checks in .clang-tidy; any finding fails).
-run-clang-tidy -p build/check -quiet 'src/(items|generators|files|common|checks|results)/' >build/check/clang-tidy.log 2>&1 ||
+# clang-tidy over the logic library and the tab "Résultats" (checks in .clang-tidy; any finding fails),
+# the sources alone: the code that moc generates in the build folder is not ours to check.
+run-clang-tidy -p build/check -quiet "$PWD/src/(items|generators|files|common|checks|results|window/resultats)/" >build/check/clang-tidy.log 2>&1 ||
     { grep -E 'warning:|error:' build/check/clang-tidy.log; exit 1; }
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.

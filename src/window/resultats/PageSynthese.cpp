@@ -195,15 +195,19 @@ bool TPageSynthese::eventFilter(QObject *o, QEvent *e)
         for (const GraphiqueQuestion &g : graphiques_)
             if (g.Place == o && !g.Graphique) {
                 // Not while this paint is under way: right after it.
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, place = g.Place] {
-                        for (size_t i = 0; i < graphiques_.size(); ++i)
-                            if (graphiques_[i].Place == place)
-                                Graphique(i);
-                    },
-                    Qt::QueuedConnection);
+                aDessiner_.push_back(g.Place);
+                QMetaObject::invokeMethod(this, &TPageSynthese::dessine, Qt::QueuedConnection);
                 o->removeEventFilter(this);
             }
     return QObject::eventFilter(o, e);
+}
+
+void TPageSynthese::dessine()
+{
+    const std::vector<QWidget *> places = std::move(aDessiner_);
+    aDessiner_.clear();
+    for (QWidget *place : places)
+        for (size_t i = 0; i < graphiques_.size(); ++i)
+            if (graphiques_[i].Place == place)
+                Graphique(i);
 }

@@ -40,6 +40,8 @@ signals:
 
 private:
     bool eventFilter(QObject *o, QEvent *e) override;
+    // Draws the charts whose places have been painted since.
+    void dessine();
     void suite(const std::shared_ptr<const TLecture> &lecture, size_t debut);
     QWidget *ajouteBloc(size_t i);
 
@@ -52,5 +54,6 @@ private:
     QScrollArea *zone_;
     std::shared_ptr<const TLecture> lecture_;
     std::vector<GraphiqueQuestion> graphiques_;
-    QWidget *contenu_ = nullptr;  // the questions, one block each
+    QWidget *contenu_ = nullptr;        // the questions, one block each
+    std::vector<QWidget *> aDessiner_;  // places painted without their charts
 };

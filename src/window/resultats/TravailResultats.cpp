@@ -22,7 +22,13 @@ QString TexteSysteme(const TRaison &r)
     return r.Cause == TCause::Systeme ? QString::fromLocal8Bit(std::strerror(r.Errno)) : Q(T::RaisonInconnue);
 }
 
-TTravailResultats::TTravailResultats(QObject *parent) : QObject(parent) {}
+TTravailResultats::TTravailResultats(QObject *parent) : QObject(parent)
+{
+    connect(this, &TTravailResultats::Avance, this, [this](int generation, int pourcent) {
+        if (generation == generation_ && progression_)
+            progression_(pourcent);
+    });
+}
 
 TTravailResultats::~TTravailResultats()
 {
@@ -73,15 +79,9 @@ void TTravailResultats::Arrete()
 
 TTravailResultats::TProgression TTravailResultats::versFenetre(TProgression p, int generation)
 {
-    return [this, p, generation](int pourcent) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, p, generation, pourcent] {
-                if (generation == generation_)
-                    p(pourcent);
-            },
-            Qt::QueuedConnection);
-    };
+    progression_ = std::move(p);
+    // Emitted by the reading thread, received by the window's.
+    return [this, generation](int pourcent) { emit Avance(generation, pourcent); };
 }
 
 void TTravailResultats::poste(std::function<void(const std::atomic<bool> &)> travail)

@@ -55,6 +55,10 @@ public:
     // each number that differs from the one before, until Arrete() or the next Suis().
     void Suis(const QString &table, std::function<void(qint64 lignes)> compte);
 
+signals:
+    // The share read by the job `generation`, from the reading thread.
+    void Avance(int generation, int pourcent);
+
 private:
     // Runs `travail` in the thread; its result comes back through the callbacks it was given.
     void poste(std::function<void(const std::atomic<bool> &arret)> travail);
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<TConnexionReponses> connexion_;
     TSourceReponses source_;  // without any password: the second half of a file opens with none
     std::shared_ptr<std::atomic<bool>> arret_;
+    TProgression progression_;  // of the job under way
     int generation_ = 0;
     int session_ = 0;  // one per Demarre() and per Suis(): a count of a table no longer followed is dropped
     bool enCours_ = false;
