@@ -296,8 +296,9 @@ void MesureResultats(benchmark::State &etat, bool avecQuestions)
 // loop running as in the program, the longest wait between two paints of the window.
 void MesureConnexionMuette(benchmark::State &etat)
 {
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))) {
-        etat.SkipWithError("the Qt driver QMYSQL is not installed");
+    const TDialecte &mariadb = DialecteDe(TBaseReponses::MariaDB);
+    if (!QSqlDatabase::isDriverAvailable(Q(mariadb.PiloteQt))) {
+        etat.SkipWithError("the Qt driver of MariaDB is not installed");
         return;
     }
     QTcpServer muet;  // takes every connection and never writes a byte
@@ -343,6 +344,9 @@ void MesureConnexionMuette(benchmark::State &etat)
             etat.SkipWithError("no sentence after a minute");
             break;
         }
+        // Until the window has painted again: a wait that lasts until the sentence counts whole.
+        for (const int n = peintures.nombre; peintures.nombre == n;)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         etat.SetIterationTime(duree);
         attente.nous.push_back(duree);
         pause.nous.push_back(std::max(peintures.pauseMax, 0.0));
