@@ -75,19 +75,19 @@ TEST(Synthese, TheLineUnderTheDesignationSaysTheKindTheCountAndTheUnreadable)
 {
     const TResume r =
         ResumeDe(ColonnesDuQuestionnaire(), QuestionsDuQuestionnaire(), LignesDuQuestionnaire());
+    const std::string p(T::Separateur);
     const std::pair<const char *, std::string> cas[] = {
-        {"lecture", T::Genre(2) + " · " + T::Reponses(4)},
-        {"age", T::Genre(1) + " · " + T::Reponses(4)},
-        {"nom", T::Genre(0) + " · " + T::TextesNonVides(3)},
-        {"photo", T::Genre(4) + " · " + T::FichiersEnvoyes(2, 4000)},
+        {"lecture", T::Genre(2) + p + T::Reponses(4)},
+        {"age", T::Genre(1) + p + T::Reponses(4)},
+        {"nom", T::Genre(0) + p + T::TextesNonVides(3)},
+        {"photo", T::Genre(4) + p + T::FichiersEnvoyes(2, 4000)},
     };
     for (const auto &[nom, entete] : cas)
         EXPECT_EQ(Entete(syntheseDe(r, nom)), entete) << nom;
 
     const TResume illisibles = ResumeDe({"id", "recu", "n"}, {{"n", "N", TGenreQuestion::Nombre, {}}},
                                         {{"1", "t", "12"}, {"2", "t", "douze"}, {"3", "t", "onze"}});
-    EXPECT_EQ(Entete(syntheseDe(illisibles, "n")),
-              T::Genre(1) + " · " + T::Reponses(1) + " · " + T::Illisibles(2));
+    EXPECT_EQ(Entete(syntheseDe(illisibles, "n")), T::Genre(1) + p + T::Reponses(1) + p + T::Illisibles(2));
 }
 
 TEST(Synthese, TheBarsOfTheChartsAndTheClassesOfANumber)
