@@ -388,7 +388,8 @@ void TOngletResultats::ButtonSeConnecterClick()
                 return;  // another source was opened since
             finTravail();
             montreSource(source, std::move(*o));
-        });
+        },
+        &connexions_);
     motDePasse.fill(QChar(0));
 }
 

@@ -18,6 +18,7 @@
 #include "window/resultats/ConnexionReponses.h"
 #include "window/resultats/SourceReponses.h"
 
+#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
@@ -124,6 +125,10 @@ private:
     void activeExports(bool actifs);
     void exporte(TFormatExport format);
 
+    // Where "Se connecter" connects. Its threads end with the tab: those of the database clients keep
+    // state per thread, given back as a thread ends, which must happen before the program ends. A
+    // connection under way when the tab goes is waited for (at most the connection's time-out).
+    QThreadPool connexions_;
     TTravailResultats *travail_;
     TPageSynthese *synthese_ = nullptr;
     TModeleReponses *modele_ = nullptr;
