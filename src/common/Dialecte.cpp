@@ -1,6 +1,9 @@
 #include "common/Dialecte.h"
 
+#include "common/Minuscules.h"
+
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -64,4 +67,26 @@ std::string CleNumerique(const TDialecte &d, std::string_view colonne)
     }
     return "CASE WHEN " + c + R"( ~ '^\s*[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?\s*$' THEN CAST()"
            + c + " AS DOUBLE PRECISION) END";
+}
+
+TRefusServeur ClasseRefus(std::string_view code, std::string_view texte)
+{
+    const std::string t = EnMinuscules(texte);
+    auto contient = [&t](std::string_view mot) { return t.find(mot) != std::string::npos; };
+    auto unDe = [](std::string_view x, std::initializer_list<std::string_view> valeurs) {
+        for (std::string_view v : valeurs)
+            if (x == v)
+                return true;
+        return false;
+    };
+    if (unDe(code, {"1049", "1044"}) || (contient("database") && contient("does not exist")))
+        return TRefusServeur::BaseInconnue;
+    if (code == "1045" || contient("password authentication failed") || contient("no password supplied")
+        || contient("access denied"))
+        return TRefusServeur::MotDePasseRefuse;
+    if (unDe(code, {"2002", "2003", "2005", "2013"}) || contient("connection refused")
+        || contient("could not connect") || contient("timeout expired")
+        || contient("could not translate host name") || contient("can't connect"))
+        return TRefusServeur::Injoignable;
+    return TRefusServeur::Autre;
 }
