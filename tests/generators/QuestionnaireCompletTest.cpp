@@ -2,37 +2,13 @@
 // saved bytes of the page and of the script, as they were before the generators escaped what the author
 // types. Whatever changes in the generators, a questionnaire typed without quotes, backslashes or dollar
 // signs is saved exactly as before.
+#include "CopiesStockees.h"
 #include "DocumentsDeTest.h"
 #include "files/ContenuDocument.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 namespace {
-
-std::string Lis(const std::string &nom)
-{
-    std::ifstream f(std::string(DOSSIER_DONNEES) + "/" + nom, std::ios::binary);
-    if (!f)
-        throw std::runtime_error("stored copy missing: " + nom);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// Where two contents part, with the text of both from the start of that line.
-std::string Ecart(const std::string &attendu, const std::string &obtenu)
-{
-    size_t i = 0;
-    while (i < attendu.size() && i < obtenu.size() && attendu[i] == obtenu[i])
-        ++i;
-    const size_t debut = attendu.find_last_of("\r\n", i == 0 ? 0 : i - 1) + 1;
-    std::ostringstream s;
-    s << "first difference at byte " << i << "\n  stored:    " << attendu.substr(debut, i - debut + 60)
-      << "\n  generated: " << obtenu.substr(debut, i - debut + 60);
-    return s.str();
-}
 
 TEST(QuestionnaireComplet, SavedBytesAreThoseOfTheStoredCopy)
 {
@@ -40,7 +16,7 @@ TEST(QuestionnaireComplet, SavedBytesAreThoseOfTheStoredCopy)
     QuestionnaireComplet(d);
     for (auto [document, nom] : {std::pair{TDocument::PageHTML, "questionnaire-propre.html"},
                                  std::pair{TDocument::ScriptPHP, "questionnaire-propre.php"}}) {
-        const std::string attendu = Lis(nom);
+        const std::string attendu = LisCopie(nom);
         const std::string obtenu = ContenuDocument(d.Liste(document));
         EXPECT_TRUE(obtenu == attendu) << nom << ": " << Ecart(attendu, obtenu);
     }
