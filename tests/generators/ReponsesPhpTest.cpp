@@ -113,12 +113,20 @@ void ReponsesPhpTest::initTestCase()
              qPrintable(raison));
 }
 
-// A fatal error that PHP logged fails the test.
+// A fatal error that PHP logged fails the test; a case that failed shows what PHP logged during it (the
+// reason of a refused answer goes there only).
 void ReponsesPhpTest::cleanup()
 {
     const QString journal = serveur_.journal();
     const QString nouveau = journal.mid(journalVu_);
     journalVu_ = journal.size();
+    if (QTest::currentTestFailed()) {
+        QStringList raisons;
+        for (const QString &l : nouveau.split('\n'))
+            if (!l.contains("] 127.0.0.1:"))  // the lines of the requests
+                raisons << l;
+        qWarning("PHP's log during the case, requests left out:\n%s", qPrintable(raisons.join('\n')));
+    }
     QVERIFY2(!nouveau.contains("Fatal error") && !nouveau.contains("Parse error"), qPrintable(nouveau));
 }
 
