@@ -2,7 +2,7 @@
 // the storing item that the generator writes in PHP and for the tab "Résultats" that reads them back:
 // the names PDO and Qt give each driver, how an identifier is quoted, how the columns of a table are
 // listed, the key of "id", how a stored text sorts as a number, how a session is made read-only, and
-// what a server means when it refuses a connection.
+// what a server means when it refuses a connection, and how the storing item connects.
 #pragma once
 
 #include <optional>
@@ -26,6 +26,11 @@ struct TDialecte {
     // The statement that makes every later transaction of the session read-only; empty for SQLite,
     // whose file is opened read-only instead.
     std::string_view SessionLectureSeule;
+    // What the connection file adds at the end of its DSN (MariaDB: the encoding of the connection).
+    std::string_view SuiteDsn;
+    // The statement that the storing item runs once connected to a server: UTF-8 both ways, and for
+    // MariaDB a strict mode, which refuses a value it would otherwise cut; empty for SQLite.
+    std::string_view SessionEcriture;
 };
 
 const TDialecte &DialecteDe(TBaseReponses b);
