@@ -8,7 +8,9 @@
 // documents, the kinds are guessed from the values (second row).
 //
 // While the tab reads, a timer asks the window to paint every 16 ms; the longest wait between two of
-// its paints is the longest the window stood still, shown as a reference row.
+// its paints is the longest the window stood still, shown as a reference row. The same is measured
+// while "Se connecter" tries a MariaDB server that takes the connection and never says a word, from
+// the click to the sentence that it does not answer (a third row).
 #include "Bancs.h"
 #include "DocumentsDeTest.h"
 #include "Donnees.h"
@@ -16,13 +18,21 @@
 #include "checks/LectureDocuments.h"
 #include "results/Question.h"
 #include "results/QuestionsDesDocuments.h"
-#include "window/OngletResultats.h"
-#include "window/TravailResultats.h"
+#include "results/Textes.h"
+#include "window/Composants.h"
+#include "window/Utf8.h"
+#include "window/resultats/OngletResultats.h"
+#include "window/resultats/TravailResultats.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWidget>
 
@@ -282,6 +292,68 @@ void MesureResultats(benchmark::State &etat, bool avecQuestions)
     }
 }
 
+// "Se connecter" to a server that never answers: from the click to the sentence that says so, the event
+// loop running as in the program, the longest wait between two paints of the window.
+void MesureConnexionMuette(benchmark::State &etat)
+{
+    const TDialecte &mariadb = DialecteDe(TBaseReponses::MariaDB);
+    if (!QSqlDatabase::isDriverAvailable(Q(mariadb.PiloteQt))) {
+        etat.SkipWithError("the Qt driver of MariaDB is not installed");
+        return;
+    }
+    QTcpServer muet;  // takes every connection and never writes a byte
+    if (!muet.listen(QHostAddress::LocalHost)) {
+        etat.SkipWithError("no port to listen on");
+        return;
+    }
+    std::vector<QTcpSocket *> clients;
+    QObject::connect(&muet, &QTcpServer::newConnection, &muet,
+                     [&] { clients.push_back(muet.nextPendingConnection()); });
+    TOngletResultats onglet;
+    onglet.resize(744, 832);
+    onglet.show();
+    onglet.LEHote->setText(QStringLiteral("127.0.0.1"));
+    onglet.LEPort->setText(QString::number(muet.serverPort()));
+    onglet.LEBase->setText(QStringLiteral("enquete"));
+    onglet.LEUtilisateur->setText(QStringLiteral("auteur"));
+    const QString refus = Q(TextesResultats::ServeurInjoignable("127.0.0.1", muet.serverPort()));
+    QWidget temoin;
+    temoin.resize(40, 40);
+    temoin.show();
+    Peintures peintures(&temoin);
+    QTimer anime;
+    anime.setInterval(16);
+    QObject::connect(&anime, &QTimer::timeout, &temoin, qOverload<>(&QWidget::update));
+    anime.start();
+    QCoreApplication::processEvents();
+
+    Rangee &attente = LeTableau().Ligne(
+        "Se connecter to a server that never answers (tab Résultats), click to sentence", But::Reference, 0);
+    Rangee &pause = LeTableau().Ligne(
+        "Se connecter to a server that never answers: longest wait between two paints of the window",
+        But::Reference, 0);
+    for (auto _ : etat) {
+        onglet.LabelSourceReponses->clear();
+        peintures.Remet();
+        const auto debut = Horloge::now();
+        onglet.ButtonSeConnecter->click();
+        while (onglet.LabelSourceReponses->text() != refus && depuis(debut) < 60)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        const double duree = depuis(debut);
+        if (onglet.LabelSourceReponses->text() != refus) {
+            etat.SkipWithError("no sentence after a minute");
+            break;
+        }
+        // Until the window has painted again: a wait that lasts until the sentence counts whole.
+        for (const int n = peintures.nombre; peintures.nombre == n;)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        etat.SetIterationTime(duree);
+        attente.nous.push_back(duree);
+        pause.nous.push_back(std::max(peintures.pauseMax, 0.0));
+        etat.counters["paints"] = peintures.nombre;
+    }
+}
+
 }  // namespace
 
 void EnregistreResultats()
@@ -293,5 +365,9 @@ void EnregistreResultats()
     benchmark::RegisterBenchmark("results/kinds from the values", MesureResultats, false)
         ->UseManualTime()
         ->Iterations(11)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("results/Se connecter to a server that never answers", MesureConnexionMuette)
+        ->UseManualTime()
+        ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
 }

@@ -17,9 +17,9 @@ cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COM
 cmake --build build/check
 (cd build/check && ctest --output-on-failure)
 
-# clang-tidy over the logic library and the window (checks in .clang-tidy; any finding fails), not over
-# the files that moc and rcc generate into the build folder.
-run-clang-tidy -p build/check -quiet 'src/(items|generators|files|common|checks|results|window)/(?!.*_autogen/)' \
+# clang-tidy over the logic library and the window (checks in .clang-tidy; any finding fails), the
+# sources alone: the code that moc and rcc generate in the build folder is not ours to check.
+run-clang-tidy -p build/check -quiet "$PWD/src/(items|generators|files|common|checks|results|window)/" \
     >build/check/clang-tidy.log 2>&1 ||
     { grep -E 'warning:|error:' build/check/clang-tidy.log; exit 1; }
 

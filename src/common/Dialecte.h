@@ -1,7 +1,8 @@
 // The three databases that keep the answers, and what differs from one to the other, in one place for
 // the storing item that the generator writes in PHP and for the tab "Résultats" that reads them back:
 // the names PDO and Qt give each driver, how an identifier is quoted, how the columns of a table are
-// listed, the key of "id", how a stored text sorts as a number, and how a session is made read-only.
+// listed, the key of "id", how a stored text sorts as a number, how a session is made read-only, and
+// what a server means when it refuses a connection, and how the storing item connects.
 #pragma once
 
 #include <optional>
@@ -25,6 +26,11 @@ struct TDialecte {
     // The statement that makes every later transaction of the session read-only; empty for SQLite,
     // whose file is opened read-only instead.
     std::string_view SessionLectureSeule;
+    // What the connection file adds at the end of its DSN (MariaDB: the encoding of the connection).
+    std::string_view SuiteDsn;
+    // The statement that the storing item runs once connected to a server: UTF-8 both ways, and for
+    // MariaDB a strict mode, which refuses a value it would otherwise cut; empty for SQLite.
+    std::string_view SessionEcriture;
 };
 
 const TDialecte &DialecteDe(TBaseReponses b);
@@ -40,3 +46,16 @@ std::string Identifiant(const TDialecte &d, std::string_view nom);
 // The sort key that reads the text of an already quoted column as a number; a text that is no number
 // sorts as the database puts it (SQLite 0, MariaDB 0, PostgreSQL NULL).
 std::string CleNumerique(const TDialecte &d, std::string_view colonne);
+
+// Why a server refused a connection, as the author can act on it.
+enum class TRefusServeur {
+    BaseInconnue,      // no such database, or one the user may not open
+    MotDePasseRefuse,  // the user or the password is refused
+    Injoignable,       // nothing answers at that host and port, or not in time
+    Autre,
+};
+
+// The class of a refusal from the server's error code (MariaDB numbers them) and its texts (PostgreSQL
+// words them), whichever the database: an unknown database before a password, since MariaDB refuses
+// a database that the user may not open with "Access denied" too.
+TRefusServeur ClasseRefus(std::string_view code, std::string_view texte);

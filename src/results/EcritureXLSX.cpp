@@ -1,6 +1,7 @@
 #include "results/EcritureXLSX.h"
 
 #include "files/EcritureSure.h"
+#include "results/Synthese.h"
 #include "results/Textes.h"
 #include "results/Valeurs.h"
 
@@ -162,64 +163,43 @@ TRaison TEcritureXLSX::Termine(const TResume &r, const std::string &nom)
 
     texte(0, T::Bilan(r.Nombre, EcritInstant(r.Premiere), EcritInstant(r.Derniere)), c_->titre);
     l += 2;
+    // The figures of each question as the tab shows them, numbers kept as numbers; below a text or a
+    // file, each of its answers.
+    auto lignes = [&](const std::vector<TChiffre> &chiffres, bool parts) {
+        for (const TChiffre &c : chiffres) {
+            texte(0, c.Libelle);
+            nombre(1, c.Valeur);
+            if (parts)
+                nombre(2, c.Proportion, c_->pourcent);
+            ++l;
+        }
+    };
     for (const TResumeQuestion &q : r.Questions) {
-        texte(0, q.Question.Designation, c_->titre);
-        texte(1, T::Genre(static_cast<int>(q.Question.Genre)));
+        const TSyntheseQuestion s = Synthese(q, r.Nombre);
+        texte(0, s.Designation, c_->titre);
+        texte(1, s.Genre);
         ++l;
         switch (q.Question.Genre) {
         case TGenreQuestion::ChoixUnique:
-        case TGenreQuestion::CasesACocher: {
-            const bool cases = q.Question.Genre == TGenreQuestion::CasesACocher;
-            texte(0, cases ? T::Case : T::Choix, c_->gras);
+        case TGenreQuestion::CasesACocher:
+            texte(0, s.EnteteLibelles, c_->gras);
             texte(1, T::Nombre, c_->gras);
             texte(2, T::Pourcentage, c_->gras);
             ++l;
-            for (const TLigneChoix &c : q.Choix) {
-                texte(0, c.Libelle);
-                nombre(1, static_cast<double>(c.Nombre));
-                nombre(2, c.Pourcentage / 100, c_->pourcent);
-                ++l;
-            }
-            texte(0, cases ? T::AucuneCase : T::SansReponse);
-            nombre(1, static_cast<double>(q.SansReponse));
-            nombre(2, r.Nombre ? static_cast<double>(q.SansReponse) / static_cast<double>(r.Nombre) : 0,
-                   c_->pourcent);
-            ++l;
+            lignes(s.Chiffres, true);
             break;
-        }
-        case TGenreQuestion::Nombre: {
-            const TStatistiques &st = q.Statistiques;
-            texte(0, T::Nombre);
-            nombre(1, static_cast<double>(st.Nombre));
-            ++l;
-            if (st.Nombre > 0) {
-                const std::pair<std::string_view, double> chiffres[] = {{T::Minimum, st.Minimum},
-                                                                        {T::Maximum, st.Maximum},
-                                                                        {T::Moyenne, st.Moyenne},
-                                                                        {T::Mediane, st.Mediane}};
-                for (const auto &[quoi, x] : chiffres) {
-                    texte(0, quoi);
-                    nombre(1, x);
-                    ++l;
-                }
+        case TGenreQuestion::Nombre:
+            lignes(s.Chiffres, false);
+            if (!s.Classes.empty()) {
                 texte(0, T::Classe, c_->gras);
                 texte(1, T::Nombre, c_->gras);
                 ++l;
-                for (const TClasse &c : q.Histogramme) {
-                    texte(0, c.Libelle);
-                    nombre(1, static_cast<double>(c.Nombre));
-                    ++l;
-                }
+                lignes(s.Classes, false);
             }
             break;
-        }
         case TGenreQuestion::Texte:
-        case TGenreQuestion::Fichier: {
-            double octets = 0;
-            for (double t : q.Tailles)
-                octets += t;
-            texte(0, q.Question.Genre == TGenreQuestion::Texte ? T::TextesNonVides(q.Reponses)
-                                                               : T::FichiersEnvoyes(q.Reponses, octets));
+        case TGenreQuestion::Fichier:
+            texte(0, s.Compte);
             ++l;
             for (size_t i = 0; i < q.Textes.Taille(); ++i) {
                 texte(0, q.Textes[i]);
@@ -227,9 +207,8 @@ TRaison TEcritureXLSX::Termine(const TResume &r, const std::string &nom)
             }
             break;
         }
-        }
-        if (q.Illisibles > 0) {
-            texte(0, T::Illisibles(q.Illisibles));
+        if (!s.Illisibles.empty()) {
+            texte(0, s.Illisibles);
             ++l;
         }
         ++l;

@@ -111,6 +111,12 @@ std::string Lecture()
     return "Lecture et synthèse des réponses…";
 }
 
+std::string ConnexionEnCours(sv pilote, sv hote, int port)
+{
+    return "Connexion au serveur " + std::string(pilote) + " " + std::string(hote) + ":"
+           + std::to_string(port) + "…";
+}
+
 std::string FichierAbsent(sv chemin)
 {
     return "Le fichier " + cite(chemin)

@@ -37,10 +37,23 @@ std::string TextesNonVides(std::uint64_t n);  // "2 réponses non vides"
 std::string FichiersEnvoyes(std::uint64_t n, double octets);
 std::string Genre(int genre);               // "texte", "nombre", ... for TGenreQuestion
 std::string AutresTextes(std::uint64_t n);  // the report's line after the first texts
+// Between the parts of the line under a question's designation, and between the figures of a row of
+// the report; before each text the report lists.
+inline constexpr std::string_view Separateur = " · ";
+inline constexpr std::string_view EntreChiffres = "   ";
+inline constexpr std::string_view Puce = "• ";
 
-// The line of figures above the table.
+// The line of figures above the table, its times written in local time as FormatInstantLocal says
+// (a format of Qt's QDateTime).
 std::string Bilan(std::uint64_t n, std::string_view premiere, std::string_view derniere);
+inline constexpr std::string_view FormatInstantLocal = "dd/MM/yyyy à HH:mm";
 std::string TitreRapport(std::string_view source);
+inline constexpr std::string_view CreateurRapport = "Brovanel";
+
+// The names the file chooser offers for the exports.
+inline constexpr std::string_view NomExportCSV = "reponses.csv";
+inline constexpr std::string_view NomExportXLSX = "reponses.xlsx";
+inline constexpr std::string_view NomRapportPdf = "resultats.pdf";
 
 // Where the answers come from.
 std::string SourceFichier(std::string_view chemin);
@@ -48,6 +61,8 @@ std::string SourceEssai(std::string_view chemin);
 std::string SourceServeur(std::string_view pilote, std::string_view utilisateur, std::string_view hote,
                           int port, std::string_view base);
 std::string Lecture();  // while the summary is being made
+// While a server is being connected to.
+std::string ConnexionEnCours(std::string_view pilote, std::string_view hote, int port);
 
 // Failures: one sentence each, with what to do.
 std::string FichierAbsent(std::string_view chemin);
@@ -69,11 +84,22 @@ std::string EssaiAutreBase();
 std::string EssaiHorsDossier(std::string_view dossier);
 std::string EssaiSansBase();
 std::string LectureEchouee(std::string_view detail);
+// The details of a failure, inside the sentences above: a file that may not be read or is no file, the
+// reading thread's connection that did not open, a table without the key or the time received.
+inline constexpr std::string_view LectureRefusee = "lecture refusée";
+inline constexpr std::string_view PasUnFichier = "ce n'est pas un fichier";
+inline constexpr std::string_view ConnexionFermee = "connexion fermée";
+inline constexpr std::string_view SansIdNiRecu = "sans colonnes « id » et « recu »";
 
 // Exports.
 std::string RienAExporter();
 std::string ExportFait(std::string_view chemin);
 std::string ExportGraphiquesFait(std::string_view dossier, size_t nombre);
 std::string ExportEchoue(std::string_view chemin, std::string_view raison);
+// The reasons of ExportEchoue that are no words of the system: the XLSX file's temporary file could not
+// be made, the PDF could not be drawn, a failure of the program's own.
+inline constexpr std::string_view FichierTemporaire = "fichier temporaire";
+inline constexpr std::string_view RaisonPdf = "PDF";
+inline constexpr std::string_view RaisonInconnue = "?";
 
 }  // namespace TextesResultats

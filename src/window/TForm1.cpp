@@ -4,12 +4,12 @@
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/LintPhp.h"
-#include "window/OngletResultats.h"
 #include "window/PageReponses.h"
 #include "window/Recuperation.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
 #include "window/VueDocument.h"
+#include "window/resultats/OngletResultats.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

@@ -17,8 +17,8 @@
 #include "Navigateur.h"
 #include "ServeurPhp.h"
 #include "results/Textes.h"
-#include "window/OngletResultats.h"
 #include "window/Utf8.h"
+#include "window/resultats/OngletResultats.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,9 @@
 // Page "4-réponses" without its window: what it refuses, with its line for the message log and no item;
 // the trap row and the storing item it writes for each database, read back by the reader of the
-// documents; the columns of the table; the connection file of a database server. What the item does
-// on a server: ReponsesPhpTest and ReponsesApacheTest.
+// documents; its bytes for each database, with and without a file field, against the stored copies;
+// the columns of the table; the connection file of a database server. What the item does on a server:
+// ReponsesPhpTest and ReponsesApacheTest.
+#include "CopiesStockees.h"
 #include "DocumentsDeTest.h"
 #include "checks/LectureDocuments.h"
 
@@ -207,6 +209,47 @@ TEST(PageReponses, TheStoringItemReadsBackForEachDatabase)
         EXPECT_EQ(stockages[4], TStockage::Cases);
         EXPECT_EQ(stockages[8], TStockage::Fichier);
         EXPECT_EQ(stockages[1], TStockage::Texte);
+    }
+}
+
+// The storing item as the script holds it, for each database, with a file field and without one, is
+// the stored copy (the item's bytes and one LF). Settings and field names differ from case to case:
+// a field name that the script's strings must escape, a data folder outside the site.
+TEST(PageReponses, TheStoringItemIsThatOfTheStoredCopy)
+{
+    const std::vector<TChampNomme> sansFichier{
+        {"nom", S::Texte}, {"coul", S::Cases}, {"r\\e\"m$x", S::Zone}, {"brv_site", S::Piege}};
+    const struct {
+        TValeursReponses valeurs;
+        const std::vector<TChampNomme> &champs;
+        const char *copie;
+    } cas[] = {
+        {{TBaseReponses::SQLite, "reponses", "reponses", "pdf, jpg", "10"},
+         UnDeChaque,
+         "enregistrement-sqlite.php"},
+        {{TBaseReponses::SQLite, "../donnees", "Enquete_1", "", ""},
+         sansFichier,
+         "enregistrement-sqlite-sans-fichier.php"},
+        {{TBaseReponses::MariaDB, "../donnees", "Enquete_1", "txt, .PDF", "0,5"},
+         UnDeChaque,
+         "enregistrement-mysql.php"},
+        {{TBaseReponses::MariaDB, "reponses", "reponses", "", ""},
+         sansFichier,
+         "enregistrement-mysql-sans-fichier.php"},
+        {{TBaseReponses::PostgreSQL, "a/b-c/d.e", "_t", "txt", "2048"},
+         UnDeChaque,
+         "enregistrement-pgsql.php"},
+        {{TBaseReponses::PostgreSQL, "reponses", "reponses", "", ""},
+         sansFichier,
+         "enregistrement-pgsql-sans-fichier.php"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.copie);
+        const TItemsChamp r = GenereReponses(c.valeurs, c.champs);
+        ASSERT_EQ(r.Refus, "");
+        const std::string attendu = LisCopie(c.copie);
+        const std::string obtenu = r.PHP + "\n";
+        EXPECT_TRUE(obtenu == attendu) << Ecart(attendu, obtenu);
     }
 }
 

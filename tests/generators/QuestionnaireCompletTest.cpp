@@ -2,6 +2,7 @@
 // saved bytes of the page and of the script, as they were before the generators escaped what the author
 // types. Whatever changes in the generators, a questionnaire typed without quotes, backslashes or dollar
 // signs is saved exactly as before.
+#include "CopiesStockees.h"
 #include "DocumentsDeTest.h"
 #include "files/ContenuDocument.h"
 
@@ -9,31 +10,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace {
-
-std::string Lis(const std::string &nom)
-{
-    std::ifstream f(std::string(DOSSIER_DONNEES) + "/" + nom, std::ios::binary);
-    if (!f)
-        throw std::runtime_error("stored copy missing: " + nom);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// Where two contents part, with the text of both from the start of that line.
-std::string Ecart(const std::string &attendu, const std::string &obtenu)
-{
-    size_t i = 0;
-    while (i < attendu.size() && i < obtenu.size() && attendu[i] == obtenu[i])
-        ++i;
-    const size_t debut = attendu.find_last_of("\r\n", i == 0 ? 0 : i - 1) + 1;
-    std::ostringstream s;
-    s << "first difference at byte " << i << "\n  stored:    " << attendu.substr(debut, i - debut + 60)
-      << "\n  generated: " << obtenu.substr(debut, i - debut + 60);
-    return s.str();
-}
 
 void Compare(const TDocuments &d, const std::string &nom)
 {
@@ -44,7 +22,7 @@ void Compare(const TDocuments &d, const std::string &nom)
         // BROVANEL_COPIES names a folder to write the bytes into, to store them once they are checked.
         if (const char *copies = std::getenv("BROVANEL_COPIES"))
             std::ofstream(std::string(copies) + "/" + fichier, std::ios::binary) << obtenu;
-        const std::string attendu = Lis(fichier);
+        const std::string attendu = LisCopie(fichier);
         EXPECT_TRUE(obtenu == attendu) << fichier << ": " << Ecart(attendu, obtenu);
     }
 }

@@ -47,6 +47,7 @@ private slots:
     void answersComeBackByteForByte();
     void textThatIsNoUtf8IsKeptAsUtf8();
     void fiftySimultaneousPostsGiveFiftyIntactRows();
+    void aPostThatFindsTheDatabaseHeldWaitsItsTurn();
     void robotsAndIncompletePostsStoreNothing();
     void uploadsAreCheckedAndKeptUnderRandomNames();
     void aFieldAddedLaterAddsItsColumn();
@@ -113,12 +114,20 @@ void ReponsesPhpTest::initTestCase()
              qPrintable(raison));
 }
 
-// A fatal error that PHP logged fails the test.
+// A fatal error that PHP logged fails the test; a case that failed shows what PHP logged during it (the
+// reason of a refused answer goes there only).
 void ReponsesPhpTest::cleanup()
 {
     const QString journal = serveur_.journal();
     const QString nouveau = journal.mid(journalVu_);
     journalVu_ = journal.size();
+    if (QTest::currentTestFailed()) {
+        QStringList raisons;
+        for (const QString &l : nouveau.split('\n'))
+            if (!l.contains("] 127.0.0.1:") && !l.contains("Development Server"))  // requests, start
+                raisons << l;
+        qWarning("PHP's log during the case, requests left out:\n%s", qPrintable(raisons.join('\n')));
+    }
     QVERIFY2(!nouveau.contains("Fatal error") && !nouveau.contains("Parse error"), qPrintable(nouveau));
 }
 
@@ -333,6 +342,54 @@ void ReponsesPhpTest::fiftySimultaneousPostsGiveFiftyIntactRows()
     QVERIFY(course);
     QCOMPARE(course->size(), 51);
     QCOMPARE(course->at(0).toArray().size(), 13);
+}
+
+// A post that finds the database held by another one waits for its turn and stores its answers: never
+// refused for it. SQLite: a database just made, which another post holds while it writes (as the first
+// posts to a new database hold it while one of them switches it to WAL); a server: the table locked by
+// another session.
+void ReponsesPhpTest::aPostThatFindsTheDatabaseHeldWaitsItsTurn()
+{
+    const bool sqlite = base_ == TBaseReponses::SQLite;
+    QByteArray script = "/script.php";
+    QString dsnTenu = dsn();
+    QStringList verrou;
+    switch (base_) {
+    case TBaseReponses::SQLite: {
+        TDocuments d;
+        QuestionnairePropre(d);
+        TValeursReponses v = ValeursReponses(base_);
+        v.Dossier = "tenue";
+        d << GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        QVERIFY(EcritQuestionnaire(d, site_, "tenue.php"));
+        QVERIFY(QDir().mkpath(site_ + "/tenue") && DonneA(site_, compte_));
+        script = "/tenue.php";
+        dsnTenu = dsn(site_ + "/tenue");
+        verrou = {"BEGIN IMMEDIATE"};
+        break;
+    }
+    case TBaseReponses::MariaDB: verrou = {"LOCK TABLES reponses WRITE"}; break;
+    case TBaseReponses::PostgreSQL: verrou = {"BEGIN", "LOCK TABLE reponses IN ACCESS EXCLUSIVE MODE"}; break;
+    }
+    if (!sqlite)  // the table, made by the first post when the case runs alone
+        QVERIFY(Poste(serveur_.port(), script, ReponsesAcceptees()));
+    const qsizetype avant = sqlite ? 0 : nombre();
+    QProcess autre;
+    QString raison;
+    QVERIFY2(TientBase(autre, php_, extensions_, dsnTenu, sqlite ? QString() : Utilisateur,
+                       sqlite ? QString() : MotDePasse, verrou, 2000, raison,
+                       sqlite ? compte_ : std::nullopt),
+             qPrintable(raison));
+    const auto r = Poste(serveur_.port(), script, ReponsesAcceptees("Patient"));
+    QVERIFY(r);
+    QVERIFY2(!r->corps.contains("ERREUR:"), r->corps.right(400).constData());
+    QVERIFY(autre.state() == QProcess::NotRunning || autre.waitForFinished(10000));
+    QVERIFY2(autre.exitStatus() == QProcess::NormalExit && autre.exitCode() == 0,
+             autre.readAllStandardError().constData());
+    const auto l = sqlite ? lignes("reponses", site_ + "/tenue") : lignes();
+    QVERIFY(l);
+    QCOMPARE(l->size() - 1, avant + 1);
+    QCOMPARE(octets(l->last().toArray()[2]), QByteArray("Patient"));
 }
 
 void ReponsesPhpTest::robotsAndIncompletePostsStoreNothing()

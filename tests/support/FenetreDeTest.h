@@ -1,6 +1,7 @@
 // Helpers for tests that drive the main window as a user would.
 #pragma once
 
+#include "ControlesDeTest.h"
 #include "files/ContenuDocument.h"
 #include "items/Documents.h"
 #include "items/VueIncrementale.h"
@@ -18,30 +19,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
-
-// The control named `name` inside `w`, or a loud failure that names it.
-template <class T = QWidget>
-T *controle(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control %s of the expected kind", name);
-    return c;
-}
-
-// The text a control shows: a button's or box's caption, a labeled edit's label, a fixed text.
-inline QString texteAffiche(QWidget *w)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *g = qobject_cast<QGroupBox *>(w))
-        return g->title();
-    if (auto *e = qobject_cast<TLabeledEdit *>(w))
-        return e->label()->text();
-    return {};
-}
 
 // Document d of the window takes the items and the bar of L, and both views show the documents. The
 // window starts from there: no step of the undo stack leads to it, and none before it can be undone.
@@ -103,37 +80,6 @@ struct Repondeur {
         };
     }
 };
-
-// Clicks a button, as a user would, after bringing it into sight.
-inline void clique(QWidget *fenetre, const char *name)
-{
-    auto *b = controle<QAbstractButton>(fenetre, name);
-    QVERIFY2(b->isEnabled(), name);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// Types text key by key into a widget, accented letters included.
-inline void tapeTouches(QWidget *w, const QString &texte)
-{
-    for (QChar c : texte)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-// Replaces the text of a line edit by typing, as a user would: select all, then type.
-inline void tape(QLineEdit *e, const QString &texte)
-{
-    e->setFocus();
-    e->selectAll();
-    if (texte.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    else
-        tapeTouches(e, texte);
-}
-
-inline void tape(QWidget *fenetre, const char *name, const QString &texte)
-{
-    tape(controle<TLabeledEdit>(fenetre, name)->edit(), texte);
-}
 
 // Brings forward the page `nom` of the tab "Insérer", as the author does with two clicks on tabs.
 inline void pageInserer(QWidget *fenetre, const char *nom)

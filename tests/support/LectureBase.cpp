@@ -65,3 +65,35 @@ bool ExecuteSql(const QString &php, const QStringList &extensions, const QString
     }
     return true;
 }
+
+bool TientBase(QProcess &process, const QString &php, const QStringList &extensions, const QString &dsn,
+               const QString &utilisateur, const QString &motDePasse, const QStringList &sql, int ms,
+               QString &raison, const std::optional<TCompte> &compte)
+{
+    const QString code = R"(
+        [, $dsn, $u, $m, $ms] = $argv;
+        $pdo = new PDO($dsn, $u === "" ? null : $u, $m === "" ? null : $m, [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
+        foreach (array_slice($argv, 5) as $sql)
+            $pdo->exec($sql);
+        echo "tenue\n";
+        fflush(STDOUT);
+        usleep((int)$ms * 1000);
+        $pdo->exec("COMMIT");
+    )";
+    QStringList arguments{"-n"};
+    for (const QString &e : extensions)
+        arguments << "-d"
+                  << "extension=" + e;
+    arguments << "-r" << code << "--" << dsn << utilisateur << motDePasse << QString::number(ms) << sql;
+    LanceSous(process, compte, php, arguments);
+    while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+    }
+    if (process.readLine() != "tenue\n") {
+        process.kill();
+        process.waitForFinished(5000);
+        raison = "the lock was not taken: "
+                 + QString::fromUtf8(process.readAll() + process.readAllStandardError());
+        return false;
+    }
+    return true;
+}

@@ -4,6 +4,7 @@
 #include "Processus.h"
 
 #include <QJsonArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -22,3 +23,11 @@ std::optional<QJsonArray> LitTable(const QString &php, const QStringList &extens
 // Runs one SQL statement through PDO, as LitTable reads; false, with the reason, when it failed.
 bool ExecuteSql(const QString &php, const QStringList &extensions, const QString &dsn,
                 const QString &utilisateur, const QString &motDePasse, const QString &sql, QString &raison);
+
+// Another session that holds the database as a post holds it while it writes: PHP runs the statements
+// `sql` through PDO (a lock taken), then keeps the lock `ms` milliseconds and commits. True once the
+// lock is taken, false with the reason; `process` then ends by itself. PHP runs under `compte` when
+// there is one, as in LitTable.
+bool TientBase(QProcess &process, const QString &php, const QStringList &extensions, const QString &dsn,
+               const QString &utilisateur, const QString &motDePasse, const QStringList &sql, int ms,
+               QString &raison, const std::optional<TCompte> &compte = std::nullopt);

@@ -7,6 +7,7 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -64,6 +65,25 @@ private slots:
         QCoreApplication::processEvents();
         QTest::qWait(50);
         QVERIFY(!appele);
+    }
+
+    // Given a pool of the caller's own, the task runs on it, not on Qt's.
+    void theTaskRunsOnThePoolGiven()
+    {
+        QObject contexte;
+        QThreadPool pool;
+        auto libere = std::make_shared<QSemaphore>();
+        int resultat = 0;
+        EnArrierePlan(
+            &contexte,
+            [libere] {
+                libere->acquire();
+                return 7;
+            },
+            [&](int r) { resultat = r; }, &pool);
+        QTRY_COMPARE_WITH_TIMEOUT(pool.activeThreadCount(), 1, 5000);
+        libere->release();
+        QTRY_COMPARE_WITH_TIMEOUT(resultat, 7, 5000);
     }
 
     void aMoveOnlyResultArrivesWhole()

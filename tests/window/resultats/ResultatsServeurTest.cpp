@@ -1,26 +1,31 @@
 // "Se connecter" of the tab "Résultats" against the servers of the storing tests: a MariaDB or a
 // PostgreSQL server of the test's own (the first argument of the program chooses), whose table of
-// answers the generated script itself fills through php -S, read in the window driven as the author
-// does. A good connection shows the answers with the labels of the page; a wrong password and an
-// unknown database each give their one sentence; the password never shows in the window, in the
-// messages of the program or in a connection kept open.
-#include "FenetreDeTest.h"
+// answers the generated script itself fills through php -S, read in the tab built alone and driven as
+// the author does. A good connection shows the answers with the labels of the page, and a click on a
+// header of numbers sorts them as numbers; a wrong password and an unknown database each give their one
+// sentence; the password never shows in the tab, in the messages of the program or in a connection
+// kept open.
+#include "ControlesDeTest.h"
 #include "QuestionnaireReponses.h"
 #include "ServeurPhp.h"
 #include "ServeursBases.h"
 
+#include "results/QuestionsDesDocuments.h"
 #include "results/Textes.h"
-#include "window/OngletResultats.h"
 #include "window/Utf8.h"
+#include "window/resultats/OngletResultats.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMutex>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace T = TextesResultats;
@@ -61,6 +66,7 @@ private slots:
     void cleanupTestCase();
 
     void aGoodConnectionShowsTheAnswersWithTheLabelsOfThePage();
+    void aClickOnAHeaderOfNumbersSortsThemAsNumbers();
     void aWrongPasswordOrAnUnknownDatabaseIsOneSentence_data();
     void aWrongPasswordOrAnUnknownDatabaseIsOneSentence();
 
@@ -72,6 +78,8 @@ private:
     QString nomServeur() const { return base_ == TBaseReponses::MariaDB ? "MariaDB" : "PostgreSQL"; }
     // The fields of the group "Serveur" filled in and "Se connecter" pressed, as the author does it.
     void connecte(const QString &base, const QString &motDePasse);
+    // A good connection, until its summary is shown.
+    bool connecteEtAttends();
     // No text of the window and no message holds `secret`.
     void nulleTrace(const QString &secret);
 
@@ -82,17 +90,16 @@ private:
     ServeurMariaDB mariadb_;
     ServeurPhp serveur_;
     TDocuments documents_;
-    TForm1 *f = nullptr;
+    TOngletResultats *f = nullptr;
 };
 
 void ResultatsServeurTest::initTestCase()
 {
     precedent = qInstallMessageHandler(noteMessage);
-    pilote_ = base_ == TBaseReponses::MariaDB ? "QMYSQL" : "QPSQL";
+    pilote_ = Q(DialecteDe(base_).PiloteQt);
     if (!QSqlDatabase::isDriverAvailable(pilote_))
-        QSKIP(qPrintable(
-            QString("the Qt driver %1 is not installed (Debian package %2)")
-                .arg(pilote_, base_ == TBaseReponses::MariaDB ? "libqt6sql6-mysql" : "libqt6sql6-psql")));
+        QSKIP(qPrintable(QString("the Qt driver %1 is not installed (Debian package %2)")
+                             .arg(pilote_, Q(DialecteDe(base_).PaquetQt))));
     const QString php = QStandardPaths::findExecutable("php");
     if (php.isEmpty())
         QSKIP("php is not installed (Debian package php-cli)");
@@ -126,12 +133,14 @@ void ResultatsServeurTest::initTestCase()
     QVERIFY2(serveur_.demarre(php, dossier_.filePath("php"), raison, {extensions, 1, compte}),
              qPrintable(raison));
 
-    // Three respondents.
+    // Three respondents, with 3, 12 and 9 children: "12" comes first as a text, last as a number.
     const Envoi envois[] = {
         ReponsesAcceptees("Dupont"),
-        Remplace(Remplace(ReponsesAcceptees("Zoé"), "coul[]", {{"coul[]", "v", {}}}), "pays",
-                 {{"pays", "ch", {}}}),
-        Remplace(Remplace(ReponsesAcceptees("Élodie"), "civ", {{"civ", "M", {}}}), "coul[]", {}),
+        Remplace(Remplace(Remplace(ReponsesAcceptees("Zoé"), "coul[]", {{"coul[]", "v", {}}}), "pays",
+                          {{"pays", "ch", {}}}),
+                 "enfants", {{"enfants", "12", {}}}),
+        Remplace(Remplace(Remplace(ReponsesAcceptees("Élodie"), "civ", {{"civ", "M", {}}}), "coul[]", {}),
+                 "enfants", {{"enfants", "9", {}}}),
     };
     for (const Envoi &e : envois) {
         const auto r = Poste(serveur_.port(), "/script.php", e);
@@ -142,13 +151,14 @@ void ResultatsServeurTest::initTestCase()
 
 void ResultatsServeurTest::init()
 {
-    f = new TForm1;
-    f->resize(1249, 874);
-    metDocument(f, TDocument::PageHTML, documents_.ItemHTML());
-    metDocument(f, TDocument::ScriptPHP, documents_.ItemPHP());
+    f = new TOngletResultats;
+    f->resize(744, 840);
+    // The questions of the questionnaire's documents, as the window gives them.
+    f->QuestionsDesDocuments = [this] {
+        return QuestionsDesDocuments(documents_.ItemHTML(), documents_.ItemPHP());
+    };
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    controle<QTabWidget>(f, "PageControl1")->setCurrentWidget(controle(f, "TSResultats"));
 }
 
 void ResultatsServeurTest::cleanup()
@@ -185,6 +195,13 @@ void ResultatsServeurTest::connecte(const QString &base, const QString &motDePas
     QVERIFY(!champ->isUndoAvailable());
 }
 
+bool ResultatsServeurTest::connecteEtAttends()
+{
+    QSignalSpy montree(f, &TOngletResultats::SyntheseMontree);
+    connecte(Base, MotDePasse);
+    return !QTest::currentTestFailed() && montree.wait(20000);
+}
+
 void ResultatsServeurTest::nulleTrace(const QString &secret)
 {
     for (QLabel *l : f->findChildren<QLabel *>())
@@ -206,15 +223,11 @@ void ResultatsServeurTest::nulleTrace(const QString &secret)
 
 void ResultatsServeurTest::aGoodConnectionShowsTheAnswersWithTheLabelsOfThePage()
 {
-    QSignalSpy montree(f->OngletResultats, &TOngletResultats::SyntheseMontree);
-    connecte(Base, MotDePasse);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY2(montree.wait(20000), qPrintable(controle<QLabel>(f, "LabelSourceReponses")->text()));
+    QVERIFY2(connecteEtAttends(), qPrintable(controle<QLabel>(f, "LabelSourceReponses")->text()));
     QCOMPARE(controle<QLabel>(f, "LabelSourceReponses")->text(),
              Q(T::SourceServeur(U8(nomServeur()), U8(Utilisateur), "127.0.0.1", portBase(), U8(Base))));
     const QString bilan = controle<QLabel>(f, "LabelBilan")->text();
-    QVERIFY2(bilan.startsWith("3 réponses, la première reçue le "), qPrintable(bilan));
+    QVERIFY2(bilan.startsWith(Q(T::Reponses(3))), qPrintable(bilan));
 
     // The summary in the order of the form, with the designations and labels of the page.
     QStringList vues;
@@ -249,6 +262,30 @@ void ResultatsServeurTest::aGoodConnectionShowsTheAnswersWithTheLabelsOfThePage(
     nulleTrace(MotDePasse);
 }
 
+void ResultatsServeurTest::aClickOnAHeaderOfNumbersSortsThemAsNumbers()
+{
+    QVERIFY2(connecteEtAttends(), qPrintable(controle<QLabel>(f, "LabelSourceReponses")->text()));
+    controle<QTabWidget>(f, "NotebookResultats")->setCurrentWidget(controle(f, "PageTableReponses"));
+    auto *table = controle<QTableView>(f, "SGReponses");
+    QHeaderView *entetes = table->horizontalHeader();
+    const int enfants = 4;
+    QCOMPARE(table->model()->headerData(enfants, Qt::Horizontal).toString(), QStringLiteral("Enfants"));
+    auto clic = [&] {
+        QTest::mouseClick(entetes->viewport(), Qt::LeftButton, {},
+                          QPoint(entetes->sectionViewportPosition(enfants) + 20, 5));
+        QStringList v;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            v << table->model()->index(r, enfants).data().toString() + " "
+                     + table->model()->index(r, 2).data().toString();
+        return v;
+    };
+    const QStringList croissant{"3 Dupont", "9 Élodie", "12 Zoé"};
+    const QStringList decroissant{"12 Zoé", "9 Élodie", "3 Dupont"};
+    const QStringList premier = clic();
+    QVERIFY2(premier == croissant || premier == decroissant, qPrintable(premier.join(", ")));
+    QCOMPARE(clic(), premier == croissant ? decroissant : croissant);
+}
+
 void ResultatsServeurTest::aWrongPasswordOrAnUnknownDatabaseIsOneSentence_data()
 {
     QTest::addColumn<QString>("base");
@@ -268,7 +305,8 @@ void ResultatsServeurTest::aWrongPasswordOrAnUnknownDatabaseIsOneSentence()
     connecte(base, motDePasse);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(controle<QLabel>(f, "LabelSourceReponses")->text(), phrase);
+    // Connected to off the window's thread: the sentence comes once the server has answered.
+    QTRY_COMPARE_WITH_TIMEOUT(controle<QLabel>(f, "LabelSourceReponses")->text(), phrase, 20000);
     QCOMPARE(controle<QLabel>(f, "LabelBilan")->text(), QString());
     const QAbstractItemModel *modele = controle<QTableView>(f, "SGReponses")->model();
     QVERIFY(!modele || modele->rowCount() == 0);

@@ -3,9 +3,7 @@
 // library (Qt Charts today), so that another one can take its place there alone.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <QVector>
+#include "results/Synthese.h"
 
 #include <memory>
 
@@ -13,19 +11,13 @@ class QPainter;
 class QRectF;
 class QWidget;
 
-struct TDiagramme {
-    QString Titre;
-    QStringList Libelles;
-    QVector<double> Valeurs;
-    bool Histogramme = false;  // side by side bars of a number's classes, rather than one bar per choice
-};
-
 class TGraphique {
 public:
     virtual ~TGraphique() = default;
     // The chart as a widget of the tab.
     virtual QWidget *Vue() = 0;
-    virtual void Montre(const TDiagramme &barres) = 0;
+    // The bars of a question: horizontal, one per choice; or side by side, the classes of a histogram.
+    virtual void Montre(const TDonneesGraphique &barres) = 0;
     // Draws the chart into `cadre` (a picture, a page of the report).
     virtual void Dessine(QPainter &p, const QRectF &cadre) = 0;
 };

@@ -1,4 +1,4 @@
-#include "window/LectureReponses.h"
+#include "window/resultats/LectureReponses.h"
 
 #include "window/Utf8.h"
 
@@ -34,15 +34,13 @@ int indexId(const std::vector<std::string> &colonnes)
     return -1;
 }
 
-bool litSqlite(sqlite3 *base, const QString &sql, size_t n, int id, const TEtendue &e,
+bool litSqlite(sqlite3 *base, const std::string &sql, size_t n, int id, const TEtendue &e,
                const std::function<void(std::span<const TCellule>)> &ligne, const std::atomic<bool> &arret,
-               const std::function<void(int)> &progression, QString &detail)
+               const std::function<void(int)> &progression, std::string &detail)
 {
     sqlite3_stmt *requete = nullptr;
-    const QByteArray texte = sql.toUtf8();
-    if (sqlite3_prepare_v2(base, texte.constData(), static_cast<int>(texte.size()), &requete, nullptr)
-        != SQLITE_OK) {
-        detail = QString::fromUtf8(sqlite3_errmsg(base));
+    if (sqlite3_prepare_v2(base, sql.data(), static_cast<int>(sql.size()), &requete, nullptr) != SQLITE_OK) {
+        detail = sqlite3_errmsg(base);
         sqlite3_finalize(requete);
         return false;
     }
@@ -67,52 +65,34 @@ bool litSqlite(sqlite3 *base, const QString &sql, size_t n, int id, const TEtend
         }
     }
     if (etat != SQLITE_ROW && etat != SQLITE_DONE)
-        detail = QString::fromUtf8(sqlite3_errmsg(base));
+        detail = sqlite3_errmsg(base);
     sqlite3_finalize(requete);
     return etat == SQLITE_DONE;
 }
 
 }  // namespace
 
-bool EtendueDesIds(const QSqlDatabase &db, const QString &table, TTranche &ids)
+bool EtendueDesIds(const QSqlDatabase &db, const TDialecte &d, const std::string &table, TTranche &ids)
 {
     QSqlQuery q(db);
-    const QString id = db.driver()->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName);
-    if (!q.exec(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2")
-                    .arg(id, db.driver()->escapeIdentifier(table, QSqlDriver::TableName)))
-        || !q.next() || q.value(0).isNull())
+    if (!q.exec(Q(RequeteEtendueIds(d, table))) || !q.next() || q.value(0).isNull())
         return false;
     ids = {q.value(0).toLongLong(), q.value(1).toLongLong()};
     return true;
 }
 
-QString RequeteLignes(const QSqlDatabase &db, const QString &table, const std::vector<std::string> &colonnes,
-                      const std::optional<TTranche> &tranche)
-{
-    const QSqlDriver *d = db.driver();
-    QStringList champs;
-    for (const std::string &c : colonnes)
-        champs << d->escapeIdentifier(Q(c), QSqlDriver::FieldName);
-    const QString id = d->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName);
-    const QString filtre =
-        tranche ? QStringLiteral(" WHERE %1 BETWEEN %2 AND %3").arg(id).arg(tranche->De).arg(tranche->A)
-                : QString();
-    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-        .arg(champs.join(QStringLiteral(", ")), d->escapeIdentifier(table, QSqlDriver::TableName), filtre,
-             id);
-}
-
-bool LitLignes(const QSqlDatabase &db, const QString &table, const std::vector<std::string> &colonnes,
+bool LitLignes(const QSqlDatabase &db, const TDialecte &d, const std::string &table,
+               const std::vector<std::string> &colonnes,
                const std::function<void(std::span<const TCellule>)> &ligne, const std::atomic<bool> &arret,
-               const std::function<void(int)> &progression, QString &detail,
+               const std::function<void(int)> &progression, std::string &detail,
                const std::optional<TTranche> &tranche)
 {
-    const QString sql = RequeteLignes(db, table, colonnes, tranche);
+    const std::string sql = RequeteLignes(d, table, colonnes, tranche);
     TTranche ids;  // what the share read is reckoned on, when someone follows it
     if (tranche)
         ids = *tranche;
     else if (progression)
-        EtendueDesIds(db, table, ids);
+        EtendueDesIds(db, d, table, ids);
     const TEtendue e{static_cast<double>(ids.De), static_cast<double>(ids.A)};
     const int id = indexId(colonnes);
     const size_t n = colonnes.size();
@@ -125,8 +105,8 @@ bool LitLignes(const QSqlDatabase &db, const QString &table, const std::vector<s
 
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(sql)) {
-        detail = q.lastError().text().trimmed();
+    if (!q.exec(Q(sql))) {
+        detail = U8(q.lastError().text().trimmed());
         return false;
     }
     std::vector<QByteArray> octets(n);
@@ -154,7 +134,7 @@ bool LitLignes(const QSqlDatabase &db, const QString &table, const std::vector<s
         }
     }
     if (q.lastError().isValid()) {
-        detail = q.lastError().text().trimmed();
+        detail = U8(q.lastError().text().trimmed());
         return false;
     }
     return !arret.load();

@@ -3,7 +3,9 @@
 // QVariant cost several times the reading itself); any other driver through a forward-only query.
 #pragma once
 
+#include "common/Dialecte.h"
 #include "results/Cumul.h"
+#include "results/Requetes.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -15,24 +17,15 @@
 #include <string>
 #include <vector>
 
-// A part of the table: the rows whose id lies from De to A, both included.
-struct TTranche {
-    qlonglong De = 0;
-    qlonglong A = 0;
-};
-
 // The least and the greatest id of the table; false when it has no row.
-bool EtendueDesIds(const QSqlDatabase &db, const QString &table, TTranche &ids);
+bool EtendueDesIds(const QSqlDatabase &db, const TDialecte &d, const std::string &table, TTranche &ids);
 
 // Hands each row of `table` (of its part `tranche`, when given) to `ligne`, the cells of `colonnes` in
 // that order, by increasing id.
 // `progression` gets the share read, 0 to 100, as it grows. Stops early, returning false with an empty
 // `detail`, when `arret` becomes true; false with the reason in `detail` when the reading fails.
-bool LitLignes(const QSqlDatabase &db, const QString &table, const std::vector<std::string> &colonnes,
+bool LitLignes(const QSqlDatabase &db, const TDialecte &d, const std::string &table,
+               const std::vector<std::string> &colonnes,
                const std::function<void(std::span<const TCellule>)> &ligne, const std::atomic<bool> &arret,
-               const std::function<void(int)> &progression, QString &detail,
+               const std::function<void(int)> &progression, std::string &detail,
                const std::optional<TTranche> &tranche = std::nullopt);
-
-// The SELECT of those columns, by increasing id, with the identifiers quoted as the driver does.
-QString RequeteLignes(const QSqlDatabase &db, const QString &table, const std::vector<std::string> &colonnes,
-                      const std::optional<TTranche> &tranche = std::nullopt);

@@ -1,10 +1,10 @@
-#include "window/ModeleReponses.h"
+#include "window/resultats/ModeleReponses.h"
 
 #include "window/Utf8.h"
 
-#include <QSqlDriver>
-#include <QSqlRecord>
-#include <QTimer>
+#include <QSqlDatabase>
+
+#include <limits>
 
 namespace {
 
@@ -18,24 +18,14 @@ TModeleReponses::TModeleReponses(const QString &connexion, std::shared_ptr<const
     : QAbstractTableModel(parent), connexion_(connexion), lecture_(std::move(lecture)), suivre_(suivre)
 {
     relance();
-    if (suivre_) {
-        compte_ = compte();
-        suivi_ = new QTimer(this);
-        suivi_->setInterval(PeriodeSuivi);
-        connect(suivi_, &QTimer::timeout, this, [this] {
-            if (Actualise())
-                emit NouvellesLignes();
-        });
-        suivi_->start();
-    }
+    // Followed, the table is read whole: its rows are the count the next ones are told from.
+    compte_ = static_cast<qint64>(lignes_.size());
 }
 
 TModeleReponses::~TModeleReponses() = default;
 
 void TModeleReponses::Lache()
 {
-    if (suivi_)
-        suivi_->stop();
     requete_ = QSqlQuery();
     fini_ = true;
 }
@@ -105,55 +95,24 @@ void TModeleReponses::fetchMore(const QModelIndex &parent)
 
 void TModeleReponses::sort(int column, Qt::SortOrder order)
 {
-    colonneTri_ = column;
-    ordre_ = order;
+    tri_ = {column, order == Qt::AscendingOrder};
     beginResetModel();
     lignes_.clear();
     relance();
     endResetModel();
 }
 
-// The SELECT of the shown columns, in the order asked: by the database, numbers as numbers, then by id.
-QString TModeleReponses::requete(const QString &filtre) const
+const TDialecte &TModeleReponses::dialecte() const
 {
-    const QSqlDatabase db = QSqlDatabase::database(connexion_, false);
-    const QSqlDriver *d = db.driver();
-    auto champ = [d](const std::string &nom) { return d->escapeIdentifier(Q(nom), QSqlDriver::FieldName); };
-    QStringList champs;
-    for (const TColonneExport &c : lecture_->Colonnes)
-        champs << champ(c.Nom);
-    const QString id = champ("id");
-    QString ordre = id;
-    const QString sens = ordre_ == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    if (colonneTri_ >= 0 && static_cast<size_t>(colonneTri_) < lecture_->Colonnes.size()) {
-        const TColonneExport &c = lecture_->Colonnes[static_cast<size_t>(colonneTri_)];
-        QString cle = champ(c.Nom);
-        if (c.Forme == TFormeCellule::Nombre && c.Nom != "id") {
-            // The stored text is read as a number, each database in its own words.
-            if (db.driverName() == QLatin1String("QSQLITE"))
-                cle = QStringLiteral("CAST(%1 AS REAL)").arg(cle);
-            else if (db.driverName() == QLatin1String("QMYSQL"))
-                cle = QStringLiteral("(%1 + 0)").arg(cle);
-            else
-                cle = QStringLiteral(
-                          "CASE WHEN %1 ~ '^\\s*[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?\\s*$' "
-                          "THEN CAST(%1 AS DOUBLE PRECISION) END")
-                          .arg(cle);
-        }
-        ordre = cle + sens + QStringLiteral(", ") + id;
-    } else {
-        ordre += sens;
-    }
-    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-        .arg(champs.join(QStringLiteral(", ")), d->escapeIdentifier(lecture_->Table, QSqlDriver::TableName),
-             filtre, ordre);
+    const QString pilote = QSqlDatabase::database(connexion_, false).driverName();
+    return DialecteDe(BaseDuPiloteQt(U8(pilote)).value_or(TBaseReponses::SQLite));
 }
 
 void TModeleReponses::relance()
 {
     requete_ = QSqlQuery(QSqlDatabase::database(connexion_, false));
     requete_.setForwardOnly(true);
-    fini_ = !requete_.exec(requete(QString()));
+    fini_ = !requete_.exec(Q(RequeteReponses(dialecte(), lecture_->Table, lecture_->Colonnes, tri_, false)));
     if (!fini_)
         litBloc(suivre_ ? -1 : TailleBloc);
 }
@@ -197,35 +156,20 @@ void TModeleReponses::litBloc(int nombre)
     endInsertRows();
 }
 
-qlonglong TModeleReponses::compte() const
+bool TModeleReponses::Actualise(qint64 lignes)
 {
-    const QSqlDatabase db = QSqlDatabase::database(connexion_, false);
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1")
-                    .arg(db.driver()->escapeIdentifier(lecture_->Table, QSqlDriver::TableName)))
-        || !q.next())
-        return compte_;
-    return q.value(0).toLongLong();
-}
-
-bool TModeleReponses::Actualise()
-{
-    const qlonglong n = compte();
-    if (n == compte_)
+    if (lignes == compte_)
         return false;
-    compte_ = n;
-    if (!fini_ || colonneTri_ >= 0 || ordre_ != Qt::AscendingOrder) {
+    compte_ = lignes;
+    if (!fini_ || tri_.Colonne >= 0 || !tri_.Croissant) {
         // Rows in another order: the new ones may belong anywhere, so read again.
-        sort(colonneTri_, ordre_);
+        sort(tri_.Colonne, tri_.Croissant ? Qt::AscendingOrder : Qt::DescendingOrder);
         return true;
     }
     const qlonglong dernier = lignes_.empty() ? std::numeric_limits<qlonglong>::min() : lignes_.back().Id;
-    const QSqlDatabase db = QSqlDatabase::database(connexion_, false);
-    requete_ = QSqlQuery(db);
+    requete_ = QSqlQuery(QSqlDatabase::database(connexion_, false));
     requete_.setForwardOnly(true);
-    requete_.prepare(
-        requete(QStringLiteral(" WHERE %1 > ?")
-                    .arg(db.driver()->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName))));
+    requete_.prepare(Q(RequeteReponses(dialecte(), lecture_->Table, lecture_->Colonnes, tri_, true)));
     requete_.addBindValue(dernier);
     fini_ = !requete_.exec();
     if (!fini_)

@@ -3,15 +3,22 @@
 // or connects to a MariaDB or PostgreSQL server; the tab shows how many answered and when, the table
 // of the answers (read lazily, sorted by the database) and, per question in the order of the form,
 // what it got with a chart; the answers go to CSV and XLSX, the charts to PNG and the summary to a PDF
-// report. Reading and summarising run in a thread of their own (TTravailResultats); every failure is
-// one sentence on the tab, and nothing is ever written to the source.
+// report. Every failure is one sentence on the tab, and nothing is ever written to the source.
+//
+// This class coordinates: it holds the controls and the source, and hands the work to the helpers of
+// this folder, each a class of its own: the connections (TConnexionReponses), the reading thread
+// (TTravailResultats), the table (TModeleReponses), the page "Synthèse" (TPageSynthese), the PDF
+// report (TRapportPdf) and the PNG pictures (TExportGraphiques). A server is connected to off the
+// window's thread, and the trial's new rows are counted by the reading thread: the window never waits.
 #pragma once
 
 #include "checks/Essai.h"
+#include "results/Lecture.h"
 #include "results/Question.h"
-#include "window/Graphique.h"
-#include "window/SourceReponses.h"
+#include "window/resultats/ConnexionReponses.h"
+#include "window/resultats/SourceReponses.h"
 
+#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
@@ -31,8 +38,9 @@ class QTimer;
 class TDocuments;
 class TLabeledEdit;
 class TModeleReponses;
+class TPageSynthese;
 class TTravailResultats;
-struct TLecture;
+enum class TFormatExport;
 
 class TOngletResultats : public QWidget {
     Q_OBJECT
@@ -104,38 +112,30 @@ public slots:
 
 private:
     void creeControles();
-    void ouvre(const TSourceReponses &source, const QString &motDePasse);
+    void ouvre(const TSourceReponses &source);
+    // Shows an opened source: its tables, its table of answers and its summary; or why it did not open.
+    void montreSource(const TSourceReponses &source, TSourceOuverte ouverture);
     void ferme();
     void lis();
-    void montreTable();
-    std::vector<TQuestion> questions_;  // the documents' questions, as the last reading took them
+    void montreTable(const std::vector<std::string> &colonnes);
     void montre(std::shared_ptr<const TLecture> lecture);
-    void montreSynthese();
-    void suiteSynthese(std::shared_ptr<const TLecture> lecture, size_t debut);
-    QWidget *ajouteBloc(size_t i);
     void dit(const QString &phrase);
     void debutTravail();
     void finTravail();
     void activeExports(bool actifs);
-    void exporte(int format);
-    bool ecritPdf(const QString &nom, QString &raison);
+    void exporte(TFormatExport format);
 
+    // Where "Se connecter" connects. Its threads end with the tab: those of the database clients keep
+    // state per thread, given back as a thread ends, which must happen before the program ends. A
+    // connection under way when the tab goes is waited for (at most the connection's time-out).
+    QThreadPool connexions_;
     TTravailResultats *travail_;
+    TPageSynthese *synthese_ = nullptr;
     TModeleReponses *modele_ = nullptr;
     QTimer *attenteBarre_;
-    QString connexion_;
+    std::unique_ptr<TConnexionReponses> connexion_;  // the table's, of the window's thread
     TSourceReponses source_;
     std::shared_ptr<const TLecture> lecture_;
-    bool eventFilter(QObject *o, QEvent *e) override;
-    // Chart g of the summary, drawn in its place if it was not yet.
-    TGraphique &graphique(size_t g);
-
-    struct GraphiqueQuestion {
-        int Question;
-        QWidget *Place;
-        TDiagramme Diagramme;
-        std::unique_ptr<TGraphique> Graphique;
-    };
-    std::vector<GraphiqueQuestion> graphiques_;
-    QWidget *contenu_ = nullptr;  // the questions of the summary, one block each
+    std::vector<TQuestion> questions_;  // the documents' questions, as the last reading took them
+    int ouverture_ = 0;                 // one per opening: a connection that comes after another is dropped
 };

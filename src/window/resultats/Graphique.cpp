@@ -1,4 +1,6 @@
-#include "window/Graphique.h"
+#include "window/resultats/Graphique.h"
+
+#include "window/Utf8.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -26,22 +28,24 @@ public:
 
     QWidget *Vue() override { return vue_; }
 
-    void Montre(const TDiagramme &b) override
+    void Montre(const TDonneesGraphique &b) override
     {
         QChart *chart = vue_->chart();
         chart->removeAllSeries();
         for (QAbstractAxis *a : chart->axes())
             chart->removeAxis(a);
         QStringList libelles;
-        for (const QString &l : b.Libelles)  // long labels would squeeze the bars
+        for (const std::string &texte : b.Libelles) {  // long labels would squeeze the bars
+            const QString l = Q(texte);
             libelles << (l.size() > 28 ? l.left(27) + QChar(0x2026) : l);
-        QVector<double> valeurs = b.Valeurs;
+        }
+        QVector<double> valeurs(b.Valeurs.begin(), b.Valeurs.end());
         if (!b.Histogramme) {
             // Horizontal bars are drawn from the bottom up: reversed, they read in the order of the form.
             std::reverse(libelles.begin(), libelles.end());
             std::reverse(valeurs.begin(), valeurs.end());
         }
-        auto *barres = new QBarSet(b.Titre);
+        auto *barres = new QBarSet(Q(b.Titre));
         barres->setColor(QColor(0x3b, 0x6e, 0xa8));
         barres->setLabelColor(QColor(0x20, 0x20, 0x20));
         double max = 0;

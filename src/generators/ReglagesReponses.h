@@ -1,0 +1,60 @@
+// The values of page "4-réponses" and whether the storing item can be made of them: the data folder,
+// the table, the extensions and the size of uploaded files, the columns of the fields. What the
+// generator writes from them: PageReponses.h.
+#pragma once
+
+#include "common/Dialecte.h"
+#include "generators/SorteChamp.h"
+#include "generators/SortePage.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TValeursReponses {
+    TBaseReponses Base = TBaseReponses::SQLite;
+    std::string Dossier;     // EdReponsesDossier: the data folder, relative to the script
+    std::string Table;       // EdReponsesTable
+    std::string Extensions;  // EdReponsesExtensions: the extensions an uploaded file may have
+    std::string TailleMax;   // EdReponsesTailleMax: the largest uploaded file, in Mo (2^20 bytes)
+    TSortePage Page = TSortePage::Classique;  // the kind of the page the trap field goes into
+};
+
+// The columns of the table for these fields, in order: "id", "recu", then each field's: its name, and
+// for a file also name + "_fichier" and name + "_taille". The trap field has none.
+std::vector<std::string> ColonnesReponses(const std::vector<TChampNomme> &champs);
+
+// The allowed extensions as typed, separated by commas or blanks, a leading dot dropped, lower-cased;
+// nullopt when one of them is no plain extension (letters and digits, at most 10) or one that a web
+// server would run (php, phtml, cgi, ...): `fautive` then holds it.
+std::optional<std::vector<std::string>> ExtensionsPermises(std::string_view texte, std::string &fautive);
+
+// The largest uploaded file in bytes, from a number of Mo typed with a decimal point or comma; nullopt
+// unless it lies above 0 and at most 2048 Mo.
+std::optional<std::int64_t> TailleMaxOctets(std::string_view texte);
+
+// Whether `dossier` can be the data folder: a relative path of names (letters, digits, "_", "-" and
+// ".", not starting with "."), separated by "/", which may start with ".." steps (outside the folder of
+// the script) but must end with a name.
+bool DossierReponsesValide(std::string_view dossier);
+
+// Whether `table` can name the table: a letter or "_", then letters, digits and "_", at most 63.
+bool TableReponsesValide(std::string_view table);
+
+// The values checked, as the storing item uses them.
+struct TReglagesReponses {
+    std::string Refus;                    // not empty: the line that refuses the values, and no item
+    std::vector<TChampNomme> Champs;      // the fields to store, in the order of the form
+    std::vector<std::string> Extensions;  // empty unless a file field is among them
+    std::int64_t TailleMax = 0;           // bytes; 0 unless a file field is among them
+};
+
+// The values of the page for the fields of the page, in the order of the form (the trap field and the
+// fields that are not stored passed over). Refuses, with its line for the message log, a data folder, a
+// table, extensions or a size that cannot work (the last two only where a file field is stored), a page
+// without a field to store, and fields whose columns would clash: with "id" or "recu", with each other
+// (letters compared without case, as SQLite and MariaDB compare them), or longer than PostgreSQL keeps
+// (63 bytes), or no UTF-8.
+TReglagesReponses VerifieReglages(const TValeursReponses &v, const std::vector<TChampNomme> &champs);

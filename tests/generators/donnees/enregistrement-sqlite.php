@@ -1,0 +1,144 @@
+// ---- Enregistrement des réponses ----
+// Les réponses acceptées vont dans une table, une ligne par envoi: id, recu (date et heure UTC),
+// puis une colonne par champ; un champ ajouté plus tard au questionnaire y ajoute sa colonne. Un
+// robot qui remplit le champ piège de la page n'est pas enregistré. Un échec ajoute une ligne
+// d'erreur au tableau des réponses; sa raison va au journal d'erreurs de PHP, jamais dans la page.
+$brv_base = "sqlite";
+$brv_dossier = __DIR__."/reponses";  // dossier des données, fermé au web
+$brv_table = "reponses";
+$brv_champs = array(  // nom du champ => "texte", "cases" (valeurs cochées, en JSON) ou "fichier"
+	"nom" => "texte",
+	"age" => "texte",
+	"taille" => "texte",
+	"civ" => "texte",
+	"coul" => "cases",
+	"pays" => "texte",
+	"rem" => "texte",
+	"photo" => "fichier",
+);
+$brv_extensions = array("pdf", "jpg");  // les fichiers joints permis
+$brv_taille_max = 10485760;  // octets par fichier joint
+$brv_taille_texte = $brv_taille_max>=1048576 ? str_replace(".", ",", round($brv_taille_max/1048576, 1))." Mo" : round($brv_taille_max/1024)." Ko";
+$brv_q = function ($nom) { return '"'.str_replace('"', '""', $nom).'"'; };  // un nom de table ou de colonne
+$brv_texte = function ($v) {  // une réponse en texte UTF-8 valide, sans caractère nul
+	if (!is_string($v))
+		return null;
+	if (!preg_match('//u', $v))
+		$v = json_decode(json_encode($v, JSON_INVALID_UTF8_SUBSTITUTE));
+	return str_replace("\0", "\u{FFFD}", $v);
+};
+if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["brv_site"])) {
+	// Le formulaire n'est pas arrivé en entier: l'envoi dépasse ce que le serveur accepte.
+	$nbErr++;
+	$formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> l'envoi est trop volumineux: les réponses n'ont pas été enregistrées.</td></tr>";
+} elseif ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && $_POST["brv_site"]==="") {
+	$brv_valeurs = array("recu" => gmdate('Y-m-d\TH:i:s\Z'));  // colonne => valeur
+	$brv_envois = array();  // fichier reçu => nom sous lequel il est gardé
+	$brv_places = array();  // fichiers déjà placés dans le dossier
+	$brv_refus = "";  // lignes des fichiers refusés
+	try {
+		// 1. Une valeur par colonne; un fichier joint doit avoir une extension permise et sa taille.
+		foreach ($brv_champs as $brv_nom => $brv_sorte) {
+			if ($brv_sorte=="texte") {
+				$brv_valeurs[$brv_nom] = $brv_texte($_POST[$brv_nom] ?? null);
+			} elseif ($brv_sorte=="cases") {
+				$brv_cases = array_map($brv_texte, array_values((array)($_POST[$brv_nom] ?? array())));
+				$brv_valeurs[$brv_nom] = json_encode($brv_cases, JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES);
+			} else {
+				$brv_f = $_FILES[$brv_nom] ?? null;
+				$brv_valeurs += array($brv_nom => null, $brv_nom."_fichier" => null, $brv_nom."_taille" => null);
+				if (!is_array($brv_f) || !is_int($brv_f["error"]) || $brv_f["error"]==UPLOAD_ERR_NO_FILE)
+					continue;
+				$brv_envoye = $brv_texte(basename($brv_f["name"]));
+				$brv_extension = strtolower(pathinfo($brv_envoye, PATHINFO_EXTENSION));
+				if ($brv_f["error"]==UPLOAD_ERR_INI_SIZE || $brv_f["error"]==UPLOAD_ERR_FORM_SIZE
+					|| $brv_f["size"]>$brv_taille_max || !in_array($brv_extension, $brv_extensions, true)) {
+					$brv_refus = $brv_refus."<tr><td colspan=\"2\"><b>ERREUR:</b> le fichier « ".htmlspecialchars($brv_envoye)
+						." » n'est pas accepté (".implode(", ", $brv_extensions).", au plus ".$brv_taille_texte.").</td></tr>";
+					continue;
+				}
+				if ($brv_f["error"]!=UPLOAD_ERR_OK)
+					throw new RuntimeException("fichier joint ".$brv_nom." non reçu, code ".$brv_f["error"]);
+				$brv_garde = bin2hex(random_bytes(16)).".".$brv_extension;
+				$brv_envois[$brv_f["tmp_name"]] = $brv_garde;
+				$brv_valeurs[$brv_nom] = $brv_envoye;
+				$brv_valeurs[$brv_nom."_fichier"] = $brv_garde;
+				$brv_valeurs[$brv_nom."_taille"] = (string)$brv_f["size"];
+			}
+		}
+		if ($brv_refus!="") {
+			// Rien n'est enregistré: le répondant peut revenir au formulaire et joindre un autre fichier.
+			$nbErr++;
+			$formData=$formData.$brv_refus;
+		} else {
+			// 2. Le dossier des données, fermé au web (Apache; nginx: voir le mode d'emploi), et la base.
+			if (!is_dir($brv_dossier) && !@mkdir($brv_dossier, 0700, true) && !is_dir($brv_dossier))
+				throw new RuntimeException("dossier impossible à créer: ".(error_get_last()["message"] ?? ""));
+			foreach (array(".htaccess" => "# Aucun fichier de ce dossier n'est servi (Apache 2.4, puis 2.2).\n<IfModule mod_authz_core.c>\n\tRequire all denied\n</IfModule>\n<IfModule !mod_authz_core.c>\n\tOrder deny,allow\n\tDeny from all\n</IfModule>\n", "index.html" => "") as $brv_nom => $brv_contenu)
+				if (!file_exists($brv_dossier."/".$brv_nom) && @file_put_contents($brv_dossier."/".$brv_nom, $brv_contenu)===false)
+					throw new RuntimeException("fichier impossible à écrire: ".(error_get_last()["message"] ?? ""));
+			// La base garde sa connexion d'un envoi à l'autre (l'ouvrir coûte plus que d'écrire), tant que
+			// son fichier reste le même; les envois simultanés attendent leur tour (WAL, 30 secondes au plus).
+			// Une réponse enregistrée survit à l'arrêt de PHP; une panne de courant peut perdre les toutes
+			// dernières (synchronous NORMAL: le disque n'est pas attendu à chaque envoi), jamais la base.
+			$brv_fichier = $brv_dossier."/reponses.sqlite";
+			clearstatcache(true, $brv_fichier);
+			$brv_inode = @fileinode($brv_fichier);
+			$brv_pdo = new PDO($brv_base.":".$brv_fichier, null, null, array(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,
+				PDO::ATTR_TIMEOUT => 30, PDO::ATTR_PERSISTENT => $brv_inode ? "brv-".$brv_inode : false));
+			// Une base neuve passe en WAL au premier envoi qui le demande; un autre qui la trouve occupée à cet
+			// instant (SQLite 5 ou 6) écrit sa ligne à son tour sans ce passage, que les envois suivants demandent.
+			try {
+				$brv_pdo->exec("PRAGMA journal_mode = WAL");
+			} catch (PDOException $brv_e) {
+				if (!in_array($brv_e->errorInfo[1] ?? null, array(5, 6), true))
+					throw $brv_e;
+			}
+			$brv_pdo->exec("PRAGMA synchronous = NORMAL");
+			// 3. Les fichiers joints dans le dossier, sous leur nom tiré au hasard.
+			foreach ($brv_envois as $brv_temporaire => $brv_garde) {
+				if (!@move_uploaded_file($brv_temporaire, $brv_dossier."/".$brv_garde))
+					throw new RuntimeException("fichier joint impossible à placer: ".(error_get_last()["message"] ?? ""));
+				$brv_places[] = $brv_dossier."/".$brv_garde;
+			}
+			// 4. La ligne. Quand la table ou une de ses colonnes manque, elles sont ajoutées dans l'ordre,
+			// puis la ligne; un autre envoi peut en faire autant au même instant: seul compte qu'elles
+			// soient toutes là ensuite.
+			$brv_ajout = function () use ($brv_pdo, $brv_q, $brv_table, $brv_valeurs) {
+				$brv_pdo->prepare("INSERT INTO ".$brv_q($brv_table)." (".implode(", ", array_map($brv_q, array_keys($brv_valeurs)))
+					.") VALUES (".implode(", ", array_fill(0, count($brv_valeurs), "?")).")")->execute(array_values($brv_valeurs));
+			};
+			try {
+				$brv_ajout();
+			} catch (PDOException $brv_refus_ligne) {
+				$brv_manquantes = function () use ($brv_pdo, $brv_table, $brv_valeurs) {
+					$brv_liste = $brv_pdo->prepare("SELECT name FROM pragma_table_info(?)");
+					$brv_liste->execute(array($brv_table));
+					$brv_la = array_map("strtolower", $brv_liste->fetchAll(PDO::FETCH_COLUMN));  // sans casse
+					return array_values(array_filter(array_keys($brv_valeurs), function ($brv_c) use ($brv_la) {
+						return !in_array(strtolower($brv_c), $brv_la, true);
+					}));
+				};
+				// Un autre envoi a pu compléter la table depuis: la ligne est alors ajoutée telle quelle.
+				$brv_ajouts = $brv_manquantes();
+				if ($brv_ajouts) {
+					$brv_sql = array("CREATE TABLE IF NOT EXISTS ".$brv_q($brv_table)." (".$brv_q("id")." INTEGER PRIMARY KEY AUTOINCREMENT)");
+					foreach ($brv_ajouts as $brv_c)
+						$brv_sql[] = "ALTER TABLE ".$brv_q($brv_table)." ADD COLUMN ".$brv_q($brv_c)." TEXT";
+					$brv_echec = null;
+					foreach ($brv_sql as $brv_s)
+						try { $brv_pdo->exec($brv_s); } catch (PDOException $brv_e) { $brv_echec = $brv_e; }
+					if ($brv_manquantes())
+						throw $brv_echec ?? new RuntimeException("colonnes absentes de la table");
+				}
+				$brv_ajout();
+			}
+		}
+	} catch (Throwable $brv_e) {
+		foreach ($brv_places as $brv_p)
+			@unlink($brv_p);
+		error_log("Réponses non enregistrées: ".$brv_e->getMessage());
+		$nbErr++;
+		$formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> les réponses n'ont pas pu être enregistrées. Réessayer plus tard.</td></tr>";
+	}
+}
