@@ -122,6 +122,20 @@ inline constexpr const char *Label3 =
     "Texte d'introduction au formulaire (pour formater le texte, utiliser les "
     "balises <b>, <big> et <small>)";
 inline constexpr const char *ButtonInsererHtml = "Insère \"html\"";
+// The kind of page that "Insère "html"" frames, and the language of a modern page.
+inline constexpr const char *RGSortePage = "Type de page";
+inline constexpr const char *RBPageClassique = "Page classique (HTML 4.01, en tableau)";
+inline constexpr const char *RBPageModerne = "Page moderne (téléphones, lecteurs d'écran)";
+inline constexpr const char *EdLangue = "Langue de la page moderne (par défaut: fr)";
+inline constexpr const char *EdLangueTexte = "fr";
+// LabelSortePage: the kind of the document as it stands, which every insert page follows.
+inline constexpr const char *SortePageVide = "Document vide: « Insère \"html\" » lui donne le type choisi.";
+inline constexpr const char *SortePageClassique = "Le document est une page classique.";
+inline constexpr const char *SortePageModerne = "Le document est une page moderne, en langue « %1 ».";
+inline constexpr const char *SortePageModerneSansLangue = "Le document est une page moderne.";
+
+// Every field page: ticked, the script refuses an empty answer.
+inline constexpr const char *ReponseObligatoire = "Réponse obligatoire";
 
 // "2-form".
 inline constexpr const char *EdForm1 = "URL \"action\" de \"form\" (en relation avec le nom du script PHP)";
@@ -150,12 +164,14 @@ inline constexpr const char *ReelBorneGauche = "réel minimal";
 inline constexpr const char *ReelBorneDroite = "réel maximal";
 inline constexpr const char *CBDeclarerReelEntre =
     "Insérer aussi la déclaration de la fonction \"reel_entre\" (la première fois seulement).";
+inline constexpr const char *CBObligatoireText = ReponseObligatoire;
 inline constexpr const char *ButtonInsereText = "Insère \"text\"";
 
 // "3-checkbox".
 inline constexpr const char *EdCheckbox1 =
     "Désignation du champ de cases à cocher \"checkbox\" (<br> pour un saut à la ligne)";
 inline constexpr const char *EdCheckbox2 = "\"name\" = nom du tableau qui représente le champ \"checkbox\"";
+inline constexpr const char *CBObligatoireCheckbox = ReponseObligatoire;
 inline constexpr const char *Label6 = "Plusieurs présélections possibles";
 inline constexpr const char *ButtonInsereCheckbox = "Insère \"checkbox\"";
 
@@ -163,12 +179,15 @@ inline constexpr const char *ButtonInsereCheckbox = "Insère \"checkbox\"";
 inline constexpr const char *EdRadio1 =
     "Désignation du champ de boutons \"radio\" (<br> pour un saut à la ligne)";
 inline constexpr const char *EdRadio2 = "\"name\" = nom de la variable du champ \"radio\"";
+inline constexpr const char *CBObligatoireRadio = ReponseObligatoire;
 inline constexpr const char *Label7 = "Au maximum une présélection";
 inline constexpr const char *ButtonInsereRadio = "Insère \"radio\"";
 
 // "3-select".
 inline constexpr const char *EdSelect1 = "Désignation du champ \"select\" (<br> pour un saut à la ligne)";
 inline constexpr const char *EdSelect2 = "\"name\" = nom de la variable du champ \"select\"";
+inline constexpr const char *CBObligatoireSelect = ReponseObligatoire;
+inline constexpr const char *CBChoixVide = "Premier choix vide « — choisir — »";
 inline constexpr const char *Label8 = "Au maximum une présélection";
 inline constexpr const char *ButtonInsereSelect = "Insère \"select\"";
 
@@ -176,6 +195,7 @@ inline constexpr const char *ButtonInsereSelect = "Insère \"select\"";
 inline constexpr const char *EdTextarea1 = "Désignation du champ \"textarea\" (<br> pour un saut à la ligne)";
 inline constexpr const char *EdTextarea2 = "\"rows\" = nombre maximal de lignes  (par défaut: 10)";
 inline constexpr const char *EdTextarea2Texte = "10";
+inline constexpr const char *CBObligatoireTextarea = ReponseObligatoire;
 inline constexpr const char *EdTextarea3 = "\"name\" = nom de la variable du champ \"textarea\"";
 inline constexpr const char *Label2 = "Contenu du champ \"textarea\"";
 inline constexpr const char *ButtonInsereTextarea = "Insère \"textarea\"";
@@ -185,6 +205,7 @@ inline constexpr const char *EdUpload1 =
     "Désignation du champ \"joindre un fichier\", c'est-à-dire \"upload a "
     "file\" (<br> pour un saut à la ligne)";
 inline constexpr const char *EdUpload2 = "\"name\" = nom de la variable \"nom de fichier\"";
+inline constexpr const char *CBObligatoireUpload = ReponseObligatoire;
 inline constexpr const char *ButtonInsereUpload = "Insère \"joindre un fichier\"";
 
 // "4-réponses".

@@ -89,6 +89,7 @@ void TForm1::Connecte()
     connect(ButtonSupprimerItem, &QPushButton::clicked, this, &TForm1::ButtonSupprimerItemClick);
     connect(ButtonSupprimerTout, &QPushButton::clicked, this, &TForm1::ButtonSupprimerToutClick);
 
+    connect(RBPageModerne, &QRadioButton::toggled, this, &TForm1::RBPageModerneChange);
     connect(ButtonInsererHtml, &QPushButton::clicked, this, &TForm1::ButtonInsererHtmlClick);
     connect(EdForm2, &TLabeledEdit::change, this, &TForm1::EdForm2Change);
     connect(EdForm3, &TLabeledEdit::change, this, &TForm1::EdForm3Change);
@@ -99,6 +100,7 @@ void TForm1::Connecte()
     connect(ButtonInsereText, &QPushButton::clicked, this, &TForm1::ButtonInsereTextClick);
     connect(ButtonInsereCheckbox, &QPushButton::clicked, this, &TForm1::ButtonInsereCheckboxClick);
     connect(ButtonInsereRadio, &QPushButton::clicked, this, &TForm1::ButtonInsereRadioClick);
+    connect(CBObligatoireSelect, &QCheckBox::toggled, this, &TForm1::CBObligatoireSelectChange);
     connect(ButtonInsereSelect, &QPushButton::clicked, this, &TForm1::ButtonInsereSelectClick);
     connect(EdTextarea2, &TLabeledEdit::change, this, &TForm1::EdTextarea2Change);
     connect(ButtonInsereTextarea, &QPushButton::clicked, this, &TForm1::ButtonInsereTextareaClick);
@@ -161,6 +163,7 @@ bool TForm1::ModeModifier() const
 void TForm1::AfficheBrovanel()
 {
     MemoHTML->Affiche(documents_->ItemHTML());
+    MontreSortePage();
     if (ModeModifier())
         EditItemHTML->setText(Q(documents_->ItemHTML().ItemEnEdition()));
 }

@@ -29,6 +29,7 @@ struct TBarres;
 struct TItemsBloc;
 struct TItemsChamp;
 struct TLargeurs;
+enum class TSortePage;
 struct TConstat;
 class QComboBox;
 class QGroupBox;
@@ -145,7 +146,12 @@ public:
     TLabeledEdit *EdHtml1;
     QLabel *Label3;
     QPlainTextEdit *MemoFormIntro;
+    QGroupBox *RGSortePage;
+    QRadioButton *RBPageClassique;
+    QRadioButton *RBPageModerne;
+    TLabeledEdit *EdLangue;
     QPushButton *ButtonInsererHtml;
+    QLabel *LabelSortePage;
 
     QWidget *PageForm;
     TLabeledEdit *EdForm1;
@@ -170,11 +176,13 @@ public:
     TLabeledEdit *ReelBorneGauche;
     TLabeledEdit *ReelBorneDroite;
     TCheckBox *CBDeclarerReelEntre;
+    TCheckBox *CBObligatoireText;
     QPushButton *ButtonInsereText;
 
     QWidget *PageCheckbox;
     TLabeledEdit *EdCheckbox1;
     TLabeledEdit *EdCheckbox2;
+    TCheckBox *CBObligatoireCheckbox;
     QLabel *Label6;
     QTableWidget *SGCheckbox;
     QPushButton *ButtonInsereCheckbox;
@@ -182,6 +190,7 @@ public:
     QWidget *PageRadio;
     TLabeledEdit *EdRadio1;
     TLabeledEdit *EdRadio2;
+    TCheckBox *CBObligatoireRadio;
     QLabel *Label7;
     QTableWidget *SGRadio;
     QPushButton *ButtonInsereRadio;
@@ -189,6 +198,8 @@ public:
     QWidget *PageSelect;
     TLabeledEdit *EdSelect1;
     TLabeledEdit *EdSelect2;
+    TCheckBox *CBObligatoireSelect;
+    TCheckBox *CBChoixVide;
     QLabel *Label8;
     QTableWidget *SGSelect;
     QPushButton *ButtonInsereSelect;
@@ -196,6 +207,7 @@ public:
     QWidget *PageTextarea;
     TLabeledEdit *EdTextarea1;
     TLabeledEdit *EdTextarea2;
+    TCheckBox *CBObligatoireTextarea;
     TLabeledEdit *EdTextarea3;
     QLabel *Label2;
     QPlainTextEdit *MemoTextarea;
@@ -204,6 +216,7 @@ public:
     QWidget *PageUpload;
     TLabeledEdit *EdUpload1;
     TLabeledEdit *EdUpload2;
+    TCheckBox *CBObligatoireUpload;
     QPushButton *ButtonInsereUpload;
 
     // "4-réponses": its controls are members of the page, under their names.
@@ -258,6 +271,7 @@ public slots:
 
     // Insert pages.
     void ButtonInsererHtmlClick();
+    void RBPageModerneChange();
     void ButtonInsereFormClick();
     void EdForm2Change();
     void EdForm3Change();
@@ -269,6 +283,7 @@ public slots:
     void ButtonInsereCheckboxClick();
     void ButtonInsereRadioClick();
     void ButtonInsereSelectClick();
+    void CBObligatoireSelectChange();
     void ButtonInsereTextareaClick();
     void ButtonInsereUploadClick();
     void ButtonInsereReponsesClick();
@@ -385,6 +400,15 @@ private:
     bool InsereBloc(const TItemsBloc &b);
     bool InsereChamp(const TItemsChamp &c);
     TLargeurs Largeurs() const;
+    // The kind of the document, read from the first item of the page: what every insert page but
+    // "1-html" writes; and the line of "1-html" that says it.
+    TSortePage SorteDocument() const;
+    void MontreSortePage();
+    // "3-text": the box "Réponse obligatoire" takes the default of the type of data chosen.
+    void ObligatoireSelonType();
+    // "3-select": whether the author ticked the empty first choice, kept while a required list has it
+    // anyway.
+    bool choixVideAuteur_ = false;
 
     // Reads the file `Value` into document d, the one action behind both file-name edits. When the author
     // keeps the unsaved changes instead, Value goes back to the name the edit held.

@@ -2,13 +2,18 @@
 // items and redisplays the page, then inserts the PHP items and redisplays the script. A refusal goes to
 // the message log and changes nothing else. A field page refuses, among others, the name of a field that
 // the page already holds: it is given the names of the fields, read as the tab "Vérifier" reads them.
+//
+// "1-html" writes the kind of page chosen on it; every other page writes the kind of the document, read
+// from its first item at each press, so that a reopened document goes on as it began.
 #include "checks/LectureDocuments.h"
 #include "generators/Generateurs.h"
 #include "items/Documents.h"
 #include "window/Composants.h"
+#include "window/Libelles.h"
 #include "window/TForm1.h"
 #include "window/Utf8.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -43,6 +48,15 @@ std::vector<std::string> nomsPris(const TItemList &page)
     for (TChampEnvoye &c : ChampsEnvoyes(page))
         noms.push_back(std::move(c.Nom));
     return noms;
+}
+
+// The type of data of "3-text": the first checked button decides, in the order string, integer, real.
+TTypeDonnee typeDonnee(const TForm1 *f)
+{
+    return f->RBString->isChecked()    ? TTypeDonnee::Chaine
+           : f->RBInteger->isChecked() ? TTypeDonnee::Entier
+           : f->RBFloat->isChecked()   ? TTypeDonnee::Reel
+                                       : TTypeDonnee::Chaine;
 }
 
 // The numeric field rule: the field keeps a valid integer text, with its number in its Tag.
@@ -88,15 +102,45 @@ TLargeurs TForm1::Largeurs() const
     return {U8(EdForm3->text()), EdForm2->Tag(), EdForm3->Tag()};
 }
 
+TSortePage TForm1::SorteDocument() const
+{
+    return SorteDePage(documents_->ItemHTML());
+}
+
+void TForm1::MontreSortePage()
+{
+    const TItemList &page = documents_->ItemHTML();
+    QString texte;
+    if (page.Taille() == 0)
+        texte = Q(Libelle::SortePageVide);
+    else if (SorteDePage(page) == TSortePage::Classique)
+        texte = Q(Libelle::SortePageClassique);
+    else if (const std::string langue = LangueDePage(page); langue.empty())
+        texte = Q(Libelle::SortePageModerneSansLangue);
+    else
+        texte = Q(Libelle::SortePageModerne).arg(Q(langue));
+    LabelSortePage->setText(texte);
+}
+
 void TForm1::ButtonInsererHtmlClick()
 {
-    InsereBloc(GenereHtml({U8(EdHtml1->text()), lignesMemo(MemoFormIntro)}));
+    TValeursHtml v{U8(EdHtml1->text()), lignesMemo(MemoFormIntro)};
+    v.Page = RBPageModerne->isChecked() ? TSortePage::Moderne : TSortePage::Classique;
+    v.Langue = U8(EdLangue->text());
+    InsereBloc(GenereHtml(v));
+}
+
+// The language is for a modern page only.
+void TForm1::RBPageModerneChange()
+{
+    EdLangue->setEnabled(RBPageModerne->isChecked());
 }
 
 void TForm1::ButtonInsereFormClick()
 {
-    InsereBloc(
-        GenereForm({U8(EdForm1->text()), U8(EdForm2->text()), U8(EdForm3->text()), U8(EdForm4->text())}));
+    TValeursForm v{U8(EdForm1->text()), U8(EdForm2->text()), U8(EdForm3->text()), U8(EdForm4->text())};
+    v.Page = SorteDocument();
+    InsereBloc(GenereForm(v));
 }
 
 void TForm1::EdForm2Change()
@@ -120,17 +164,15 @@ void TForm1::ButtonInsereTextClick()
     v.Designation = U8(EdText1->text());
     v.Nom = U8(EdText2->text());
     v.Preselection = U8(LEValeurPreselectionnee->text());
-    // The first checked button decides, in the order string, integer, real.
-    v.Type = RBString->isChecked()    ? TTypeDonnee::Chaine
-             : RBInteger->isChecked() ? TTypeDonnee::Entier
-             : RBFloat->isChecked()   ? TTypeDonnee::Reel
-                                      : TTypeDonnee::Chaine;
+    v.Type = typeDonnee(this);
     v.EntierBorneGauche = U8(EntierBorneGauche->text());
     v.EntierBorneDroite = U8(EntierBorneDroite->text());
     v.DeclarerEntierEntre = CBDeclarerEntierEntre->isChecked();
     v.ReelBorneGauche = U8(ReelBorneGauche->text());
     v.ReelBorneDroite = U8(ReelBorneDroite->text());
     v.DeclarerReelEntre = CBDeclarerReelEntre->isChecked();
+    v.Obligatoire = CBObligatoireText->isChecked();
+    v.Page = SorteDocument();
     if (!InsereChamp(GenereText(v, Largeurs(), nomsPris(documents_->ItemHTML()))))
         return;
     // The range-check function of the type is now declared in the script (or was dropped with a full
@@ -143,33 +185,55 @@ void TForm1::ButtonInsereTextClick()
 
 void TForm1::ButtonInsereCheckboxClick()
 {
-    InsereChamp(GenereCheckbox({U8(EdCheckbox1->text()), U8(EdCheckbox2->text()), grille(SGCheckbox)},
-                               U8(EdForm3->text()), nomsPris(documents_->ItemHTML())));
+    TValeursChoix v{U8(EdCheckbox1->text()), U8(EdCheckbox2->text()), grille(SGCheckbox)};
+    v.Obligatoire = CBObligatoireCheckbox->isChecked();
+    v.Page = SorteDocument();
+    InsereChamp(GenereCheckbox(v, U8(EdForm3->text()), nomsPris(documents_->ItemHTML())));
 }
 
 void TForm1::ButtonInsereRadioClick()
 {
-    InsereChamp(GenereRadio({U8(EdRadio1->text()), U8(EdRadio2->text()), grille(SGRadio)},
-                            U8(EdForm3->text()), nomsPris(documents_->ItemHTML())));
+    TValeursChoix v{U8(EdRadio1->text()), U8(EdRadio2->text()), grille(SGRadio)};
+    v.Obligatoire = CBObligatoireRadio->isChecked();
+    v.Page = SorteDocument();
+    InsereChamp(GenereRadio(v, U8(EdForm3->text()), nomsPris(documents_->ItemHTML())));
 }
 
 void TForm1::ButtonInsereSelectClick()
 {
-    InsereChamp(GenereSelect({U8(EdSelect1->text()), U8(EdSelect2->text()), grille(SGSelect)},
-                             U8(EdForm3->text()), nomsPris(documents_->ItemHTML())));
+    TValeursChoix v{U8(EdSelect1->text()), U8(EdSelect2->text()), grille(SGSelect)};
+    v.Obligatoire = CBObligatoireSelect->isChecked();
+    v.ChoixVide = CBChoixVide->isChecked();
+    v.Page = SorteDocument();
+    InsereChamp(GenereSelect(v, U8(EdForm3->text()), nomsPris(documents_->ItemHTML())));
+}
+
+// A required list always starts with the empty choice: its box shows it, ticked and disabled, and the
+// author's own tick comes back with an optional list.
+void TForm1::CBObligatoireSelectChange()
+{
+    const bool obligatoire = CBObligatoireSelect->isChecked();
+    if (obligatoire)
+        choixVideAuteur_ = CBChoixVide->isChecked();
+    CBChoixVide->setChecked(obligatoire || choixVideAuteur_);
+    CBChoixVide->setEnabled(!obligatoire);
 }
 
 void TForm1::ButtonInsereTextareaClick()
 {
-    InsereChamp(GenereTextarea(
-        {U8(EdTextarea1->text()), U8(EdTextarea2->text()), U8(EdTextarea3->text()), lignesMemo(MemoTextarea)},
-        Largeurs(), nomsPris(documents_->ItemHTML())));
+    TValeursTextarea v{U8(EdTextarea1->text()), U8(EdTextarea2->text()), U8(EdTextarea3->text()),
+                       lignesMemo(MemoTextarea)};
+    v.Obligatoire = CBObligatoireTextarea->isChecked();
+    v.Page = SorteDocument();
+    InsereChamp(GenereTextarea(v, Largeurs(), nomsPris(documents_->ItemHTML())));
 }
 
 void TForm1::ButtonInsereUploadClick()
 {
-    InsereChamp(GenereUpload({U8(EdUpload1->text()), U8(EdUpload2->text())}, Largeurs(),
-                             nomsPris(documents_->ItemHTML())));
+    TValeursUpload v{U8(EdUpload1->text()), U8(EdUpload2->text())};
+    v.Obligatoire = CBObligatoireUpload->isChecked();
+    v.Page = SorteDocument();
+    InsereChamp(GenereUpload(v, Largeurs(), nomsPris(documents_->ItemHTML())));
 }
 
 // The bounds and the declaration box of the chosen type are enabled, those of the other type disabled;
@@ -184,20 +248,33 @@ static void activeBornes(TForm1 *f, bool entier, bool reel)
     f->CBDeclarerReelEntre->setEnabled(reel);
 }
 
+void TForm1::ObligatoireSelonType()
+{
+    TValeursText v;
+    v.Type = typeDonnee(this);
+    CBObligatoireText->setChecked(ObligatoireText(v));
+}
+
 void TForm1::RBStringChange()
 {
-    if (RBString->isChecked())
-        activeBornes(this, false, false);
+    if (!RBString->isChecked())
+        return;
+    activeBornes(this, false, false);
+    ObligatoireSelonType();
 }
 
 void TForm1::RBIntegerChange()
 {
-    if (RBInteger->isChecked())
-        activeBornes(this, true, false);
+    if (!RBInteger->isChecked())
+        return;
+    activeBornes(this, true, false);
+    ObligatoireSelonType();
 }
 
 void TForm1::RBFloatChange()
 {
-    if (RBFloat->isChecked())
-        activeBornes(this, false, true);
+    if (!RBFloat->isChecked())
+        return;
+    activeBornes(this, false, true);
+    ObligatoireSelonType();
 }

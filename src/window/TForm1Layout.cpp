@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -82,6 +83,8 @@ struct TPlanChoix {
     TControle<QWidget> Page;
     TControle<TLabeledEdit> Designation;
     TControle<TLabeledEdit> Nom;
+    TControle<TCheckBox> Obligatoire;
+    std::optional<TControle<TCheckBox>> ChoixVide;
     TControle<QLabel> Indication;
     TControle<QTableWidget> Grille;
     int LargeurColonne;
@@ -231,15 +234,25 @@ void TForm1::CreeOngletInserer()
     Notebook1->addTab(PageReponses = new TPageReponses, Q(Libelle::PageReponses));
 }
 
-// "1-html": the title, the introduction over most of the page.
+// "1-html": the title, the introduction over most of the page, the kind of page and its language (enabled
+// for a modern page only); beside the insert button, the kind of the document as it stands.
 void TForm1::CreePageHtml()
 {
     TPlan plan = TPlan::Onglet(Notebook1, CONTROLE(PageHtml));
     plan.Champs({CONTROLE(EdHtml1)});
     EdHtml1->setText(Q(Libelle::EdHtml1Texte));
     plan.Etiquette(CONTROLE(Label3), {MargePage, 70, LargeurPleine, 36});
-    plan.Memo(SANS_TEXTE(MemoFormIntro), {MargePage, 110, LargeurPleine, 640}, false);
+    plan.Memo(SANS_TEXTE(MemoFormIntro), {MargePage, 110, LargeurPleine, 556}, false);
+
+    TPlan sorte(plan.Cadre(CONTROLE(RGSortePage), {MargePage, 676, LargeurPleine, 86}));
+    sorte.Radio(CONTROLE(RBPageClassique), {12, 26, 380, 24})->setChecked(true);
+    sorte.Radio(CONTROLE(RBPageModerne), {12, 54, 380, 24});
+    sorte.Champ(CONTROLE(EdLangue), {404, 24}, LargeurPleine - 416)->setText(Q(Libelle::EdLangueTexte));
+    EdLangue->setEnabled(false);
+
     plan.BoutonInsere(CONTROLE(ButtonInsererHtml));
+    plan.Etiquette(SANS_TEXTE(LabelSortePage),
+                   {MargePage + 232, YBoutonInsere, LargeurPleine - 232, HauteurBouton});
 }
 
 // "2-form": the action, the two widths (numbers kept with the fields), the submit caption.
@@ -256,7 +269,7 @@ void TForm1::CreePageForm()
 }
 
 // "3-text": designation, name and preset value; the type of data at the left, the two boxes of bounds
-// to its right, one above the other.
+// to its right, one above the other; "Réponse obligatoire" below them.
 void TForm1::CreePageText()
 {
     TPlan plan = TPlan::Onglet(Notebook1, CONTROLE(PageText));
@@ -283,36 +296,45 @@ void TForm1::CreePageText()
         declarer->setChecked(true);
         declarer->setEnabled(false);
     }
+    plan.Case(CONTROLE(CBObligatoireText), {MargePage, 462, 300, 26});
     plan.BoutonInsere(CONTROLE(ButtonInsereText));
 }
 
-// "3-checkbox", "3-radio", "3-select".
+// "3-checkbox", "3-radio", "3-select": the boxes of the field (for a list also that of its empty first
+// choice) at the left of the row of the hint.
 void TForm1::CreePagesChoix()
 {
     const TPlanChoix choix[] = {
-        {CONTROLE(PageCheckbox), CONTROLE(EdCheckbox1), CONTROLE(EdCheckbox2), CONTROLE(Label6),
-         SANS_TEXTE(SGCheckbox), 222, CONTROLE(ButtonInsereCheckbox)},
-        {CONTROLE(PageRadio), CONTROLE(EdRadio1), CONTROLE(EdRadio2), CONTROLE(Label7), SANS_TEXTE(SGRadio),
-         235, CONTROLE(ButtonInsereRadio)},
-        {CONTROLE(PageSelect), CONTROLE(EdSelect1), CONTROLE(EdSelect2), CONTROLE(Label8),
-         SANS_TEXTE(SGSelect), 235, CONTROLE(ButtonInsereSelect)},
+        {CONTROLE(PageCheckbox), CONTROLE(EdCheckbox1), CONTROLE(EdCheckbox2),
+         CONTROLE(CBObligatoireCheckbox), std::nullopt, CONTROLE(Label6), SANS_TEXTE(SGCheckbox), 222,
+         CONTROLE(ButtonInsereCheckbox)},
+        {CONTROLE(PageRadio), CONTROLE(EdRadio1), CONTROLE(EdRadio2), CONTROLE(CBObligatoireRadio),
+         std::nullopt, CONTROLE(Label7), SANS_TEXTE(SGRadio), 235, CONTROLE(ButtonInsereRadio)},
+        {CONTROLE(PageSelect), CONTROLE(EdSelect1), CONTROLE(EdSelect2), CONTROLE(CBObligatoireSelect),
+         CONTROLE(CBChoixVide), CONTROLE(Label8), SANS_TEXTE(SGSelect), 235, CONTROLE(ButtonInsereSelect)},
     };
+    constexpr int XIndication = 470;
     for (const TPlanChoix &c : choix) {
         TPlan plan = TPlan::Onglet(Notebook1, c.Page);
         plan.Champs({c.Designation, c.Nom});
-        plan.Etiquette(c.Indication, {MargePage, 130, LargeurPleine, 20})
+        plan.Case(c.Obligatoire, {MargePage, 128, 170, 24});
+        if (c.ChoixVide)
+            plan.Case(*c.ChoixVide, {MargePage + 180, 128, 280, 24});
+        plan.Etiquette(c.Indication, {MargePage + XIndication, 130, LargeurPleine - XIndication, 20})
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         plan.Grille(c.Grille, c.LargeurColonne, {MargePage, 152, LargeurPleine, 600});
         plan.BoutonInsere(c.Bouton);
     }
 }
 
-// "3-textarea": designation, rows (a number kept with the field), name, then the content.
+// "3-textarea": designation, rows (a number kept with the field) with "Réponse obligatoire" at its right,
+// name, then the content.
 void TForm1::CreePageTextarea()
 {
     TPlan plan = TPlan::Onglet(Notebook1, CONTROLE(PageTextarea));
     plan.Champs({CONTROLE(EdTextarea1)});
     plan.Champ(CONTROLE(EdTextarea2), {MargePage, 8 + PasChamps}, 360);
+    plan.Case(CONTROLE(CBObligatoireTextarea), {MargePage + 376, 8 + PasChamps + 14, 300, 26});
     plan.Champs({CONTROLE(EdTextarea3)}, 8 + 2 * PasChamps);
     EdTextarea2->setText(Q(Libelle::EdTextarea2Texte));
     EdTextarea2->setTag(10);
@@ -321,11 +343,12 @@ void TForm1::CreePageTextarea()
     plan.BoutonInsere(CONTROLE(ButtonInsereTextarea));
 }
 
-// "3-upload": designation and name.
+// "3-upload": designation and name, "Réponse obligatoire" below them.
 void TForm1::CreePageUpload()
 {
     TPlan plan = TPlan::Onglet(Notebook1, CONTROLE(PageUpload));
-    plan.Champs({CONTROLE(EdUpload1), CONTROLE(EdUpload2)});
+    const int y = plan.Champs({CONTROLE(EdUpload1), CONTROLE(EdUpload2)});
+    plan.Case(CONTROLE(CBObligatoireUpload), {MargePage, y, 300, 26});
     plan.BoutonInsere(CONTROLE(ButtonInsereUpload));
 }
 

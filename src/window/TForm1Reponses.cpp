@@ -19,7 +19,9 @@ void TForm1::ButtonInsereReponsesClick()
         Msg(Q(i.Refus));
         return;
     }
-    InsereChamp(GenereReponses(PageReponses->Valeurs(), i.Champs));
+    TValeursReponses v = PageReponses->Valeurs();
+    v.Page = SorteDocument();
+    InsereChamp(GenereReponses(v, i.Champs));
 }
 
 // The file goes where the script will look for it once the documents are published: the data folder,

@@ -106,33 +106,54 @@ inline void QuestionnairePropre(TDocuments &d)
       << GenereUpload({"Photo", "photo"}, Largeurs);
 }
 
+// The presses of the insert pages that make a questionnaire, as the values each page takes. Through
+// TGenerateurs they become the generators' items in a pair of documents; a window test types the same
+// values into the controls of each page (SaisitQuestionnaireComplet, SaisitQuestionnaireModerne).
+struct TGenerateurs {
+    TDocuments &d;
+    void Html(const TValeursHtml &v) { d << GenereHtml(v); }
+    void Form(const TValeursForm &v) { d << GenereForm(v); }
+    void Text(const TValeursText &v, const TLargeurs &l) { d << GenereText(v, l); }
+    void Checkbox(const TValeursChoix &v, std::string_view col) { d << GenereCheckbox(v, col); }
+    void Radio(const TValeursChoix &v, std::string_view col) { d << GenereRadio(v, col); }
+    void Select(const TValeursChoix &v, std::string_view col) { d << GenereSelect(v, col); }
+    void Textarea(const TValeursTextarea &v, const TLargeurs &l) { d << GenereTextarea(v, l); }
+    void Upload(const TValeursUpload &v, const TLargeurs &l) { d << GenereUpload(v, l); }
+};
+
 // Every template of the insert pages, typed with clean values (no double quote, backslash, dollar sign,
 // "*/" or "?>"): the page frame with an introduction of two lines, the form, a text field with a preset
 // value, integer and real fields with and without the declaration of their function, each choice page
 // with a preselection and once with an empty grid, a text area of two lines and an upload.
-inline void QuestionnaireComplet(TDocuments &d)
+template <class Pages>
+void SaisitQuestionnaireComplet(Pages &&p)
 {
     const TLargeurs l{"60", 800, 60};
     TValeursText nom = Chaine("Nom<br><small>et prénom</small>", "nom");
     nom.Preselection = "Jean Dupont";
-    d << GenereHtml({"Enquête d'été", {"Merci de <b>répondre</b>", " avant lundi, à l'école."}})
-      << GenereForm({"reponses.php", "800", "60", "Envoyer à l'école"}) << GenereText(nom, l)
-      << GenereText(Nombre("Âge", "age", TTypeDonnee::Entier, "18", "120", true), l)
-      << GenereText(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), l)
-      << GenereText(Nombre("Taille (m)", "taille", TTypeDonnee::Reel, "0.5", "2.5", true), l)
-      << GenereText(Nombre("Poids (kg)", "poids", TTypeDonnee::Reel, "", "300", false), l)
-      << GenereCheckbox({"Couleurs<br>préférées",
-                         "coul",
-                         {{"Rouge", "r", ""}, {"", "", ""}, {"Vert", "v", "x"}, {"Bleu", "b", "oui"}}},
-                        "60")
-      << GenereCheckbox({"Aucun choix", "vide1", {}}, "60")
-      << GenereRadio({"Civilité", "civ", {{"Madame", "Mme", "x"}, {"Monsieur", "M", ""}}}, "60")
-      << GenereRadio({"Aucun bouton", "vide2", {}}, "60")
-      << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}, {"France", "fr", "x"}, {"Élan", "é l", ""}}},
-                      "60")
-      << GenereSelect({"Aucune option", "vide3", {}}, "60")
-      << GenereTextarea({"Remarques", "5", "rem", {"Votre avis ", "ici"}}, l)
-      << GenereUpload({"Photo<br>(facultative)", "photo"}, l);
+    p.Html({"Enquête d'été", {"Merci de <b>répondre</b>", " avant lundi, à l'école."}});
+    p.Form({"reponses.php", "800", "60", "Envoyer à l'école"});
+    p.Text(nom, l);
+    p.Text(Nombre("Âge", "age", TTypeDonnee::Entier, "18", "120", true), l);
+    p.Text(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), l);
+    p.Text(Nombre("Taille (m)", "taille", TTypeDonnee::Reel, "0.5", "2.5", true), l);
+    p.Text(Nombre("Poids (kg)", "poids", TTypeDonnee::Reel, "", "300", false), l);
+    p.Checkbox({"Couleurs<br>préférées",
+                "coul",
+                {{"Rouge", "r", ""}, {"", "", ""}, {"Vert", "v", "x"}, {"Bleu", "b", "oui"}}},
+               "60");
+    p.Checkbox({"Aucun choix", "vide1", {}}, "60");
+    p.Radio({"Civilité", "civ", {{"Madame", "Mme", "x"}, {"Monsieur", "M", ""}}}, "60");
+    p.Radio({"Aucun bouton", "vide2", {}}, "60");
+    p.Select({"Pays", "pays", {{"Suisse", "ch", ""}, {"France", "fr", "x"}, {"Élan", "é l", ""}}}, "60");
+    p.Select({"Aucune option", "vide3", {}}, "60");
+    p.Textarea({"Remarques", "5", "rem", {"Votre avis ", "ici"}}, l);
+    p.Upload({"Photo<br>(facultative)", "photo"}, l);
+}
+
+inline void QuestionnaireComplet(TDocuments &d)
+{
+    SaisitQuestionnaireComplet(TGenerateurs{d});
 }
 
 // The same field on a modern page, required or not.
@@ -151,7 +172,8 @@ Valeurs Moderne(Valeurs v, std::optional<bool> obligatoire = std::nullopt)
 // one without a choice, a group of buttons required and one not, lists with their empty first choice,
 // required (which has it always) and not, and without an option, a required text area and an upload.
 // Without grillesVides, the group and the list without a choice are left out, as an author would.
-inline void QuestionnaireModerne(TDocuments &d, bool grillesVides = true)
+template <class Pages>
+void SaisitQuestionnaireModerne(Pages &&p, bool grillesVides = true)
 {
     const TLargeurs l{"60", 800, 60};
     TValeursHtml html{"Enquête sur la bibliothèque", {"Merci de <b>répondre</b>", " avant lundi."}};
@@ -168,28 +190,34 @@ inline void QuestionnaireModerne(TDocuments &d, bool grillesVides = true)
         {"Chaque semaine", "semaine", ""}, {"Chaque mois", "mois", ""}, {"Plus rarement", "rarement", ""}};
     TValeursChoix quartier{"Quartier", "quartier", {{"Centre", "centre", ""}, {"Gare", "gare", ""}}};
     quartier.ChoixVide = true;
-    d << GenereHtml(html) << GenereForm(form) << GenereText(Moderne(nom, true), l)
-      << GenereText(Moderne(Chaine("Courriel", "courriel"), false), l) << GenereText(Moderne(age), l)
-      << GenereText(Moderne(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), false), l)
-      << GenereText(Moderne(Nombre("Note de 0 à 10", "note", TTypeDonnee::Reel, "0", "10", true), false), l)
-      << GenereText(Moderne(Nombre("Poids (kg)", "poids", TTypeDonnee::Reel, "", "300.5", false)), l)
-      << GenereCheckbox(Moderne(TValeursChoix{"Sections visitées", "sections", sections}, true), "60");
+    p.Html(html);
+    p.Form(form);
+    p.Text(Moderne(nom, true), l);
+    p.Text(Moderne(Chaine("Courriel", "courriel"), false), l);
+    p.Text(Moderne(age), l);
+    p.Text(Moderne(Nombre("Enfants", "enfants", TTypeDonnee::Entier, "0", "", false), false), l);
+    p.Text(Moderne(Nombre("Note de 0 à 10", "note", TTypeDonnee::Reel, "0", "10", true), false), l);
+    p.Text(Moderne(Nombre("Poids (kg)", "poids", TTypeDonnee::Reel, "", "300.5", false)), l);
+    p.Checkbox(Moderne(TValeursChoix{"Sections visitées", "sections", sections}, true), "60");
     if (grillesVides)
-        d << GenereCheckbox(Moderne(TValeursChoix{"Aucun choix", "vide1", {}}), "60");
-    d << GenereRadio(Moderne(TValeursChoix{"Fréquence des visites", "frequence", frequences}, true), "60")
-      << GenereRadio(Moderne(TValeursChoix{"Horaire préféré",
-                                           "horaire",
-                                           {{"Le matin", "matin", "x"}, {"Le soir", "soir", ""}}}),
-                     "60")
-      << GenereSelect(Moderne(quartier), "60")
-      << GenereSelect(
-             Moderne(TValeursChoix{"Âge des enfants",
+        p.Checkbox(Moderne(TValeursChoix{"Aucun choix", "vide1", {}}), "60");
+    p.Radio(Moderne(TValeursChoix{"Fréquence des visites", "frequence", frequences}, true), "60");
+    p.Radio(Moderne(TValeursChoix{
+                "Horaire préféré", "horaire", {{"Le matin", "matin", "x"}, {"Le soir", "soir", ""}}}),
+            "60");
+    p.Select(Moderne(quartier), "60");
+    p.Select(Moderne(TValeursChoix{"Âge des enfants",
                                    "ages",
                                    {{"Moins de 6 ans", "petits", ""}, {"6 ans et plus", "grands", ""}}},
                      true),
              "60");
     if (grillesVides)
-        d << GenereSelect(Moderne(TValeursChoix{"Aucune option", "vide3", {}}), "60");
-    d << GenereTextarea(Moderne(TValeursTextarea{"Remarques", "5", "rem", {"Votre avis ", "ici"}}, true), l)
-      << GenereUpload(Moderne(TValeursUpload{"Une photo<br>(facultative)", "photo"}), l);
+        p.Select(Moderne(TValeursChoix{"Aucune option", "vide3", {}}), "60");
+    p.Textarea(Moderne(TValeursTextarea{"Remarques", "5", "rem", {"Votre avis ", "ici"}}, true), l);
+    p.Upload(Moderne(TValeursUpload{"Une photo<br>(facultative)", "photo"}), l);
+}
+
+inline void QuestionnaireModerne(TDocuments &d, bool grillesVides = true)
+{
+    SaisitQuestionnaireModerne(TGenerateurs{d}, grillesVides);
 }

@@ -366,7 +366,9 @@ private slots:
                     refait = [](TDocuments &d) { d.VideTout(); };
                     break;
                 case 10: {
-                    const QString nom = mot(), designation = mot();
+                    // The turn in the name: the page refuses a name it holds already, and a word the
+                    // script cannot use, which the replay would insert all the same.
+                    const QString nom = mot() + QString::number(tour), designation = mot();
                     pageInserer(f, "PageText");
                     tape(f, "EdText1", designation);
                     tape(f, "EdText2", nom);

@@ -2,9 +2,11 @@
 // Tab walks each insert page from top to bottom, and Ctrl+Tab leaves the memos and grids that keep
 // Tab for themselves.
 #include "FenetreDeTest.h"
+#include "generators/SortePage.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
@@ -20,18 +22,31 @@ QString controleDe(QWidget *w)
 
 struct Page {
     const char *page;
-    QStringList ordre;  // the controls that Tab reaches, from the first field to the insert button
+    QStringList ordre;        // the controls that Tab reaches, from the first field to the insert button
+    const char *bouton = "";  // a radio button pressed first, which enables controls of the page
 };
 
 const Page pages[] = {
-    {"PageHtml", {"EdHtml1", "MemoFormIntro", "ButtonInsererHtml"}},
+    {"PageHtml", {"EdHtml1", "MemoFormIntro", "RBPageClassique", "ButtonInsererHtml"}},
+    {"PageHtml",
+     {"EdHtml1", "MemoFormIntro", "RBPageModerne", "EdLangue", "ButtonInsererHtml"},
+     "RBPageModerne"},
     {"PageForm", {"EdForm1", "EdForm2", "EdForm3", "EdForm4", "ButtonInsereForm"}},
-    {"PageText", {"EdText1", "EdText2", "LEValeurPreselectionnee", "RBString", "ButtonInsereText"}},
-    {"PageCheckbox", {"EdCheckbox1", "EdCheckbox2", "SGCheckbox", "ButtonInsereCheckbox"}},
-    {"PageRadio", {"EdRadio1", "EdRadio2", "SGRadio", "ButtonInsereRadio"}},
-    {"PageSelect", {"EdSelect1", "EdSelect2", "SGSelect", "ButtonInsereSelect"}},
-    {"PageTextarea", {"EdTextarea1", "EdTextarea2", "EdTextarea3", "MemoTextarea", "ButtonInsereTextarea"}},
-    {"PageUpload", {"EdUpload1", "EdUpload2", "ButtonInsereUpload"}},
+    {"PageText",
+     {"EdText1", "EdText2", "LEValeurPreselectionnee", "RBString", "CBObligatoireText", "ButtonInsereText"}},
+    {"PageText",
+     {"EdText1", "EdText2", "LEValeurPreselectionnee", "RBInteger", "EntierBorneGauche", "EntierBorneDroite",
+      "CBDeclarerEntierEntre", "CBObligatoireText", "ButtonInsereText"},
+     "RBInteger"},
+    {"PageCheckbox",
+     {"EdCheckbox1", "EdCheckbox2", "CBObligatoireCheckbox", "SGCheckbox", "ButtonInsereCheckbox"}},
+    {"PageRadio", {"EdRadio1", "EdRadio2", "CBObligatoireRadio", "SGRadio", "ButtonInsereRadio"}},
+    {"PageSelect",
+     {"EdSelect1", "EdSelect2", "CBObligatoireSelect", "CBChoixVide", "SGSelect", "ButtonInsereSelect"}},
+    {"PageTextarea",
+     {"EdTextarea1", "EdTextarea2", "CBObligatoireTextarea", "EdTextarea3", "MemoTextarea",
+      "ButtonInsereTextarea"}},
+    {"PageUpload", {"EdUpload1", "EdUpload2", "CBObligatoireUpload", "ButtonInsereUpload"}},
     {"PageReponses",
      {"EdReponsesDossier", "EdReponsesTable", "EdReponsesTailleMax", "EdReponsesExtensions",
       "ButtonInsereReponses"}},
@@ -64,37 +79,45 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("champ");
-        QTest::addColumn<QString>("nom");  // typed into the field before Enter; empty: a refusal
+        QTest::addColumn<QString>("nom");     // typed into the field before Enter; empty: a refusal
+        QTest::addColumn<QString>("bouton");  // a radio button pressed first, which enables the field
+        const QString rien;
         QTest::newRow("1-html, the title") << "PageHtml"
-                                           << "EdHtml1" << QString();
+                                           << "EdHtml1" << rien << rien;
+        QTest::newRow("1-html, the language of a modern page") << "PageHtml"
+                                                               << "EdLangue" << rien << "RBPageModerne";
         QTest::newRow("2-form, a width (a refusal)") << "PageForm"
-                                                     << "EdForm2" << QString();
+                                                     << "EdForm2" << rien << rien;
         QTest::newRow("3-text, the preset value (a refusal)") << "PageText"
-                                                              << "LEValeurPreselectionnee" << QString();
+                                                              << "LEValeurPreselectionnee" << rien << rien;
         QTest::newRow("3-radio, the name") << "PageRadio"
                                            << "EdRadio2"
-                                           << "civ";
+                                           << "civ" << rien;
         QTest::newRow("3-textarea, the rows") << "PageTextarea"
-                                              << "EdTextarea2" << QString();
+                                              << "EdTextarea2" << rien << rien;
         QTest::newRow("3-upload, the name") << "PageUpload"
                                             << "EdUpload2"
-                                            << "cv";
+                                            << "cv" << rien;
         QTest::newRow("4-réponses, the table (a refusal: no field to store)")
             << "PageReponses"
-            << "EdReponsesTable" << QString();
+            << "EdReponsesTable" << rien << rien;
+        // The server's box is for a server only.
         QTest::newRow("4-réponses, the server's user (the connection file, a refusal)")
             << "PageReponses"
-            << "EdReponsesUtilisateur" << QString();
+            << "EdReponsesUtilisateur" << rien << "RBMariaDB";
     }
     void enterInAOneLineFieldPressesTheInsertButton()
     {
         QFETCH(QString, page);
         QFETCH(QString, champ);
         QFETCH(QString, nom);
+        QFETCH(QString, bouton);
         pageInserer(f, qPrintable(page));
         QLineEdit *e = controle<TLabeledEdit>(f, qPrintable(champ))->edit();
-        if (!e->isEnabled())
-            clique(f, "RBMariaDB");  // the server's box is for a server only
+        QVERIFY(e->isEnabled() == bouton.isEmpty());
+        if (!bouton.isEmpty())
+            clique(f, qPrintable(bouton));
+        QVERIFY(e->isEnabled());
         if (!nom.isEmpty())
             tape(e, nom);
         e->setFocus();
@@ -105,12 +128,16 @@ private slots:
         QCOMPARE(f->PileAnnuler->count(), etapes + (nom.isEmpty() && page != "PageHtml" ? 0 : 1));
         if (champ == "EdReponsesUtilisateur")
             QVERIFY(f->MemoMessages->toPlainText().contains("connexion"));
+        if (champ == "EdLangue")
+            QCOMPARE(SorteDePage(f->Documents().ItemHTML()), TSortePage::Moderne);
     }
 
     void tabWalksEachInsertPageFromTopToBottom()
     {
         for (const Page &p : pages) {
             pageInserer(f, p.page);
+            if (*p.bouton)
+                QTest::mouseClick(controle<QRadioButton>(f, p.bouton), Qt::LeftButton, {}, QPoint(8, 12));
             controle<TLabeledEdit>(f, qPrintable(p.ordre.first()))->edit()->setFocus();
             QStringList vus{p.ordre.first()};
             while (vus.size() < 12 && vus.last() != p.ordre.last()) {
@@ -139,7 +166,7 @@ private slots:
         QCOMPARE(memo->toPlainText(), QStringLiteral("\t"));
         QVERIFY(memo->hasFocus());
         QTest::keyClick(memo, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(QApplication::focusWidget(), controle(f, "ButtonInsererHtml"));
+        QCOMPARE(QApplication::focusWidget(), controle(f, "RBPageClassique"));
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), controle<TLabeledEdit>(f, "EdHtml1")->edit());

@@ -21,7 +21,10 @@ struct Place {
     int x, y, largeur, hauteur;  // relative to the window at its first size, 1249 × 874
 };
 
-// Every named control of the window as it stood before the panes could follow a resize.
+// Every named control of the window as it stood before the panes could follow a resize; since then the
+// introduction of "1-html" is shorter, to make room for the kind of page below it, and the hints above
+// the grids of choices begin further right, where the boxes of the field stand (their text, aligned
+// right, has not moved).
 const Place places[] = {
     {"PageControl2", 8, 0, 488, 866},
     {"TSBrovanel", 10, 26, 484, 838},
@@ -69,7 +72,7 @@ const Place places[] = {
     {"PageHtml", 500, 52, 744, 810},
     {"EdHtml1", 508, 60, 728, 50},
     {"Label3", 508, 122, 728, 36},
-    {"MemoFormIntro", 508, 162, 728, 640},
+    {"MemoFormIntro", 508, 162, 728, 556},
     {"ButtonInsererHtml", 508, 822, 220, 30},
     {"PageForm", 500, 52, 744, 810},
     {"EdForm1", 508, 60, 728, 50},
@@ -97,19 +100,19 @@ const Place places[] = {
     {"PageCheckbox", 500, 52, 744, 810},
     {"EdCheckbox1", 508, 60, 728, 50},
     {"EdCheckbox2", 508, 122, 728, 50},
-    {"Label6", 508, 182, 728, 20},
+    {"Label6", 978, 182, 258, 20},
     {"SGCheckbox", 508, 204, 728, 600},
     {"ButtonInsereCheckbox", 508, 822, 220, 30},
     {"PageRadio", 500, 52, 744, 810},
     {"EdRadio1", 508, 60, 728, 50},
     {"EdRadio2", 508, 122, 728, 50},
-    {"Label7", 508, 182, 728, 20},
+    {"Label7", 978, 182, 258, 20},
     {"SGRadio", 508, 204, 728, 600},
     {"ButtonInsereRadio", 508, 822, 220, 30},
     {"PageSelect", 500, 52, 744, 810},
     {"EdSelect1", 508, 60, 728, 50},
     {"EdSelect2", 508, 122, 728, 50},
-    {"Label8", 508, 182, 728, 20},
+    {"Label8", 978, 182, 258, 20},
     {"SGSelect", 508, 204, 728, 600},
     {"ButtonInsereSelect", 508, 822, 220, 30},
     {"PageTextarea", 500, 52, 744, 810},
@@ -136,6 +139,18 @@ const Place places[] = {
 
 // The controls added since, which the panes place as they follow a resize.
 const char *const ajouts[] = {
+    "RGSortePage",
+    "RBPageClassique",
+    "RBPageModerne",
+    "EdLangue",
+    "LabelSortePage",
+    "CBObligatoireText",
+    "CBObligatoireCheckbox",
+    "CBObligatoireRadio",
+    "CBObligatoireSelect",
+    "CBChoixVide",
+    "CBObligatoireTextarea",
+    "CBObligatoireUpload",
     "PageReponses",
     "LabelReponses",
     "RGBaseReponses",
@@ -252,6 +267,22 @@ private slots:
         QCOMPARE(controle<QAbstractButton>(f, "ButtonRetablir")->text(), QStringLiteral("Rétablir"));
         QVERIFY(!f->ScrollBoxVoletDroit->horizontalScrollBar()->isVisible());
         QVERIFY(!f->ScrollBoxVoletDroit->verticalScrollBar()->isVisible());
+
+        // No control of a page of the tab "Insérer" covers another, nor leaves the page.
+        for (int i = 0; i < f->Notebook1->count(); ++i) {
+            QWidget *page = f->Notebook1->widget(i);
+            montre(f, page);
+            QList<QWidget *> controles;
+            for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (!w->objectName().isEmpty() && w->isVisible())
+                    controles << w;
+            for (QWidget *a : controles) {
+                QVERIFY2(page->rect().contains(a->geometry()), qPrintable(a->objectName()));
+                for (QWidget *b : controles)
+                    QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " / " + b->objectName()));
+            }
+        }
     }
 
     void aLargerWindowGivesItsRoomToTheDocumentViews()

@@ -54,7 +54,12 @@ const Controle inventaire[] = {
      "Texte d'introduction au formulaire (pour formater le texte, utiliser les balises <b>, <big> et "
      "<small>)"},
     {"MemoFormIntro", "QPlainTextEdit", nullptr},
+    {"RGSortePage", "QGroupBox", "Type de page"},
+    {"RBPageClassique", "QRadioButton", "Page classique (HTML 4.01, en tableau)"},
+    {"RBPageModerne", "QRadioButton", "Page moderne (téléphones, lecteurs d'écran)"},
+    {"EdLangue", "TLabeledEdit", "Langue de la page moderne (par défaut: fr)"},
     {"ButtonInsererHtml", "QPushButton", "Insère \"html\""},
+    {"LabelSortePage", "QLabel", "Document vide: « Insère \"html\" » lui donne le type choisi."},
     {"EdForm1", "TLabeledEdit", "URL \"action\" de \"form\" (en relation avec le nom du script PHP)"},
     {"EdForm2", "TLabeledEdit", "Largeur du tableau en pixels (par défaut: 800)"},
     {"EdForm3", "TLabeledEdit", "Largeur de la première colonne du tableau en pourcents (par défaut: 60)"},
@@ -77,25 +82,31 @@ const Controle inventaire[] = {
     {"ReelBorneDroite", "TLabeledEdit", "réel maximal"},
     {"CBDeclarerReelEntre", "QCheckBox",
      "Insérer aussi la déclaration de la fonction \"reel_entre\" (la première fois seulement)."},
+    {"CBObligatoireText", "QCheckBox", "Réponse obligatoire"},
     {"ButtonInsereText", "QPushButton", "Insère \"text\""},
     {"EdCheckbox1", "TLabeledEdit",
      "Désignation du champ de cases à cocher \"checkbox\" (<br> pour un saut à la ligne)"},
     {"EdCheckbox2", "TLabeledEdit", "\"name\" = nom du tableau qui représente le champ \"checkbox\""},
+    {"CBObligatoireCheckbox", "QCheckBox", "Réponse obligatoire"},
     {"Label6", "QLabel", "Plusieurs présélections possibles"},
     {"SGCheckbox", "QTableWidget", nullptr},
     {"ButtonInsereCheckbox", "QPushButton", "Insère \"checkbox\""},
     {"EdRadio1", "TLabeledEdit", "Désignation du champ de boutons \"radio\" (<br> pour un saut à la ligne)"},
     {"EdRadio2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"radio\""},
+    {"CBObligatoireRadio", "QCheckBox", "Réponse obligatoire"},
     {"Label7", "QLabel", "Au maximum une présélection"},
     {"SGRadio", "QTableWidget", nullptr},
     {"ButtonInsereRadio", "QPushButton", "Insère \"radio\""},
     {"EdSelect1", "TLabeledEdit", "Désignation du champ \"select\" (<br> pour un saut à la ligne)"},
     {"EdSelect2", "TLabeledEdit", "\"name\" = nom de la variable du champ \"select\""},
+    {"CBObligatoireSelect", "QCheckBox", "Réponse obligatoire"},
+    {"CBChoixVide", "QCheckBox", "Premier choix vide « — choisir — »"},
     {"Label8", "QLabel", "Au maximum une présélection"},
     {"SGSelect", "QTableWidget", nullptr},
     {"ButtonInsereSelect", "QPushButton", "Insère \"select\""},
     {"EdTextarea1", "TLabeledEdit", "Désignation du champ \"textarea\" (<br> pour un saut à la ligne)"},
     {"EdTextarea2", "TLabeledEdit", "\"rows\" = nombre maximal de lignes  (par défaut: 10)"},
+    {"CBObligatoireTextarea", "QCheckBox", "Réponse obligatoire"},
     {"EdTextarea3", "TLabeledEdit", "\"name\" = nom de la variable du champ \"textarea\""},
     {"Label2", "QLabel", "Contenu du champ \"textarea\""},
     {"MemoTextarea", "QPlainTextEdit", nullptr},
@@ -104,6 +115,7 @@ const Controle inventaire[] = {
      "Désignation du champ \"joindre un fichier\", c'est-à-dire \"upload a file\" (<br> pour un saut à la "
      "ligne)"},
     {"EdUpload2", "TLabeledEdit", "\"name\" = nom de la variable \"nom de fichier\""},
+    {"CBObligatoireUpload", "QCheckBox", "Réponse obligatoire"},
     {"ButtonInsereUpload", "QPushButton", "Insère \"joindre un fichier\""},
     {"LabelReponses", "QLabel", nullptr},
     {"RGBaseReponses", "QGroupBox", "Où vont les réponses"},
@@ -293,7 +305,8 @@ private slots:
             const char *texte;
             int tag;
         } champs[] = {{"EdHtml1", "Titre", -1},   {"EdForm2", "800", 800},   {"EdForm3", "60", 60},
-                      {"EdForm4", "Envoyer", -1}, {"EdTextarea2", "10", 10}, {"EdForm1", "", -1}};
+                      {"EdForm4", "Envoyer", -1}, {"EdTextarea2", "10", 10}, {"EdForm1", "", -1},
+                      {"EdLangue", "fr", -1}};
         for (const auto &c : champs) {
             auto *e = controle<TLabeledEdit>(fenetre, c.nom);
             QCOMPARE(e->text(), QString::fromUtf8(c.texte));
@@ -307,6 +320,18 @@ private slots:
             QVERIFY2(!controle(fenetre, nom)->isEnabled(), nom);
         QVERIFY(controle<QCheckBox>(fenetre, "CBDeclarerEntierEntre")->isChecked());
         QVERIFY(controle<QCheckBox>(fenetre, "CBDeclarerReelEntre")->isChecked());
+
+        // The classic page, whose language is not used; no field required (a text is the type chosen),
+        // no empty first choice.
+        QVERIFY(controle<QRadioButton>(fenetre, "RBPageClassique")->isChecked());
+        QVERIFY(!controle<QRadioButton>(fenetre, "RBPageModerne")->isChecked());
+        QVERIFY(!controle(fenetre, "EdLangue")->isEnabled());
+        for (const char *nom :
+             {"CBObligatoireText", "CBObligatoireCheckbox", "CBObligatoireRadio", "CBObligatoireSelect",
+              "CBChoixVide", "CBObligatoireTextarea", "CBObligatoireUpload"}) {
+            QVERIFY2(!controle<QCheckBox>(fenetre, nom)->isChecked(), nom);
+            QVERIFY2(controle(fenetre, nom)->isEnabled(), nom);
+        }
 
         // "Vérifier": no finding yet, no server to stop, the log empty; neither can be typed into.
         auto *constats = controle<QTableWidget>(fenetre, "SGConstats");

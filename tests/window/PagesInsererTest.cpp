@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <functional>
+
 class PagesInsererTest : public QObject {
     Q_OBJECT
 
@@ -327,6 +329,119 @@ private slots:
                      {"Insérer > 3-radio > \"name\" « nuance » est déjà le nom d'un champ du formulaire: le "
                       "script ne recevrait que l'une des deux réponses. Entrer un autre nom de variable."}));
         vuesFideles();
+    }
+
+    // Ticked, each field page's box makes its question required, on the classic page as well.
+    void theRequiredBoxOfEachFieldPageReachesItsGenerator()
+    {
+        const struct {
+            const char *page, *champ, *nom, *obligatoire, *bouton;
+            std::function<TItemsChamp()> attendu;
+        } pages[] = {
+            {"PageText", "EdText2", "t", "CBObligatoireText", "ButtonInsereText",
+             [] {
+                 TValeursText v;
+                 v.Nom = "t";
+                 v.Obligatoire = true;
+                 return GenereText(v, LargeursDeDepart);
+             }},
+            {"PageCheckbox", "EdCheckbox2", "c", "CBObligatoireCheckbox", "ButtonInsereCheckbox",
+             [] {
+                 TValeursChoix v{"", "c", grille({})};
+                 v.Obligatoire = true;
+                 return GenereCheckbox(v, "60");
+             }},
+            {"PageRadio", "EdRadio2", "r", "CBObligatoireRadio", "ButtonInsereRadio",
+             [] {
+                 TValeursChoix v{"", "r", grille({})};
+                 v.Obligatoire = true;
+                 return GenereRadio(v, "60");
+             }},
+            {"PageSelect", "EdSelect2", "s", "CBObligatoireSelect", "ButtonInsereSelect",
+             [] {
+                 TValeursChoix v{"", "s", grille({})};
+                 v.Obligatoire = true;
+                 return GenereSelect(v, "60");
+             }},
+            {"PageTextarea", "EdTextarea3", "z", "CBObligatoireTextarea", "ButtonInsereTextarea",
+             [] {
+                 TValeursTextarea v{"", "10", "z", {""}};
+                 v.Obligatoire = true;
+                 return GenereTextarea(v, LargeursDeDepart);
+             }},
+            {"PageUpload", "EdUpload2", "u", "CBObligatoireUpload", "ButtonInsereUpload",
+             [] {
+                 TValeursUpload v{"", "u"};
+                 v.Obligatoire = true;
+                 return GenereUpload(v, LargeursDeDepart);
+             }},
+        };
+        int i = 0;
+        for (const auto &p : pages) {
+            page(p.page);
+            const TItemsChamp attendu = p.attendu();
+            tape(f, p.champ, QString::fromLatin1(p.nom));
+            clique(f, p.obligatoire);
+            clique(f, p.bouton);
+            commeLeGenerateur(++i, attendu);
+            // The script holds the refusal of an empty answer, which an optional question has not.
+            QVERIFY2(attendu.PHP.find("qui est obligatoire") != std::string::npos, p.page);
+        }
+        QCOMPARE(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText(), QString());
+    }
+
+    // The box of "3-text" takes the default of each type of data chosen: required for a number, whose
+    // range check refuses an empty answer, not for a text. An author's untick of a number stays until
+    // another type is chosen, and makes an optional number.
+    void theRequiredBoxOfATextFollowsTheTypeOfData()
+    {
+        page("PageText");
+        auto *obligatoire = controle<QCheckBox>(f, "CBObligatoireText");
+        const std::pair<const char *, bool> types[] = {
+            {"RBInteger", true}, {"RBString", false}, {"RBFloat", true}, {"RBInteger", true}};
+        for (auto [bouton, coche] : types) {
+            QTest::mouseClick(controle<QRadioButton>(f, bouton), Qt::LeftButton, {}, QPoint(8, 8));
+            QVERIFY2(obligatoire->isChecked() == coche, bouton);
+        }
+        clique(f, "CBObligatoireText");
+        tape(f, "EdText2", QStringLiteral("enfants"));
+        clique(f, "ButtonInsereText");
+        QVERIFY(!obligatoire->isChecked());
+        TValeursText v;
+        v.Nom = "enfants";
+        v.Type = TTypeDonnee::Entier;
+        v.DeclarerEntierEntre = true;
+        v.Obligatoire = false;
+        commeLeGenerateur(1, GenereText(v, LargeursDeDepart));
+        QTest::mouseClick(controle<QRadioButton>(f, "RBFloat"), Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(obligatoire->isChecked());
+    }
+
+    // A required list always starts with the empty choice: its box shows it, ticked and disabled, and
+    // gives back the author's own tick with an optional list.
+    void aRequiredListShowsItsEmptyFirstChoice()
+    {
+        page("PageSelect");
+        auto *vide = controle<QCheckBox>(f, "CBChoixVide");
+        for (bool auteur : {false, true}) {
+            if (vide->isChecked() != auteur)
+                clique(f, "CBChoixVide");
+            clique(f, "CBObligatoireSelect");
+            QVERIFY(vide->isChecked());
+            QVERIFY(!vide->isEnabled());
+            clique(f, "CBObligatoireSelect");
+            QCOMPARE(vide->isChecked(), auteur);
+            QVERIFY(vide->isEnabled());
+        }
+        // Ticked alone, the empty first choice goes into an optional list.
+        tape(f, "EdSelect2", QStringLiteral("pays"));
+        cellule(f, "SGSelect", 1, 0, "France");
+        cellule(f, "SGSelect", 1, 1, "fr");
+        clique(f, "ButtonInsereSelect");
+        TValeursChoix v{"", "pays", grille({{1, {"France", "fr", ""}}})};
+        v.ChoixVide = true;
+        commeLeGenerateur(1, GenereSelect(v, "60"));
+        QVERIFY(ItemHTML().Ln(1).find("— choisir —") != std::string::npos);
     }
 
     void textareaJoinsTheLinesOfItsContent()
