@@ -122,7 +122,7 @@ void TTextes::ajouteLong(std::string_view t)
 void TTextes::nouveauBloc(size_t auMoins)
 {
     // From 1 KiB, each block twice the one before, up to 256 KiB.
-    dernierBloc_ = std::clamp<size_t>(2 * dernierBloc_, 1024, 256 * 1024);
+    dernierBloc_ = std::clamp<size_t>(2 * dernierBloc_, 1024, size_t{256} * 1024);
     const size_t taille = std::max(auMoins, dernierBloc_);
     blocs_.push_back(std::make_unique<char[]>(taille));
     fin_ = blocs_.back().get();
