@@ -9,17 +9,18 @@ namespace {
 
 constexpr std::array<TDialecte, 3> Dialectes{{
     {TBaseReponses::SQLite, "SQLite", "sqlite", "QSQLITE", "libqt6sql6-sqlite", "\"",
-     "SELECT name FROM pragma_table_info(?)", "INTEGER PRIMARY KEY AUTOINCREMENT", "", true, "", "", ""},
+     "SELECT name FROM pragma_table_info(?)", "INTEGER PRIMARY KEY AUTOINCREMENT", "", true, "", "", "", ""},
     {TBaseReponses::MariaDB, "MariaDB", "mysql", "QMYSQL", "libqt6sql6-mysql", "`",
      "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
      "BIGINT AUTO_INCREMENT PRIMARY KEY", " DEFAULT CHARSET=utf8mb4", true,
      "SET SESSION TRANSACTION READ ONLY", ";charset=utf8mb4",
-     "SET NAMES utf8mb4, SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'"},
+     "SET NAMES utf8mb4, SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'",
+     "START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY"},
     {TBaseReponses::PostgreSQL, "PostgreSQL", "pgsql", "QPSQL", "libqt6sql6-psql", "\"",
      "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() AND "
      "table_name = ?",
      "BIGSERIAL PRIMARY KEY", "", false, "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY", "",
-     "SET client_encoding TO 'UTF8'"},
+     "SET client_encoding TO 'UTF8'", "START TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"},
 }};
 
 }  // namespace
@@ -57,6 +58,18 @@ std::string Identifiant(const TDialecte &d, std::string_view nom)
             s += c;
     }
     return s.append(d.Guillemet);
+}
+
+std::string DebutDeTexte(const TDialecte &d, std::string_view colonne, size_t n)
+{
+    const std::string c(colonne);
+    const std::string nombre = std::to_string(n);
+    switch (d.Base) {
+    case TBaseReponses::SQLite: return "substr(" + c + ", 1, " + nombre + ")";
+    case TBaseReponses::MariaDB: return "LEFT(" + c + ", " + nombre + ")";
+    case TBaseReponses::PostgreSQL: break;
+    }
+    return "LEFT(CAST(" + c + " AS TEXT), " + nombre + ")";
 }
 
 std::string CleNumerique(const TDialecte &d, std::string_view colonne)

@@ -31,6 +31,9 @@ struct TDialecte {
     // The statement that the storing item runs once connected to a server: UTF-8 both ways, and for
     // MariaDB a strict mode, which refuses a value it would otherwise cut; empty for SQLite.
     std::string_view SessionEcriture;
+    // The statement that starts a transaction whose reads all see one snapshot of the database;
+    // empty for SQLite, whose copy no one writes.
+    std::string_view DebutInstantane;
 };
 
 const TDialecte &DialecteDe(TBaseReponses b);
@@ -42,6 +45,9 @@ std::optional<TBaseReponses> BaseDuPiloteQt(std::string_view pilote);
 // `nom` as an identifier of SQL in this dialect: between its quotes, each quote inside doubled. The empty
 // name too is quoted (a column may be named so in a hostile file).
 std::string Identifiant(const TDialecte &d, std::string_view nom);
+
+// The first `n` characters of the text of an already quoted column (of any type), as a query gives them.
+std::string DebutDeTexte(const TDialecte &d, std::string_view colonne, size_t n);
 
 // The sort key that reads the text of an already quoted column as a number; a text that is no number
 // sorts as the database puts it (SQLite 0, MariaDB 0, PostgreSQL NULL).

@@ -443,6 +443,71 @@ TRaison remplace(const std::string &nom, std::string_view contenu, bool prive)
 
 }  // namespace
 
+struct TEcritureSure::Etat {
+    Cible cible;
+    FichierTemporaire temporaire;
+    TRaison raison;
+    std::string tampon;
+    bool termine = false;
+
+    void vide()
+    {
+        if (!raison.Echec() && !tampon.empty())
+            raison = temporaire.Ecris(tampon.data(), tampon.size());
+        tampon.clear();
+    }
+};
+
+namespace {
+
+// What goes to the temporary file at a time.
+constexpr size_t TamponEcriture = size_t{1} << 16;
+
+}  // namespace
+
+TEcritureSure::TEcritureSure(const std::string &nom) : e_(std::make_unique<Etat>())
+{
+    e_->raison = prepareCible(nom, e_->cible);
+    if (!e_->raison.Echec())
+        e_->raison = e_->temporaire.Cree(e_->cible.chemin, 0666);
+    if (!e_->raison.Echec() && e_->cible.existe)
+        e_->raison = gardeProprietaire(e_->temporaire.Descripteur(), e_->cible.etat);
+    e_->tampon.reserve(TamponEcriture);
+}
+
+TEcritureSure::~TEcritureSure() = default;
+
+const TRaison &TEcritureSure::Raison() const
+{
+    return e_->raison;
+}
+
+void TEcritureSure::Ecris(std::string_view octets)
+{
+    if (e_->raison.Echec() || e_->termine)
+        return;
+    if (e_->tampon.size() + octets.size() > TamponEcriture) {
+        e_->vide();
+        if (octets.size() >= TamponEcriture) {
+            if (!e_->raison.Echec())
+                e_->raison = e_->temporaire.Ecris(octets.data(), octets.size());
+            return;
+        }
+    }
+    e_->tampon.append(octets);
+}
+
+TRaison TEcritureSure::Termine()
+{
+    if (e_->termine)
+        return e_->raison;
+    e_->vide();
+    e_->termine = true;
+    if (!e_->raison.Echec())
+        e_->raison = e_->temporaire.Remplace(e_->cible.chemin);
+    return e_->raison;
+}
+
 TRaison RemplaceFichier(const std::string &nom, std::string_view contenu)
 {
     return remplace(nom, contenu, false);

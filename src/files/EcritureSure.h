@@ -19,6 +19,7 @@
 
 #include "common/Raison.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,29 @@ TRaison ExamineCible(const std::string &nom, bool &existe);
 // keeps its mode and, where this process may set them, its owner and group. A failure, with nothing
 // changed on disk, for every reason ExamineCible gives, or when a write fails; the reason says which.
 TRaison RemplaceFichier(const std::string &nom, std::string_view contenu);
+
+// RemplaceFichier for a content written piece by piece, for a file too large to be held in memory whole:
+// the pieces go to the temporary file as they come, and Termine() puts it in place of `nom`. Until
+// then, and when Termine() is never called, the file `nom` stays as it was.
+class TEcritureSure {
+public:
+    // Examines the target and makes the temporary file; a failure shows in Raison().
+    explicit TEcritureSure(const std::string &nom);
+    ~TEcritureSure();
+    TEcritureSure(const TEcritureSure &) = delete;
+    TEcritureSure &operator=(const TEcritureSure &) = delete;
+
+    // The first failure so far; once there is one, nothing more is written.
+    const TRaison &Raison() const;
+    // Adds `octets` to the file (through a buffer of its own).
+    void Ecris(std::string_view octets);
+    // Puts the file in place of the target; the first failure, if any.
+    TRaison Termine();
+
+private:
+    struct Etat;
+    std::unique_ptr<Etat> e_;
+};
 
 // RemplaceFichier for a file that only its owner may read: whether new or not, it is written with mode
 // 0600 from its first byte on.

@@ -1,5 +1,6 @@
 #include "results/Cumul.h"
 
+#include "results/Textes.h"
 #include "results/Valeurs.h"
 
 #include <utility>
@@ -95,9 +96,34 @@ void ajouteNombre(TCumulColonne &c, std::string_view v)
 
 }  // namespace
 
+std::string TexteGarde(std::string_view t)
+{
+    if (t.size() <= LongueurGardee)
+        return std::string(t);
+    size_t caracteres = 0;
+    for (size_t i = 0; i < t.size(); ++i)
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && caracteres++ == LongueurGardee)
+            return std::string(t.substr(0, i)).append(TextesResultats::MarqueCoupe);
+    return std::string(t);
+}
+
+void TTextes::ajouteLong(std::string_view t)
+{
+    const std::string garde = TexteGarde(t);
+    if (libre_ < garde.size())
+        nouveauBloc(garde.size());
+    char *debut = fin_;
+    std::copy(garde.begin(), garde.end(), debut);
+    fin_ += garde.size();
+    libre_ -= garde.size();
+    vues_.emplace_back(debut, garde.size());
+}
+
 void TTextes::nouveauBloc(size_t auMoins)
 {
-    const size_t taille = std::max<size_t>(auMoins, size_t{256} * 1024);
+    // From 1 KiB, each block twice the one before, up to 256 KiB.
+    dernierBloc_ = std::clamp<size_t>(2 * dernierBloc_, 1024, size_t{256} * 1024);
+    const size_t taille = std::max(auMoins, dernierBloc_);
     blocs_.push_back(std::make_unique<char[]>(taille));
     fin_ = blocs_.back().get();
     libre_ = taille;
@@ -113,6 +139,14 @@ void TTextes::Ajoute(TTextes &&autres)
 }
 
 void TComptes::Compte(std::string_view valeur, std::uint64_t n)
+{
+    // A value longer than the summary keeps is counted under its start.
+    if (valeur.size() > LongueurGardee)
+        return compte(TexteGarde(valeur), n);
+    compte(valeur, n);
+}
+
+void TComptes::compte(std::string_view valeur, std::uint64_t n)
 {
     if (index_.empty()) {
         for (TCompte &c : valeurs_)
@@ -164,9 +198,9 @@ void TCumulReponses::Ajoute(std::span<const TCellule> ligne)
         case TCollecte::Rien: break;
         case TCollecte::Recu:
             if (c.Premier.empty() || v < c.Premier)
-                c.Premier = v;
+                c.Premier = TexteGarde(v);
             if (v > c.Dernier)
-                c.Dernier = v;
+                c.Dernier = TexteGarde(v);
             break;
         case TCollecte::Choix: c.Comptes.Compte(v); break;
         case TCollecte::Cases: compteTableau(c, v); break;

@@ -36,12 +36,23 @@ struct TCellule {
     std::string_view Texte() const { return Octets ? std::string_view(Octets, Taille) : std::string_view(); }
 };
 
+// What the summary keeps of a text, a value counted or a time received, in characters: the screen and
+// the report show no more, and the exports read the texts whole from the database again. A longer one
+// is kept as its start followed by TextesResultats::MarqueCoupe.
+inline constexpr size_t LongueurGardee = 1000;
+
+// `t` as the summary keeps it: whole, or cut after LongueurGardee characters (UTF-8) with the mark.
+std::string TexteGarde(std::string_view t);
+
 // Texts kept one after the other in blocks of bytes that never move once made: adding a text copies
-// its bytes once, and never those of the texts before it.
+// its bytes once, and never those of the texts before it. Each text is kept as TexteGarde keeps it.
+// The blocks grow from a small one, so that the many columns of a wide table cost little each.
 class TTextes {
 public:
     void Ajoute(std::string_view t)
     {
+        if (t.size() > LongueurGardee)
+            return ajouteLong(t);
         if (libre_ < t.size())
             nouveauBloc(t.size());
         char *debut = fin_;
@@ -56,16 +67,19 @@ public:
     std::string_view operator[](size_t i) const { return vues_[i]; }
 
 private:
+    void ajouteLong(std::string_view t);
     void nouveauBloc(size_t auMoins);
 
     std::vector<std::unique_ptr<char[]>> blocs_;
     std::vector<std::string_view> vues_;
     char *fin_ = nullptr;
     size_t libre_ = 0;
+    size_t dernierBloc_ = 0;  // the size of the block being filled
 };
 
-// Counts per value, in the order the values were first met. A few values are looked for one by one,
-// which is quicker than a hash for the handful of choices a field has; past that, a hash finds them.
+// Counts per value, in the order the values were first met; a value is counted as TexteGarde keeps it. A few
+// values are looked for one by one, which is quicker than a hash for the handful of choices a field has; past
+// that, a hash finds them.
 class TComptes {
 public:
     void Compte(std::string_view valeur, std::uint64_t n = 1);
@@ -76,6 +90,8 @@ public:
     const std::vector<TCompte> &Valeurs() const { return valeurs_; }
 
 private:
+    void compte(std::string_view valeur, std::uint64_t n);
+
     struct Hache {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

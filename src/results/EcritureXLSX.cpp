@@ -7,29 +7,61 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <vector>
 
 #include <unistd.h>
 
 namespace {
 
-// The longest text a cell holds, in characters (the format's limit, which the library enforces).
-constexpr size_t LongueurMax = 32767;
-
-// `t` cut after its first LongueurMax characters (UTF-8), so that the cell takes it.
-std::string coupe(std::string_view t)
+// `t` as a cell holds it, when whether it was cut does not matter (headers, the summary sheet).
+std::string texteCellule(std::string_view t)
 {
-    size_t caracteres = 0;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && caracteres++ == LongueurMax)
-            return std::string(t.substr(0, i));
+    bool coupe = false;
+    return TexteXLSX(t, coupe);
+}
+
+// The length of the valid character at t[i] (0 when the byte there begins none), and its code point.
+size_t caractereUtf8(std::string_view t, size_t i, std::uint32_t &point)
+{
+    const auto octet = [&](size_t k) { return static_cast<unsigned char>(t[k]); };
+    const unsigned char c = octet(i);
+    if (c < 0x80) {
+        point = c;
+        return 1;
     }
-    return std::string(t);
+    size_t n = 0;
+    unsigned char bas = 0x80, haut = 0xBF;  // the bounds of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        point = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        point = c & 0x0F;
+        bas = c == 0xE0 ? 0xA0 : 0x80;
+        haut = c == 0xED ? 0x9F : 0xBF;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        point = c & 0x07;
+        bas = c == 0xF0 ? 0x90 : 0x80;
+        haut = c == 0xF4 ? 0x8F : 0xBF;  // up to U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + n > t.size() || octet(i + 1) < bas || octet(i + 1) > haut)
+        return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((octet(i + k) & 0xC0) != 0x80)
+            return 0;
+        point = (point << 6) | (octet(i + k) & 0x3F);
+    }
+    return n;
 }
 
 // "2026-05-04T10:11:12Z" as a date and time; false for any other text.
@@ -46,6 +78,37 @@ bool instant(std::string_view v, lxw_datetime &d)
 }
 
 }  // namespace
+
+std::string TexteXLSX(std::string_view t, bool &coupe)
+{
+    static constexpr std::string_view Remplacement = "\xEF\xBF\xBD";  // U+FFFD
+    // The mark's characters lie below U+10000: one unit each.
+    const auto unitesMarque = static_cast<size_t>(
+        std::count_if(TextesResultats::MarqueCoupe.begin(), TextesResultats::MarqueCoupe.end(),
+                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::string s;
+    s.reserve(std::min(t.size(), LongueurCelluleXLSX * 4));
+    size_t unites = 0;
+    size_t finSiCoupe = std::string::npos;  // where the text stops when it is cut, before the mark
+    coupe = false;
+    for (size_t i = 0; i < t.size();) {
+        std::uint32_t point = 0;
+        const size_t n = caractereUtf8(t, i, point);
+        const bool valide = n > 0 && point != 0xFFFE && point != 0xFFFF;
+        const size_t u = valide && point >= 0x10000 ? 2 : 1;
+        if (finSiCoupe == std::string::npos && unites + u > LongueurCelluleXLSX - unitesMarque)
+            finSiCoupe = s.size();
+        unites += u;
+        if (unites > LongueurCelluleXLSX) {
+            coupe = true;
+            s.resize(finSiCoupe);
+            return s.append(TextesResultats::MarqueCoupe);
+        }
+        s.append(valide ? t.substr(i, n) : Remplacement);
+        i += n > 0 ? n : 1;  // a non-character whole, any other byte alone
+    }
+    return s;
+}
 
 struct TEcritureXLSX::Classeur {
     std::string temporaire;
@@ -97,7 +160,7 @@ TEcritureXLSX::TEcritureXLSX(std::vector<TColonneExport> colonnes, std::vector<T
 
     for (size_t i = 0; i < colonnes_.size(); ++i) {
         const auto col = static_cast<lxw_col_t>(i);
-        worksheet_write_string(c_->reponses, 0, col, coupe(colonnes_[i].Entete).c_str(), c_->gras);
+        worksheet_write_string(c_->reponses, 0, col, texteCellule(colonnes_[i].Entete).c_str(), c_->gras);
         const double largeur = colonnes_[i].Forme == TFormeCellule::Instant ? 20
                                : colonnes_[i].Colonne == 0                  ? 8
                                                                             : 18;
@@ -140,7 +203,18 @@ void TEcritureXLSX::Ligne(std::span<const TCellule> ligne)
                 continue;
             }
         }
-        const std::string texte = coupe(TexteCellule(c, questions_, cellule));
+        if (c.Forme == TFormeCellule::Case) {
+            const std::string coche = TexteCellule(c, questions_, cellule);
+            if (!coche.empty())
+                worksheet_write_number(c_->reponses, ligne_, col, coche == "1" ? 1 : 0, nullptr);
+            continue;
+        }
+        bool coupe = false;
+        // A text as stored, without a copy: it may be long.
+        const std::string texte = c.Forme == TFormeCellule::Texte || c.Forme == TFormeCellule::Nombre
+                                      ? TexteXLSX(cellule.Texte(), coupe)
+                                      : TexteXLSX(TexteCellule(c, questions_, cellule), coupe);
+        coupees_ += coupe ? 1 : 0;
         if (!texte.empty())
             worksheet_write_string(c_->reponses, ligne_, col, texte.c_str(), nullptr);
     }
@@ -155,14 +229,21 @@ TRaison TEcritureXLSX::Termine(const TResume &r, const std::string &nom)
     lxw_worksheet *s = c_->synthese;
     lxw_row_t l = 0;
     auto texte = [&](lxw_col_t col, std::string_view t, lxw_format *f = nullptr) {
-        worksheet_write_string(s, l, col, coupe(t).c_str(), f);
+        worksheet_write_string(s, l, col, texteCellule(t).c_str(), f);
     };
+    // A figure that is no finite number (none should be) is left out: the format has no place for it.
     auto nombre = [&](lxw_col_t col, double x, lxw_format *f = nullptr) {
-        worksheet_write_number(s, l, col, x, f);
+        if (std::isfinite(x))
+            worksheet_write_number(s, l, col, x, f);
     };
 
     texte(0, T::Bilan(r.Nombre, EcritInstant(r.Premiere), EcritInstant(r.Derniere)), c_->titre);
-    l += 2;
+    ++l;
+    if (coupees_ > 0) {
+        texte(0, T::CellulesCoupees(coupees_));
+        ++l;
+    }
+    ++l;
     // The figures of each question as the tab shows them, numbers kept as numbers; below a text or a
     // file, each of its answers.
     auto lignes = [&](const std::vector<TChiffre> &chiffres, bool parts) {
@@ -218,9 +299,17 @@ TRaison TEcritureXLSX::Termine(const TResume &r, const std::string &nom)
     c_->classeur = nullptr;
     if (e != LXW_NO_ERROR)
         return TRaison::Systeme(e == LXW_ERROR_CREATING_XLSX_FILE ? EACCES : EIO);
+    // The workbook goes to its place a block at a time: it may be large.
     std::ifstream f(c_->temporaire, std::ios::binary);
-    const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (!f.good() && !f.eof())
+    if (!f)
         return TRaison::Systeme(EIO);
-    return RemplaceFichier(nom, octets);
+    TEcritureSure sortie(nom);
+    std::vector<char> tampon(size_t{1} << 16);
+    while (!sortie.Raison().Echec() && f) {
+        f.read(tampon.data(), static_cast<std::streamsize>(tampon.size()));
+        sortie.Ecris(std::string_view(tampon.data(), static_cast<size_t>(f.gcount())));
+    }
+    if (!f.eof())
+        return sortie.Raison().Echec() ? sortie.Raison() : TRaison::Systeme(EIO);
+    return sortie.Termine();
 }

@@ -29,12 +29,18 @@ TLecture LectureSansLignes(std::string table, std::vector<std::string> colonnes,
     return l;
 }
 
+std::vector<TColonneExport> ColonnesDesFichiers(const TLecture &l)
+{
+    return AvecUneColonneParCase(l.Colonnes, l.Resume);
+}
+
 TIssueLecture LisReponses(std::string table, std::vector<std::string> colonnes,
                           const std::vector<TQuestion> &documents, const TBalayage &balaye,
-                          const TParcoursLignes &relis)
+                          const TParcoursLignes &relis, std::optional<TTranche> ids)
 {
     auto l = std::make_shared<TLecture>();
     l->Table = std::move(table);
+    l->Ids = ids;
     l->Plan = PlanTable(std::move(colonnes), documents);
     if (!EstTableDeReponses(l->Plan.Colonnes))
         return echec(T::TableChangee(T::SansIdNiRecu));

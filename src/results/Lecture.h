@@ -11,10 +11,12 @@
 
 #include "results/ColonneExport.h"
 #include "results/PlanTable.h"
+#include "results/Requetes.h"
 #include "results/Resume.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +25,9 @@
 // and the summary.
 struct TLecture {
     std::string Table;
+    // The ids of the rows read (none: every row of the table): the table of answers and the exports
+    // read these rows again, and no row added since.
+    std::optional<TTranche> Ids;
     TPlanTable Plan;
     std::vector<TQuestionTable> Questions;
     std::vector<TColonneExport> Colonnes;
@@ -50,8 +55,13 @@ struct TIssueLecture {
     std::string Phrase;                       // Echouee: what the tab says, in one sentence
 };
 
+// The columns of the exported files: those of the table, with one column per box after that of each
+// check-box group.
+std::vector<TColonneExport> ColonnesDesFichiers(const TLecture &l);
+
 // Reads the table `table` of columns `colonnes` from the plan to the summary. `documents`: the
-// questions of the documents (none when they are not known).
+// questions of the documents (none when they are not known). `ids`: the ids of the rows that the
+// functions given read.
 TIssueLecture LisReponses(std::string table, std::vector<std::string> colonnes,
                           const std::vector<TQuestion> &documents, const TBalayage &balaye,
-                          const TParcoursLignes &relis);
+                          const TParcoursLignes &relis, std::optional<TTranche> ids = std::nullopt);

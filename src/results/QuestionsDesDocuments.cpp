@@ -1,6 +1,7 @@
 #include "results/QuestionsDesDocuments.h"
 
 #include "checks/LectureDocuments.h"
+#include "checks/TexteHtml.h"
 
 #include <optional>
 #include <set>
@@ -44,4 +45,21 @@ std::vector<TQuestion> QuestionsDesDocuments(const TItemList &page, const TItemL
         questions.push_back(std::move(q));
     }
     return questions;
+}
+
+std::string TitreQuestionnaire(const TItemList &page)
+{
+    // "<title>Enquête - Formulaire HTML</title>", as the page "1-html" writes it.
+    constexpr std::string_view Suite = " - Formulaire HTML";
+    for (const TLigneDoc &l : LignesDocument(page)) {
+        const size_t debut = l.Texte.find("<title>");
+        if (debut == std::string_view::npos)
+            continue;
+        std::string_view titre = l.Texte.substr(debut + 7);
+        titre = titre.substr(0, titre.find("</title>"));
+        if (titre.ends_with(Suite))
+            titre.remove_suffix(Suite.size());
+        return TexteHtml(titre);
+    }
+    return {};
 }

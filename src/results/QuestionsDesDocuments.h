@@ -5,6 +5,7 @@
 #include "items/ItemList.h"
 #include "results/Question.h"
 
+#include <string>
 #include <vector>
 
 // The fields of the page as the reader of the documents finds them (ChampsQuestionnaire), the trap field
@@ -14,3 +15,7 @@
 // a number; radio buttons and a drop-down list are a choice of one value, each choice with the text
 // shown beside it (an option without a value sends its text); a text area is a text.
 std::vector<TQuestion> QuestionsDesDocuments(const TItemList &page, const TItemList &script);
+
+// The title of the questionnaire, as the page's title element gives it (without the words that the
+// page adds after it), its character references decoded; empty when the page has none.
+std::string TitreQuestionnaire(const TItemList &page);

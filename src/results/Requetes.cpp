@@ -53,15 +53,26 @@ std::string OrdreDesReponses(const TDialecte &d, const std::vector<TColonneExpor
 }
 
 std::string RequeteReponses(const TDialecte &d, std::string_view table,
-                            const std::vector<TColonneExport> &colonnes, TTriReponses tri, bool apresUnId)
+                            const std::vector<TColonneExport> &colonnes, TTriReponses tri, bool apresUnId,
+                            const std::optional<TTranche> &ids, size_t longueur)
 {
-    std::vector<std::string> noms;
-    noms.reserve(colonnes.size());
-    for (const TColonneExport &c : colonnes)
-        noms.push_back(c.Nom);
-    std::string s = "SELECT " + champs(d, noms) + " FROM " + Identifiant(d, table);
+    const std::string id = Identifiant(d, "id");
+    std::string s = "SELECT ";
+    for (size_t i = 0; i < colonnes.size(); ++i) {
+        if (i > 0)
+            s += ", ";
+        const std::string c = Identifiant(d, colonnes[i].Nom);
+        s += longueur > 0 && colonnes[i].Nom != "id" ? DebutDeTexte(d, c, longueur) : c;
+    }
+    s += " FROM " + Identifiant(d, table);
+    std::string conditions;
     if (apresUnId)
-        s += " WHERE " + Identifiant(d, "id") + " > ?";
+        conditions = id + " > ?";
+    if (ids)
+        conditions += (conditions.empty() ? "" : " AND ") + id + " BETWEEN " + std::to_string(ids->De)
+                      + " AND " + std::to_string(ids->A);
+    if (!conditions.empty())
+        s += " WHERE " + conditions;
     return s + " ORDER BY " + OrdreDesReponses(d, colonnes, tri);
 }
 

@@ -44,8 +44,11 @@ std::string OrdreDesReponses(const TDialecte &d, const std::vector<TColonneExpor
 
 // The SELECT of the table of answers: the shown columns in their order, sorted as the author chose.
 // `apresUnId`: only the rows after the id bound to its one parameter (the rows that came since).
+// `ids`: only the rows whose id lies there (those of the reading the summary comes from). `longueur`:
+// each column but "id" cut after that many characters (0: whole).
 std::string RequeteReponses(const TDialecte &d, std::string_view table,
-                            const std::vector<TColonneExport> &colonnes, TTriReponses tri, bool apresUnId);
+                            const std::vector<TColonneExport> &colonnes, TTriReponses tri, bool apresUnId,
+                            const std::optional<TTranche> &ids = std::nullopt, size_t longueur = 0);
 
 // A table whose ids span `ids` is read in two halves from this many rows in each.
 inline constexpr std::int64_t LignesParMoitieAuMoins = 5000;

@@ -43,6 +43,8 @@ std::vector<TLigneChoix> lignesChoix(const TQuestion &q, const TComptes &comptes
     return lignes;
 }
 
+// The mean and the middle of two numbers are reckoned in long double, whose range holds the sum of
+// any doubles: the mean of 1e308 and 1e308 is 1e308, not an infinity.
 TStatistiques statistiques(std::vector<double> v)
 {
     TStatistiques s;
@@ -52,55 +54,69 @@ TStatistiques statistiques(std::vector<double> v)
     const auto [mini, maxi] = std::minmax_element(v.begin(), v.end());
     s.Minimum = *mini;
     s.Maximum = *maxi;
-    s.Moyenne = std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+    s.Moyenne =
+        static_cast<double>(std::accumulate(v.begin(), v.end(), 0.0L) / static_cast<long double>(v.size()));
     const size_t milieu = v.size() / 2;
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(milieu), v.end());
     s.Mediane = v[milieu];
-    if (v.size() % 2 == 0)
-        s.Mediane =
-            (s.Mediane + *std::max_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(milieu))) / 2;
+    if (v.size() % 2 == 0) {
+        const double avant = *std::max_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(milieu));
+        s.Mediane = static_cast<double>((static_cast<long double>(s.Mediane) + avant) / 2);
+    }
     return s;
 }
 
 }  // namespace
 
+// The bounds and widths of the bars are reckoned in long double: the span of numbers from -1e308 to
+// 1e308 is no double.
 std::vector<TClasse> Histogramme(const std::vector<double> &valeurs)
 {
+    using ld = long double;
     std::vector<TClasse> classes;
     if (valeurs.empty())
         return classes;
     const auto [mini, maxi] = std::minmax_element(valeurs.begin(), valeurs.end());
-    const double min = *mini;
-    const double max = *maxi;
+    const ld min = *mini;
+    const ld max = *maxi;
     const bool entiers =
         std::all_of(valeurs.begin(), valeurs.end(), [](double x) { return x == std::floor(x); });
     const auto sturges = static_cast<size_t>(std::ceil(std::log2(static_cast<double>(valeurs.size())))) + 1;
     const size_t k = std::min<size_t>(20, std::max<size_t>(1, sturges));
-    if (entiers && max - min < 1e15) {
+    auto libelle = [](ld de, ld a) {
+        const auto d = static_cast<double>(de);
+        const auto f = static_cast<double>(a);
+        return d == f ? EcritNombre(d) : EcritNombre(d) + "–" + EcritNombre(f);
+    };
+    // The bar of x among n bars of width `largeur` from `min`.
+    auto rang = [&](double x, size_t n, ld largeur) {
+        const ld q = (static_cast<ld>(x) - min) / largeur;
+        return q >= static_cast<ld>(n - 1) ? n - 1 : static_cast<size_t>(q);
+    };
+    if (entiers && max - min < 1e15L) {
         // Integer bars: one per integer up to 20, else a whole number of integers each.
-        const double etendue = max - min + 1;
-        const double largeur = etendue <= 20 ? 1 : std::ceil(etendue / static_cast<double>(k));
+        const ld etendue = max - min + 1;
+        const ld largeur = etendue <= 20 ? 1 : std::ceil(etendue / static_cast<ld>(k));
         const auto n = static_cast<size_t>(std::ceil(etendue / largeur));
         for (size_t i = 0; i < n; ++i) {
-            const double de = min + static_cast<double>(i) * largeur;
-            const double a = std::min(max, de + largeur - 1);
-            classes.push_back({de, a, 0, de == a ? EcritNombre(de) : EcritNombre(de) + "–" + EcritNombre(a)});
+            const ld de = min + static_cast<ld>(i) * largeur;
+            const ld a = std::min(max, de + largeur - 1);
+            classes.push_back({static_cast<double>(de), static_cast<double>(a), 0, libelle(de, a)});
         }
         for (double x : valeurs)
-            ++classes[std::min(n - 1, static_cast<size_t>((x - min) / largeur))].Nombre;
+            ++classes[rang(x, n, largeur)].Nombre;
         return classes;
     }
     const size_t n = max > min ? k : 1;
-    const double largeur = max > min ? (max - min) / static_cast<double>(n) : 1;
+    const ld largeur = max > min ? (max - min) / static_cast<ld>(n) : 1;
     for (size_t i = 0; i < n; ++i) {
-        const double de = min + static_cast<double>(i) * largeur;
-        const double a = i + 1 == n ? max : min + static_cast<double>(i + 1) * largeur;
-        classes.push_back({de, a, 0, n == 1 ? EcritNombre(de) : EcritNombre(de) + "–" + EcritNombre(a)});
+        const ld de = min + static_cast<ld>(i) * largeur;
+        const ld a = i + 1 == n ? max : min + static_cast<ld>(i + 1) * largeur;
+        classes.push_back({static_cast<double>(de), static_cast<double>(a), 0,
+                           n == 1 ? EcritNombre(static_cast<double>(de)) : libelle(de, a)});
     }
-    for (double x : valeurs) {
-        const auto i = static_cast<size_t>((x - min) / largeur);
-        ++classes[std::min(n - 1, i)].Nombre;
-    }
+    for (double x : valeurs)
+        ++classes[rang(x, n, largeur)].Nombre;
     return classes;
 }
 

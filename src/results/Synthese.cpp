@@ -29,7 +29,8 @@ TSyntheseQuestion Synthese(const TResumeQuestion &q, std::uint64_t total)
         const bool cases = q.Question.Genre == TGenreQuestion::CasesACocher;
         s.Compte = T::Reponses(q.Reponses);
         s.EnteteLibelles = cases ? T::Case : T::Choix;
-        TDonneesGraphique g{s.Designation, {}, {}, false};
+        TDonneesGraphique g{
+            s.Designation, {}, {}, false, std::string(s.EnteteLibelles), std::string(T::NombreDeReponses)};
         for (const TLigneChoix &c : q.Choix) {
             s.Chiffres.push_back(
                 {c.Libelle, static_cast<double>(c.Nombre), true, c.Pourcentage, c.Pourcentage / 100});
@@ -55,7 +56,8 @@ TSyntheseQuestion Synthese(const TResumeQuestion &q, std::uint64_t total)
                 s.Classes.push_back({c.Libelle, static_cast<double>(c.Nombre), true, {}, 0});
         }
         if (!q.Histogramme.empty()) {
-            TDonneesGraphique g{s.Designation, {}, {}, true};
+            TDonneesGraphique g{
+                s.Designation, {}, {}, true, std::string(T::Classe), std::string(T::NombreDeReponses)};
             for (const TClasse &c : q.Histogramme) {
                 g.Libelles.push_back(c.Libelle);
                 g.Valeurs.push_back(static_cast<double>(c.Nombre));

@@ -21,12 +21,15 @@ struct TChiffre {
     double Proportion = 0;       // the same share from 0 to 1, as the summary sheet holds it
 };
 
-// The bars of a question's chart: one per choice (per box for check boxes), or the classes of a number.
+// The bars of a question's chart: one per choice (per box for check boxes), or the classes of a number;
+// the chart's title (the question) and the titles of its axes.
 struct TDonneesGraphique {
     std::string Titre;
     std::vector<std::string> Libelles;
     std::vector<double> Valeurs;
     bool Histogramme = false;
+    std::string AxeLibelles;  // "Choix", "Case", "Classe"
+    std::string AxeValeurs;   // "Nombre de réponses"
 };
 
 struct TSyntheseQuestion {

@@ -35,6 +35,11 @@ std::string EnteteTailleFichier(sv designation)
     return std::string(designation) + " (taille en octets)";
 }
 
+std::string EnteteCase(sv designation, sv libelle)
+{
+    return std::string(designation) + " — " + std::string(libelle);
+}
+
 std::string Reponses(std::uint64_t n)
 {
     return pluriel(n, "réponse", "réponses");
@@ -111,6 +116,27 @@ std::string Lecture()
     return "Lecture et synthèse des réponses…";
 }
 
+std::string OuvertureEnCours(sv chemin)
+{
+    return "Ouverture du fichier " + cite(chemin) + "…";
+}
+
+std::string WalAbsent(sv nom)
+{
+    return "Cette base est en mode WAL et le fichier " + cite(std::string(nom) + "-wal")
+           + " n'est pas à côté d'elle: ses dernières réponses peuvent s'y trouver. Télécharger aussi "
+           + cite(std::string(nom) + "-wal") + " depuis le dossier des données, le placer à côté de "
+           + cite(nom) + ", puis cliquer sur « Actualiser ».";
+}
+
+std::string WalRefuse(sv nom)
+{
+    return "Le fichier " + cite(std::string(nom) + "-wal") + " n'appartient pas à " + cite(nom)
+           + ", ou il est endommagé: il est laissé de côté, et les dernières réponses peuvent manquer. "
+             "Télécharger à nouveau les deux fichiers ensemble depuis le dossier des données, puis "
+             "cliquer sur « Actualiser ».";
+}
+
 std::string ConnexionEnCours(sv pilote, sv hote, int port)
 {
     return "Connexion au serveur " + std::string(pilote) + " " + std::string(hote) + ":"
@@ -135,6 +161,13 @@ std::string PasUneBaseSqlite(sv chemin)
     return "Le fichier " + cite(chemin)
            + " n'est pas une base de données SQLite: choisir le fichier "
              "reponses.sqlite du dossier des données téléchargé depuis l'hébergement.";
+}
+
+std::string FichierInstable(sv chemin)
+{
+    return "Le fichier " + cite(chemin)
+           + " a changé sans cesse pendant sa copie: cliquer à nouveau, ou sur « Actualiser », dans un "
+             "moment.";
 }
 
 std::string SansTableDeReponses()
@@ -225,6 +258,14 @@ std::string LectureEchouee(sv detail)
 std::string RienAExporter()
 {
     return "Aucune réponse à exporter: ouvrir d'abord un fichier de réponses ou se connecter à un serveur.";
+}
+
+std::string CellulesCoupees(std::uint64_t n)
+{
+    return (n > 1 ? std::to_string(n) + " textes dépassaient" : std::string("1 texte dépassait"))
+           + " les 32 767 caractères d'une cellule: "
+           + (n > 1 ? "ils sont coupés, marqués " : "il est coupé, marqué ") + cite(MarqueCoupe)
+           + " à la fin; l'export CSV garde les textes entiers.";
 }
 
 std::string ExportFait(sv chemin)

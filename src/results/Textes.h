@@ -13,6 +13,8 @@ inline constexpr std::string_view EnteteId = "N°";
 inline constexpr std::string_view EnteteRecu = "Reçue le (UTC)";
 std::string EnteteFichierEnregistre(std::string_view designation);
 std::string EnteteTailleFichier(std::string_view designation);
+// The column of one box of a check-box group in the exported files: "Couleurs — Rouge".
+std::string EnteteCase(std::string_view designation, std::string_view libelle);
 
 // The sheets of the XLSX file.
 inline constexpr std::string_view FeuilleReponses = "Réponses";
@@ -31,12 +33,16 @@ inline constexpr std::string_view Moyenne = "Moyenne";
 inline constexpr std::string_view Mediane = "Médiane";
 inline constexpr std::string_view Classe = "Classe";
 inline constexpr std::string_view Figure = "Chiffre";
-std::string Reponses(std::uint64_t n);        // "3 réponses"
+inline constexpr std::string_view NombreDeReponses = "Nombre de réponses";  // the axis of the counts
+std::string Reponses(std::uint64_t n);                                      // "3 réponses"
 std::string Illisibles(std::uint64_t n);      // values that do not read as the kind says
 std::string TextesNonVides(std::uint64_t n);  // "2 réponses non vides"
 std::string FichiersEnvoyes(std::uint64_t n, double octets);
 std::string Genre(int genre);               // "texte", "nombre", ... for TGenreQuestion
 std::string AutresTextes(std::uint64_t n);  // the report's line after the first texts
+// After the start of a text cut where it is too long to be kept whole (the summary, the table of
+// answers, a cell of the XLSX file).
+inline constexpr std::string_view MarqueCoupe = "[…]";
 // Between the parts of the line under a question's designation, and between the figures of a row of
 // the report; before each text the report lists.
 inline constexpr std::string_view Separateur = " · ";
@@ -61,6 +67,12 @@ std::string SourceEssai(std::string_view chemin);
 std::string SourceServeur(std::string_view pilote, std::string_view utilisateur, std::string_view hote,
                           int port, std::string_view base);
 std::string Lecture();  // while the summary is being made
+// While a SQLite file is being copied to be read.
+std::string OuvertureEnCours(std::string_view chemin);
+// After the source line of a SQLite file `nom` in WAL mode: its "-wal" is not beside it, or does not
+// belong to it.
+std::string WalAbsent(std::string_view nom);
+std::string WalRefuse(std::string_view nom);
 // While a server is being connected to.
 std::string ConnexionEnCours(std::string_view pilote, std::string_view hote, int port);
 
@@ -68,6 +80,7 @@ std::string ConnexionEnCours(std::string_view pilote, std::string_view hote, int
 std::string FichierAbsent(std::string_view chemin);
 std::string FichierIllisible(std::string_view chemin, std::string_view detail);
 std::string PasUneBaseSqlite(std::string_view chemin);
+std::string FichierInstable(std::string_view chemin);
 std::string SansTableDeReponses();
 std::string TableChangee(std::string_view detail);
 std::string PiloteAbsent(std::string_view pilote, std::string_view paquet);
@@ -93,6 +106,8 @@ inline constexpr std::string_view SansIdNiRecu = "sans colonnes « id » et « r
 
 // Exports.
 std::string RienAExporter();
+// The line of the XLSX file's summary sheet, and the tab's, when texts were cut to fit their cells.
+std::string CellulesCoupees(std::uint64_t n);
 std::string ExportFait(std::string_view chemin);
 std::string ExportGraphiquesFait(std::string_view dossier, size_t nombre);
 std::string ExportEchoue(std::string_view chemin, std::string_view raison);

@@ -1,5 +1,6 @@
 #include "results/Valeurs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -237,27 +238,43 @@ std::string EcritNombre(double x, int decimales)
 {
     if (!std::isfinite(x))
         return {};
+    // Fixed notation while it shows the number in a few digits; beyond, scientific notation, as
+    // spreadsheets write it ("1,5E+308"): 1e308 in fixed notation would take 309 digits, and a number
+    // too small for the decimals, such as 1e-308, would show as 0.
+    const double a = std::fabs(x);
+    const bool scientifique =
+        a >= GrandeMagnitude || (a > 0 && a < 0.5 * std::pow(10.0, -std::clamp(decimales, 0, 15)));
     char tampon[64];
-    auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, decimales);
+    const auto r =
+        scientifique ? std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 3)
+                     : std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, decimales);
+    if (r.ec != std::errc())
+        return {};
     std::string s(tampon, r.ptr);
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.')
-            s.pop_back();
+    const size_t e = s.find('e');
+    std::string mantisse = s.substr(0, e);
+    if (mantisse.find('.') != std::string::npos) {
+        while (mantisse.back() == '0')
+            mantisse.pop_back();
+        if (mantisse.back() == '.')
+            mantisse.pop_back();
     }
-    if (s == "-0")
-        s = "0";
-    for (char &c : s)
+    if (mantisse == "-0")
+        mantisse = "0";
+    for (char &c : mantisse)
         if (c == '.')
             c = ',';
-    return s;
+    if (e == std::string::npos)
+        return mantisse;
+    return mantisse + "E" + s.substr(e + 1);
 }
 
 std::string EcritPourcentage(double pourcent)
 {
     char tampon[64];
-    auto r = std::to_chars(tampon, tampon + sizeof tampon, pourcent, std::chars_format::fixed, 1);
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, pourcent, std::chars_format::fixed, 1);
+    if (!std::isfinite(pourcent) || r.ec != std::errc())
+        return {};
     std::string s(tampon, r.ptr);
     for (char &c : s)
         if (c == '.')

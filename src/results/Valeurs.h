@@ -20,7 +20,13 @@ bool EstNombreSimple(std::string_view texte);
 // The strings of a JSON array of strings, `["r","b"]`, escapes decoded; nullopt for anything else.
 std::optional<std::vector<std::string>> LisTableauJson(std::string_view texte);
 
-// A number with at most `decimales` decimals, trailing zeros dropped, and a decimal comma: 12,5.
+// Numbers from this magnitude on are written in scientific notation.
+inline constexpr double GrandeMagnitude = 1e15;
+
+// A number with at most `decimales` decimals, trailing zeros dropped, and a decimal comma: 12,5. A
+// number of GrandeMagnitude or more, or one too small to show a digit within the decimals (but not 0),
+// in scientific notation with four significant digits at most: "1,5E+308", "-2E-05". Nothing for an
+// infinity or NaN.
 std::string EcritNombre(double x, int decimales = 2);
 
 // A share of a whole, in per cent with one decimal: "42,9 %" (a no-break space before the sign).

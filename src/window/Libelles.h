@@ -277,6 +277,7 @@ inline constexpr const char *MemoServeur = "Journal du serveur PHP";
 inline constexpr const char *TSResultats = "Résultats";
 inline constexpr const char *ButtonOuvrirReponses = "Ouvrir un fichier de réponses";
 inline constexpr const char *ButtonReponsesEssai = "Réponses de l'essai";
+inline constexpr const char *ButtonActualiser = "Actualiser";
 inline constexpr const char *LabelTable = "Table";
 inline constexpr const char *GBServeur = "Serveur MariaDB ou PostgreSQL";
 inline constexpr const char *RBResultatsMariaDB = "MariaDB";

@@ -1,6 +1,7 @@
 #include "window/TForm1.h"
 
 #include "items/Documents.h"
+#include "results/ReglagesServeur.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/LintPhp.h"
@@ -51,6 +52,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
     OngletResultats->CheminBaseEssai = [this] {
         return ServeurEssai->EnMarche() ? baseEssai_ : TBaseEssai{};
     };
+    OngletResultats->ReglagesServeur = [this] {
+        return ::ReglagesServeur(documents_->ItemPHP(), PageReponses->Connexion(),
+                                 U8(DirectoryEdit1->text()));
+    };
+    OngletResultats->DossierDeTravail = [this] { return DirectoryEdit1->text(); };
     OuvreNavigateur = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     Demande = [](QMessageBox &m) { return static_cast<QMessageBox::StandardButton>(m.exec()); };
     CreeAnnuler();

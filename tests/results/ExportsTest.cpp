@@ -5,6 +5,7 @@
 
 #include "results/EcritureCSV.h"
 #include "results/EcritureXLSX.h"
+#include "results/Textes.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST(EcritureCSV, HeadersLabelsAndCellsAsASpreadsheetReadsThem)
         {"1", "2026-03-01 08:00:00", "Zoé", "18", "Bandes dessinées", "Rouge, Bleu", "moi.jpg", "a1.jpg",
          "1000"},
         {"2", "2026-03-01 09:30:00", "", "30", "Romans", "Rouge", "", "", ""},
-        {"3", "2026-03-02 10:00:00", "'=1+1", "42", "Bandes dessinées", "", "", "", ""},
+        {"3", "2026-03-02 10:00:00", "\xE2\x80\x8B=1+1", "42", "Bandes dessinées", "", "", "", ""},
         {"4", "2026-03-02 11:00:00", "", "25", "bof", "Vert, Rouge, Bleu", "chat.png", "b2.png", "3000"},
         {"5", "2026-03-03 12:15:00", "Élodie; \"Lo\"", "", "", "Rouge", "", "", ""},
     };
@@ -87,19 +88,19 @@ TEST(EcritureCSV, HeadersLabelsAndCellsAsASpreadsheetReadsThem)
 TEST(CelluleCSV, HostileTextsAreNeutralisedAndNumbersStayNumbers)
 {
     const std::tuple<const char *, bool, const char *> cas[] = {
-        {"=SOMME(A1:A9)", false, "'=SOMME(A1:A9)"},
-        {"+33 6 12", false, "'+33 6 12"},
-        {"-cmd|' /C calc'!A0", false, "'-cmd|' /C calc'!A0"},
-        {"@SUM(1)", false, "'@SUM(1)"},
-        {"\t=1", false, "'\t=1"},
-        {"\r=1", false, "\"'\r=1\""},
-        {"=1;2", false, "\"'=1;2\""},
+        {"=SOMME(A1:A9)", false, "\xE2\x80\x8B=SOMME(A1:A9)"},
+        {"+33 6 12", false, "\xE2\x80\x8B+33 6 12"},
+        {"-cmd|' /C calc'!A0", false, "\xE2\x80\x8B-cmd|' /C calc'!A0"},
+        {"@SUM(1)", false, "\xE2\x80\x8B@SUM(1)"},
+        {"\t=1", false, "\xE2\x80\x8B\t=1"},
+        {"\r=1", false, "\"\xE2\x80\x8B\r=1\""},
+        {"=1;2", false, "\"\xE2\x80\x8B=1;2\""},
         {"-2", false, "-2"},
         {"12.5", false, "12,5"},
         {"-0.25", true, "-0,25"},
         {"+5", true, "5"},
         {" 1e3", true, "1000"},
-        {"+5", false, "'+5"},
+        {"+5", false, "\xE2\x80\x8B+5"},
         {"007", false, "007"},
         {"Crème brûlée", false, "Crème brûlée"},
         {"dit \"oui\"", false, "\"dit \"\"oui\"\"\""},
@@ -201,3 +202,52 @@ TEST(EcritureXLSX, AMissingFolderIsAFailureNotACrash)
 }
 
 }  // namespace
+
+// A text that a cell cannot hold is cut so that, with the mark, it fills the cell, counted in the units
+// of UTF-16 (a character beyond U+FFFF takes two, and is never split); bytes that are no UTF-8 become
+// U+FFFD.
+TEST(TexteXLSX, CutAtTheCellsLengthWithItsMarkAndValidUtf8)
+{
+    const auto unites = [](const std::string &s) {
+        size_t n = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if ((c & 0xC0) != 0x80)
+                n += c >= 0xF0 ? 2 : 1;
+        }
+        return n;
+    };
+    const std::string marque(TextesResultats::MarqueCoupe);
+    struct Cas {
+        std::string texte;
+        bool coupe;
+    };
+    const Cas cas[] = {
+        {std::string(LongueurCelluleXLSX, 'a'), false},
+        {std::string(LongueurCelluleXLSX + 1, 'a'), true},
+        {std::string(100'000'000, 'b'), true},
+        {std::string(LongueurCelluleXLSX - 2, 'a') + "\xF0\x9F\x98\x80", false},
+        {std::string(LongueurCelluleXLSX - 1, 'a') + "\xF0\x9F\x98\x80", true},
+    };
+    for (const Cas &c : cas) {
+        bool coupe = false;
+        const std::string s = TexteXLSX(c.texte, coupe);
+        EXPECT_EQ(coupe, c.coupe) << c.texte.size();
+        EXPECT_LE(unites(s), LongueurCelluleXLSX);
+        if (c.coupe) {
+            EXPECT_TRUE(s.ends_with(marque));
+            EXPECT_EQ(unites(s), LongueurCelluleXLSX);
+        } else {
+            EXPECT_EQ(s, c.texte);
+        }
+    }
+    bool coupe = true;
+    EXPECT_EQ(TexteXLSX("a\xFF"
+                        "b\xEF\xBF\xBE"
+                        "c\xED\xA0\x80",
+                        coupe),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD"
+              "c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_FALSE(coupe);
+}

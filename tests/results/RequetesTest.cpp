@@ -16,10 +16,10 @@ const TDialecte &postgresql = DialecteDe(TBaseReponses::PostgreSQL);
 
 // The columns of a table of answers as the table shows them: the key, a text, a number, a choice.
 const std::vector<TColonneExport> Colonnes{
-    {0, "id", "N°", TFormeCellule::Nombre, -1},
-    {1, "nom", "Nom", TFormeCellule::Texte, 0},
-    {2, "age", "Âge", TFormeCellule::Nombre, 1},
-    {3, "a\"b`c", "Hostile", TFormeCellule::Choix, 2},
+    {0, "id", "N°", TFormeCellule::Nombre, -1, {}},
+    {1, "nom", "Nom", TFormeCellule::Texte, 0, {}},
+    {2, "age", "Âge", TFormeCellule::Nombre, 1, {}},
+    {3, "a\"b`c", "Hostile", TFormeCellule::Choix, 2, {}},
 };
 
 TEST(OrdreDesReponses, ByTheChosenColumnThenById)

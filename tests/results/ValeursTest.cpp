@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 namespace {
 
 TEST(LisNombre, WhatARangeCheckAccepts)
@@ -55,10 +58,33 @@ TEST(EcritNombre, DecimalCommaAndNoTrailingZeros)
     EXPECT_EQ(EcritNombre(27.5), "27,5");
     EXPECT_EQ(EcritNombre(18), "18");
     EXPECT_EQ(EcritNombre(2.0 / 3), "0,67");
-    EXPECT_EQ(EcritNombre(-0.001), "0");
+    EXPECT_EQ(EcritNombre(-0.0001, 4), "-0,0001");
     EXPECT_EQ(EcritPourcentage(42.857), "42,9\xc2\xa0%");
     EXPECT_EQ(EcritInstant("2026-03-01T08:00:00Z"), "2026-03-01 08:00:00");
     EXPECT_EQ(EcritInstant("hier"), "hier");
+}
+
+// Magnitudes that fixed notation would write in hundreds of digits, or as 0, are in scientific notation
+// with four significant digits at most; an infinity or NaN is no number to write.
+TEST(EcritNombre, LargeAndSmallMagnitudesInScientificNotation)
+{
+    const std::pair<double, const char *> cas[] = {
+        {1e308, "1E+308"},
+        {-1e308, "-1E+308"},
+        {1.5e15, "1,5E+15"},
+        {999999999999999.0, "999999999999999"},
+        {1e-308, "1E-308"},
+        {-0.001, "-1E-03"},
+        {0.005, "0,01"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {1.23456789e20, "1,235E+20"},
+        {std::numeric_limits<double>::infinity(), ""},
+        {-std::numeric_limits<double>::infinity(), ""},
+        {std::numeric_limits<double>::quiet_NaN(), ""},
+    };
+    for (const auto &[x, attendu] : cas)
+        EXPECT_EQ(EcritNombre(x), attendu) << x;
 }
 
 }  // namespace

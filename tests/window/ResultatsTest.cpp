@@ -37,7 +37,9 @@ class ResultatsTest : public QObject {
     // Opens `chemin` through the button, as a choice in the file dialog does.
     void ouvre(const QString &chemin)
     {
-        onglet->ChoisitFichierAOuvrir = [chemin](const QString &, const QString &) { return chemin; };
+        onglet->ChoisitFichierAOuvrir = [chemin](const QString &, const QString &, const QString &) {
+            return chemin;
+        };
         clique(f, "ButtonOuvrirReponses");
     }
     bool ouvreEtAttends(const QString &chemin)

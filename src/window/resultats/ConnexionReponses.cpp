@@ -13,6 +13,8 @@
 #include <QUrl>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 namespace T = TextesResultats;
 
@@ -23,13 +25,12 @@ constexpr int DelaiConnexion = 5;
 
 std::atomic<int> numeroConnexion{0};
 
-QString uri(const QString &chemin, bool immuable)
+// The copy of a SQLite file, read-only. Never "immutable": the copy has no -wal beside it, but a
+// reader that ignores one could miss answers should it ever have one.
+QString uri(const QString &chemin)
 {
-    // A downloaded file never changes under the reader: "immutable" spares it every lock and any
-    // file beside it. The trial's file is still being written, so it is only read-only.
-    QString u = QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()).toString(QUrl::FullyEncoded);
-    u += immuable ? QStringLiteral("?mode=ro&immutable=1") : QStringLiteral("?mode=ro");
-    return u;
+    return QUrl::fromLocalFile(QFileInfo(chemin).absoluteFilePath()).toString(QUrl::FullyEncoded)
+           + QStringLiteral("?mode=ro");
 }
 
 QString phraseServeur(const TSourceReponses &s, const QSqlError &e)
@@ -43,14 +44,20 @@ QString phraseServeur(const TSourceReponses &s, const QSqlError &e)
     return Q(T::ConnexionEchouee(U8(e.text().trimmed())));
 }
 
-// Why a file cannot be a source, or nothing when it can.
-QString refusFichier(const QString &chemin)
+// Why the copy of a file could not be taken.
+QString refusCopie(const QString &chemin, const TPriseCopie &p)
 {
-    const QFileInfo f(chemin);
-    if (!f.exists())
-        return Q(T::FichierAbsent(U8(chemin)));
-    if (!f.isFile() || !f.isReadable())
-        return Q(T::FichierIllisible(U8(chemin), f.isFile() ? T::LectureRefusee : T::PasUnFichier));
+    switch (p.Echec) {
+    case TEchecCopie::Aucun: break;
+    case TEchecCopie::Absent: return Q(T::FichierAbsent(U8(chemin)));
+    case TEchecCopie::PasUnFichier: return Q(T::FichierIllisible(U8(chemin), T::PasUnFichier));
+    case TEchecCopie::PasUneBase: return Q(T::PasUneBaseSqlite(U8(chemin)));
+    case TEchecCopie::Instable: return Q(T::FichierInstable(U8(chemin)));
+    case TEchecCopie::Illisible:
+        return Q(T::FichierIllisible(U8(chemin), p.Errno == EACCES || p.Errno == EPERM
+                                                     ? std::string(T::LectureRefusee)
+                                                     : U8(QString::fromLocal8Bit(std::strerror(p.Errno)))));
+    }
     return {};
 }
 
@@ -65,10 +72,9 @@ TConnexionReponses::TConnexionReponses(const TSourceReponses &source, const QStr
         phrase_ = Q(T::PiloteAbsent(U8(pilote), source.Dialecte().PaquetQt));
         return;
     }
-    if (source.Genre != TSourceReponses::TGenre::Serveur) {
-        phrase_ = refusFichier(source.Chemin);
-        if (!phrase_.isEmpty())
-            return;
+    if (source.EstFichier() && !source.Copie) {
+        phrase_ = Q(T::LectureEchouee(T::ConnexionFermee));
+        return;
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(pilote, nom_);
@@ -90,10 +96,8 @@ TConnexionReponses::TConnexionReponses(const TSourceReponses &source, const QStr
                 q.exec(Q(source.Dialecte().SessionLectureSeule));
             }
         } else {
-            db.setDatabaseName(uri(source.Chemin, source.Genre == TSourceReponses::TGenre::Fichier));
-            // The trial's script may be writing: wait for it a little rather than fail.
-            db.setConnectOptions(
-                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+            db.setDatabaseName(uri(Q(source.Copie->Chemin())));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
             ouverte_ = db.open();
             if (!ouverte_)
                 phrase_ = Q(T::FichierIllisible(U8(source.Chemin), U8(db.lastError().text().trimmed())));
@@ -168,9 +172,18 @@ std::vector<std::string> ColonnesDe(const QSqlDatabase &db, const QString &table
     return colonnes;
 }
 
-TSourceOuverte OuvreSource(const TSourceReponses &source, const QString &motDePasse, QThread *fenetre)
+TSourceOuverte OuvreSource(TSourceReponses source, const QString &motDePasse, QThread *fenetre)
 {
     TSourceOuverte o;
+    if (source.EstFichier() && !source.Copie) {
+        const TPriseCopie prise = PrendsCopie(U8(source.Chemin));
+        if (!prise.Copie) {
+            o.Phrase = refusCopie(source.Chemin, prise);
+            return o;
+        }
+        source.Copie = prise.Copie;
+    }
+    o.Source = source;
     auto vue = std::make_unique<TConnexionReponses>(source, QStringLiteral("vue"), motDePasse);
     if (!vue->Ouverte()) {
         o.Phrase = vue->Phrase();

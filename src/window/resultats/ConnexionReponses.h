@@ -58,14 +58,17 @@ TTablesDeReponses TablesDeReponses(const TConnexionReponses &c);
 // The columns of a table, in order.
 std::vector<std::string> ColonnesDe(const QSqlDatabase &db, const QString &table);
 
-// A source opened for the tab: the connection of the window's table, the one of the reading thread,
-// and the tables of answers. On failure, no connection and the sentence that says why.
+// A source opened for the tab: the source (a file with its copy), the connection of the window's
+// table, the one of the reading thread, and the tables of answers. On failure, no connection and the
+// sentence that says why.
 struct TSourceOuverte {
+    TSourceReponses Source;
     std::unique_ptr<TConnexionReponses> Vue;
     std::unique_ptr<TConnexionReponses> Lecture;
     TTablesDeReponses Tables;
     QString Phrase;
 };
 // Opens both connections in the calling thread, finds the tables, and hands both connections to the
-// thread `fenetre`. May run in any thread.
-TSourceOuverte OuvreSource(const TSourceReponses &source, const QString &motDePasse, QThread *fenetre);
+// thread `fenetre`. A SQLite file without its copy is copied first (which may take a while for a large
+// file). May run in any thread.
+TSourceOuverte OuvreSource(TSourceReponses source, const QString &motDePasse, QThread *fenetre);

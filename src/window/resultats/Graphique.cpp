@@ -30,6 +30,7 @@ public:
 
     void Montre(const TDonneesGraphique &b) override
     {
+        titre_ = Q(b.Titre);
         QChart *chart = vue_->chart();
         chart->removeAllSeries();
         for (QAbstractAxis *a : chart->axes())
@@ -64,7 +65,9 @@ public:
 
         auto *categories = new QBarCategoryAxis;
         categories->append(libelles);
+        categories->setTitleText(Q(b.AxeLibelles));
         auto *axe = new QValueAxis;
+        axe->setTitleText(Q(b.AxeValeurs));
         const double haut = max > 0 ? std::ceil(max * 1.15) : 1;
         axe->setRange(0, haut);
         axe->setLabelFormat(QStringLiteral("%d"));
@@ -88,10 +91,15 @@ public:
     {
         const QSize taille = cadre.size().toSize();
         const QSize avant = vue_->size();
+        QFont police = vue_->chart()->titleFont();
+        police.setBold(true);
+        vue_->chart()->setTitleFont(police);
+        vue_->chart()->setTitle(titre_);
         vue_->resize(taille);
         vue_->chart()->resize(taille);
         vue_->scene()->setSceneRect(QRectF(QPointF(0, 0), taille));
         vue_->scene()->render(&p, cadre, QRectF(QPointF(0, 0), taille));
+        vue_->chart()->setTitle(QString());
         vue_->resize(avant);
         vue_->chart()->resize(avant);
         vue_->scene()->setSceneRect(QRectF(QPointF(0, 0), avant));
@@ -99,6 +107,7 @@ public:
 
 private:
     QChartView *vue_;
+    QString titre_;
 };
 
 }  // namespace

@@ -16,9 +16,11 @@ public:
     virtual ~TGraphique() = default;
     // The chart as a widget of the tab.
     virtual QWidget *Vue() = 0;
-    // The bars of a question: horizontal, one per choice; or side by side, the classes of a histogram.
+    // The bars of a question: horizontal, one per choice; or side by side, the classes of a histogram;
+    // each axis with its title.
     virtual void Montre(const TDonneesGraphique &barres) = 0;
-    // Draws the chart into `cadre` (a picture, a page of the report).
+    // Draws the chart into `cadre` (a picture, a page of the report), with its title, which the tab
+    // shows above the chart instead.
     virtual void Dessine(QPainter &p, const QRectF &cadre) = 0;
 };
 

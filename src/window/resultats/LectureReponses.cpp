@@ -72,13 +72,38 @@ bool litSqlite(sqlite3 *base, const std::string &sql, size_t n, int id, const TE
 
 }  // namespace
 
-bool EtendueDesIds(const QSqlDatabase &db, const TDialecte &d, const std::string &table, TTranche &ids)
+namespace {
+
+enum class Etendue { Lue, Vide, Illisible };
+
+Etendue etendue(const QSqlDatabase &db, const TDialecte &d, const std::string &table, TTranche &ids)
 {
     QSqlQuery q(db);
-    if (!q.exec(Q(RequeteEtendueIds(d, table))) || !q.next() || q.value(0).isNull())
-        return false;
-    ids = {q.value(0).toLongLong(), q.value(1).toLongLong()};
-    return true;
+    if (!q.exec(Q(RequeteEtendueIds(d, table))) || !q.next())
+        return Etendue::Illisible;
+    if (q.value(0).isNull())
+        return Etendue::Vide;
+    bool de = false, a = false;
+    ids = {q.value(0).toLongLong(&de), q.value(1).toLongLong(&a)};
+    return de && a ? Etendue::Lue : Etendue::Illisible;
+}
+
+}  // namespace
+
+bool EtendueDesIds(const QSqlDatabase &db, const TDialecte &d, const std::string &table, TTranche &ids)
+{
+    return etendue(db, d, table, ids) == Etendue::Lue;
+}
+
+std::optional<TTranche> IdsDeLaLecture(const QSqlDatabase &db, const TDialecte &d, const std::string &table)
+{
+    TTranche ids;
+    switch (etendue(db, d, table, ids)) {
+    case Etendue::Lue: return ids;
+    case Etendue::Vide: return TTranche{1, 0};
+    case Etendue::Illisible: break;
+    }
+    return std::nullopt;
 }
 
 bool LitLignes(const QSqlDatabase &db, const TDialecte &d, const std::string &table,

@@ -17,8 +17,13 @@
 #include <string>
 #include <vector>
 
-// The least and the greatest id of the table; false when it has no row.
+// The least and the greatest id of the table; false when it has no row, or ids that are no integers.
 bool EtendueDesIds(const QSqlDatabase &db, const TDialecte &d, const std::string &table, TTranche &ids);
+
+// The ids of the rows that a reading takes, the rows that a writer adds afterwards left out: from the
+// least to the greatest id now; an empty span for a table without a row; none (every row) when the
+// ids are no integers or cannot be read.
+std::optional<TTranche> IdsDeLaLecture(const QSqlDatabase &db, const TDialecte &d, const std::string &table);
 
 // Hands each row of `table` (of its part `tranche`, when given) to `ligne`, the cells of `colonnes` in
 // that order, by increasing id.

@@ -30,9 +30,20 @@ void TModeleReponses::Lache()
     fini_ = true;
 }
 
-void TModeleReponses::ChangeLecture(std::shared_ptr<const TLecture> lecture)
+void TModeleReponses::ChangeConnexion(const QString &connexion)
+{
+    Lache();
+    connexion_ = connexion;
+}
+
+void TModeleReponses::ChangeLecture(std::shared_ptr<const TLecture> lecture, bool relire)
 {
     lecture_ = std::move(lecture);
+    if (relire) {
+        sort(tri_.Colonne, tri_.Croissant ? Qt::AscendingOrder : Qt::DescendingOrder);
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        return;
+    }
     for (Ligne &l : lignes_)
         for (size_t i = 0; i < l.Textes.size() && i < lecture_->Colonnes.size(); ++i) {
             if (l.Valeurs[i].isNull())
@@ -112,7 +123,8 @@ void TModeleReponses::relance()
 {
     requete_ = QSqlQuery(QSqlDatabase::database(connexion_, false));
     requete_.setForwardOnly(true);
-    fini_ = !requete_.exec(Q(RequeteReponses(dialecte(), lecture_->Table, lecture_->Colonnes, tri_, false)));
+    fini_ = !requete_.exec(Q(RequeteReponses(dialecte(), lecture_->Table, lecture_->Colonnes, tri_, false,
+                                             lecture_->Ids, LongueurCellule + 1)));
     if (!fini_)
         litBloc(suivre_ ? -1 : TailleBloc);
 }
@@ -130,7 +142,10 @@ TModeleReponses::Ligne TModeleReponses::ligneCourante() const
             l.Id = v.toLongLong();
         if (v.isNull())
             continue;
+        // Read one character past what the table shows, to know whether the cell was cut.
         l.Valeurs[i] = v.toString();
+        if (static_cast<size_t>(l.Valeurs[i].size()) > LongueurCellule)
+            l.Valeurs[i] = Q(TexteGarde(U8(l.Valeurs[i])));
         const std::string octets = U8(l.Valeurs[i]);
         l.Textes[i] = Q(TexteCellule(c, lecture_->Questions, {octets.data(), octets.size()}));
     }
@@ -169,7 +184,8 @@ bool TModeleReponses::Actualise(qint64 lignes)
     const qlonglong dernier = lignes_.empty() ? std::numeric_limits<qlonglong>::min() : lignes_.back().Id;
     requete_ = QSqlQuery(QSqlDatabase::database(connexion_, false));
     requete_.setForwardOnly(true);
-    requete_.prepare(Q(RequeteReponses(dialecte(), lecture_->Table, lecture_->Colonnes, tri_, true)));
+    requete_.prepare(Q(RequeteReponses(dialecte(), lecture_->Table, lecture_->Colonnes, tri_, true,
+                                       std::nullopt, LongueurCellule + 1)));
     requete_.addBindValue(dernier);
     fini_ = !requete_.exec();
     if (!fini_)

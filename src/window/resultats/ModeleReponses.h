@@ -1,8 +1,10 @@
 // The table of answers of the tab "Résultats", read lazily: rows are fetched a block at a time as the
 // view scrolls down, so that a table of any length opens at once. A click on a header sorts by the
 // database (ORDER BY), never by fetching every row here. Cells show the labels of the choices rather
-// than their values (the value is the cell's tooltip). Following the trial, the reading thread counts
-// the rows and Actualise() appends the new ones.
+// than their values (the value is the cell's tooltip), each cut after LongueurCellule characters: a
+// table holds what the screen shows, whatever the length of the answers. Once the summary is there,
+// the table shows the rows it counted. Following the trial, the reading thread counts the rows of each
+// new copy of its file and Actualise() appends the new ones.
 #pragma once
 
 #include "results/Lecture.h"
@@ -25,10 +27,19 @@ public:
     ~TModeleReponses() override;
 
     // The same table, once its summary has told the kind of each question: the cells show the labels
-    // it gives. The columns stay the same.
-    void ChangeLecture(std::shared_ptr<const TLecture> lecture);
+    // it gives. The columns stay the same. `relire`: the rows are read again, those of the reading
+    // alone (a server, where a writer may have added rows since the table was first read).
+    void ChangeLecture(std::shared_ptr<const TLecture> lecture, bool relire = false);
     // Lets go of the connection (its query), before it closes; the rows stay.
     void Lache();
+    // From now on the rows are read through the connection `connexion` (a new copy of the same
+    // table, holding the rows shown so far).
+    void ChangeConnexion(const QString &connexion);
+    // The number of rows of the table, as last known.
+    qint64 Compte() const { return compte_; }
+
+    // The characters of a cell that the table shows.
+    static constexpr size_t LongueurCellule = LongueurGardee;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

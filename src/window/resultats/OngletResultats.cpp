@@ -14,6 +14,7 @@
 #include "window/resultats/TravailResultats.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -53,17 +54,22 @@ TOngletResultats::TOngletResultats(QWidget *parent)
     attenteBarre_->setInterval(DelaiBarre);
     connect(attenteBarre_, &QTimer::timeout, ProgressBarResultats, &QWidget::show);
 
-    ChoisitFichierAOuvrir = [this](const QString &titre, const QString &filtre) {
-        return QFileDialog::getOpenFileName(this, titre, QString(), filtre);
+    ChoisitFichierAOuvrir = [this](const QString &titre, const QString &filtre, const QString &dossier) {
+        return QFileDialog::getOpenFileName(this, titre, dossier, filtre);
     };
-    ChoisitFichierAEcrire = [this](const QString &titre, const QString &filtre, const QString &nom) {
-        return QFileDialog::getSaveFileName(this, titre, nom, filtre);
+    ChoisitFichierAEcrire = [this](const QString &titre, const QString &filtre, const QString &chemin) {
+        return QFileDialog::getSaveFileName(this, titre, chemin, filtre);
     };
-    ChoisitDossier = [this](const QString &titre) { return QFileDialog::getExistingDirectory(this, titre); };
+    ChoisitDossier = [this](const QString &titre, const QString &dossier) {
+        return QFileDialog::getExistingDirectory(this, titre, dossier);
+    };
 
     connect(ButtonOuvrirReponses, &QPushButton::clicked, this, &TOngletResultats::ButtonOuvrirReponsesClick);
     connect(ButtonReponsesEssai, &QPushButton::clicked, this, &TOngletResultats::ButtonReponsesEssaiClick);
     connect(ButtonSeConnecter, &QPushButton::clicked, this, &TOngletResultats::ButtonSeConnecterClick);
+    connect(ButtonActualiser, &QPushButton::clicked, this, &TOngletResultats::ButtonActualiserClick);
+    for (TLabeledEdit *e : {LEHote, LEPort, LEBase, LEUtilisateur})
+        connect(e->edit(), &QLineEdit::textEdited, this, [this] { serveurTape_ = true; });
     connect(LEMotDePasse->edit(), &QLineEdit::returnPressed, this, &TOngletResultats::ButtonSeConnecterClick);
     connect(ComboBoxTable, &QComboBox::activated, this, &TOngletResultats::ComboBoxTableChange);
     connect(ButtonExporterCSV, &QPushButton::clicked, this, &TOngletResultats::ButtonExporterCSVClick);
@@ -79,6 +85,7 @@ TOngletResultats::TOngletResultats(QWidget *parent)
 TOngletResultats::~TOngletResultats()
 {
     ferme();
+    oublieMotDePasse();
 }
 
 TOngletResultats *TOngletResultats::Ajoute(QTabWidget *onglets, const TDocuments &documents)
@@ -88,6 +95,7 @@ TOngletResultats *TOngletResultats::Ajoute(QTabWidget *onglets, const TDocuments
     o->QuestionsDesDocuments = [&documents] {
         return ::QuestionsDesDocuments(documents.ItemHTML(), documents.ItemPHP());
     };
+    o->TitreQuestionnaire = [&documents] { return ::TitreQuestionnaire(documents.ItemHTML()); };
     return o;
 }
 
@@ -103,15 +111,17 @@ void TOngletResultats::creeControles()
         e->setGeometry(g);
     };
 #define NOM(x) x, #x, Libelle::x
-    bouton(NOM(ButtonOuvrirReponses), {MargePage, 8, 240, 30}, this);
-    bouton(NOM(ButtonReponsesEssai), {MargePage + 248, 8, 180, 30}, this);
+    bouton(NOM(ButtonOuvrirReponses), {MargePage, 8, 220, 30}, this);
+    bouton(NOM(ButtonReponsesEssai), {MargePage + 228, 8, 160, 30}, this);
+    bouton(NOM(ButtonActualiser), {MargePage + 396, 8, 100, 30}, this);
+    ButtonActualiser->setEnabled(false);
     auto *table = new QLabel(Q(Libelle::LabelTable), this);
     table->setObjectName(QStringLiteral("LabelTable"));
-    table->setGeometry(MargePage + 440, 8, 50, 30);
+    table->setGeometry(MargePage + 500, 8, 44, 30);
     table->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ComboBoxTable = new QComboBox(this);
     ComboBoxTable->setObjectName(QStringLiteral("ComboBoxTable"));
-    ComboBoxTable->setGeometry(MargePage + 496, 8, LargeurPleine - 496, 30);
+    ComboBoxTable->setGeometry(MargePage + 550, 8, LargeurPleine - 550, 30);
     ComboBoxTable->setEnabled(false);
     table->setBuddy(ComboBoxTable);
 
@@ -133,8 +143,8 @@ void TOngletResultats::creeControles()
     RBResultatsMariaDB->setChecked(true);
     LEHote->setText(QStringLiteral("localhost"));
     LEPort->setText(QStringLiteral("3306"));
-    // Typed each time, never kept: it is shown as dots, not remembered by the field, and emptied after
-    // each attempt.
+    // Shown as dots, not remembered by the field, and emptied after each attempt; the tab keeps the one
+    // that opened the source in memory, for "Actualiser".
     LEMotDePasse->edit()->setEchoMode(QLineEdit::Password);
     LEMotDePasse->edit()->setAttribute(Qt::WA_InputMethodEnabled, false);
 
@@ -242,26 +252,57 @@ void TOngletResultats::ferme()
     activeExports(false);
 }
 
+void TOngletResultats::oublieMotDePasse()
+{
+    motDePasse_.fill(QChar(0));
+    motDePasse_.clear();
+}
+
 void TOngletResultats::OuvreFichier(const QString &chemin)
 {
-    ouvre(SourceFichier(chemin));
+    oublieMotDePasse();
+    ouvre(SourceFichier(chemin), QString(), Q(T::OuvertureEnCours(U8(chemin))));
 }
 
 void TOngletResultats::OuvreEssai(const QString &chemin)
 {
-    ouvre(SourceEssai(chemin));
+    oublieMotDePasse();
+    ouvre(SourceEssai(chemin), QString(), Q(T::OuvertureEnCours(U8(chemin))));
 }
 
-// A file opens at once, in the window's thread.
-void TOngletResultats::ouvre(const TSourceReponses &source)
+// A file may be large and a server may take its time to answer, or never answer: either is opened
+// off the window's thread, and the connections come back to the window once open. A later opening
+// drops this one.
+void TOngletResultats::ouvre(const TSourceReponses &source, const QString &motDePasse, const QString &phrase)
 {
     ferme();
-    montreSource(source, OuvreSource(source, QString(), thread()));
+    const int ouverture = ++ouverture_;
+    dit(phrase);
+    debutTravail();
+    // A source read again takes a new copy of its file.
+    TSourceReponses aOuvrir = source;
+    aOuvrir.Copie.reset();
+    EnArrierePlan(
+        this,
+        [aOuvrir, motDePasse, fenetre = thread()] {
+            return std::make_shared<TSourceOuverte>(OuvreSource(aOuvrir, motDePasse, fenetre));
+        },
+        [this, source, motDePasse, ouverture](const std::shared_ptr<TSourceOuverte> &o) {
+            if (ouverture != ouverture_)
+                return;  // another source was opened since
+            finTravail();
+            if (o->Vue && source.Genre == TSourceReponses::TGenre::Serveur)
+                motDePasse_ = motDePasse;
+            montreSource(o->Vue ? o->Source : source, std::move(*o));
+        },
+        &connexions_);
 }
 
 void TOngletResultats::montreSource(const TSourceReponses &source, TSourceOuverte ouverture)
 {
     source_ = source;
+    // A source that did not open can be tried again all the same.
+    ButtonActualiser->setEnabled(true);
     if (!ouverture.Vue) {
         dit(ouverture.Phrase);
         return;
@@ -270,10 +311,14 @@ void TOngletResultats::montreSource(const TSourceReponses &source, TSourceOuvert
     ComboBoxTable->clear();
     ComboBoxTable->addItems(ouverture.Tables.Tables);
     ComboBoxTable->setEnabled(ouverture.Tables.Tables.size() > 1);
+    // The table read before "Actualiser", when it is still there.
+    const qsizetype table = std::max<qsizetype>(0, ouverture.Tables.Tables.indexOf(tableVoulue_));
+    tableVoulue_.clear();
+    ComboBoxTable->setCurrentIndex(static_cast<int>(table));
     dit(source.Description());
     travail_->Demarre(std::move(ouverture.Lecture));
     lis();
-    montreTable(ouverture.Tables.Colonnes.front());
+    montreTable(ouverture.Tables.Colonnes[static_cast<size_t>(table)]);
 }
 
 // The table of answers at once, while the summary is made: its columns under the questions known so
@@ -286,10 +331,35 @@ void TOngletResultats::montreTable(const std::vector<std::string> &colonnes)
     SGReponses->setModel(modele_);
     SGReponses->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     if (source_.Suivre())
-        travail_->Suis(table, [this](qint64 lignes) {
-            if (modele_ && modele_->Actualise(lignes))
-                lis();
-        });
+        suis();
+}
+
+void TOngletResultats::suis()
+{
+    travail_->Suis(ComboBoxTable->currentText(),
+                   [this](std::shared_ptr<const TCopieSqlite> copie, qint64 lignes) {
+                       if (modele_ && lignes != modele_->Compte())
+                           suitCopie(std::move(copie), lignes);
+                   });
+}
+
+// The new copy of the trial's file takes the place of the one read: the table appends its new rows and
+// the summary is made again, both from the new copy.
+void TOngletResultats::suitCopie(std::shared_ptr<const TCopieSqlite> copie, qint64 lignes)
+{
+    TSourceReponses source = source_;
+    source.Copie = std::move(copie);
+    auto vue = std::make_unique<TConnexionReponses>(source, QStringLiteral("vue"), QString());
+    auto lecture = std::make_unique<TConnexionReponses>(source, QStringLiteral("lecture"), QString());
+    if (!vue->Ouverte() || !lecture->Ouverte())
+        return;
+    source_ = source;
+    modele_->ChangeConnexion(vue->Nom());
+    connexion_ = std::move(vue);
+    travail_->Demarre(std::move(lecture));
+    modele_->Actualise(lignes);
+    lis();
+    suis();
 }
 
 void TOngletResultats::lis()
@@ -318,17 +388,34 @@ void TOngletResultats::lis()
 void TOngletResultats::montre(std::shared_ptr<const TLecture> lecture)
 {
     lecture_ = std::move(lecture);
+    // A server's table read before the summary may hold rows added since: it shows those counted.
     if (modele_)
-        modele_->ChangeLecture(lecture_);
+        modele_->ChangeLecture(lecture_, !source_.EstFichier());
     LabelBilan->setText(Bilan(lecture_->Resume));
     synthese_->Montre(lecture_);
 }
 
+QString TOngletResultats::dossierDepart() const
+{
+    if (!dernierDossier_.isEmpty())
+        return dernierDossier_;
+    return DossierDeTravail ? DossierDeTravail() : QString();
+}
+
+void TOngletResultats::retiensDossier(const QString &chemin)
+{
+    if (!chemin.isEmpty())
+        dernierDossier_ = chemin;
+}
+
 void TOngletResultats::ButtonOuvrirReponsesClick()
 {
-    const QString chemin = ChoisitFichierAOuvrir(Q(Libelle::ChoisirReponses), Q(Libelle::FiltreReponses));
-    if (!chemin.isEmpty())
-        OuvreFichier(chemin);
+    const QString chemin =
+        ChoisitFichierAOuvrir(Q(Libelle::ChoisirReponses), Q(Libelle::FiltreReponses), dossierDepart());
+    if (chemin.isEmpty())
+        return;
+    retiensDossier(QFileInfo(chemin).absolutePath());
+    OuvreFichier(chemin);
 }
 
 void TOngletResultats::ButtonReponsesEssaiClick()
@@ -349,17 +436,17 @@ void TOngletResultats::ButtonReponsesEssaiClick()
     }
     if (!phrase.isEmpty()) {
         ferme();
+        ButtonActualiser->setEnabled(false);
         dit(phrase);
         return;
     }
     OuvreEssai(Q(base.Chemin));
 }
 
-// A server may take its time to answer, or never answer: it is connected to off the window's thread,
-// and the connections come back to the window once open. A later opening drops this one.
 void TOngletResultats::ButtonSeConnecterClick()
 {
-    // The password goes from the field to this one opening, and the field is emptied at once.
+    // The password goes from the field to this one opening, and the field is emptied at once; the tab
+    // keeps it once the server opened.
     QString motDePasse = LEMotDePasse->text();
     LEMotDePasse->edit()->clear();
     const QString hote = LEHote->text().trimmed();
@@ -369,28 +456,49 @@ void TOngletResultats::ButtonSeConnecterClick()
     const int port = LEPort->text().trimmed().toInt(&portLu);
     if (hote.isEmpty() || base.isEmpty() || utilisateur.isEmpty() || !portLu || port <= 0 || port > 65535) {
         dit(Q(T::ChampsServeurManquants()));
+        motDePasse.fill(QChar(0));
         return;
     }
     const TSourceReponses source =
         SourceServeur(RBResultatsMariaDB->isChecked() ? TBaseReponses::MariaDB : TBaseReponses::PostgreSQL,
                       hote, port, base, utilisateur);
-    ferme();
-    const int ouverture = ++ouverture_;
-    dit(Q(T::ConnexionEnCours(source.Dialecte().Nom, U8(hote), port)));
-    debutTravail();
-    EnArrierePlan(
-        this,
-        [source, motDePasse, fenetre = thread()] {
-            return std::make_shared<TSourceOuverte>(OuvreSource(source, motDePasse, fenetre));
-        },
-        [this, source, ouverture](const std::shared_ptr<TSourceOuverte> &o) {
-            if (ouverture != ouverture_)
-                return;  // another source was opened since
-            finTravail();
-            montreSource(source, std::move(*o));
-        },
-        &connexions_);
+    oublieMotDePasse();
+    ouvre(source, motDePasse, Q(T::ConnexionEnCours(source.Dialecte().Nom, U8(hote), port)));
     motDePasse.fill(QChar(0));
+}
+
+// The source opened last, read again: a new copy of a file, the server with the password kept.
+void TOngletResultats::ButtonActualiserClick()
+{
+    const QString phrase =
+        source_.Genre == TSourceReponses::TGenre::Serveur
+            ? Q(T::ConnexionEnCours(source_.Dialecte().Nom, U8(source_.Hote), source_.Port))
+            : Q(T::OuvertureEnCours(U8(source_.Chemin)));
+    tableVoulue_ = ComboBoxTable->currentText();
+    const TSourceReponses source = source_;
+    ouvre(source, motDePasse_, phrase);
+}
+
+void TOngletResultats::PreRemplitServeur()
+{
+    if (serveurTape_ || !ReglagesServeur)
+        return;
+    const std::optional<TReglagesServeur> r = ReglagesServeur();
+    if (!r)
+        return;
+    (r->Base == TBaseReponses::PostgreSQL ? RBResultatsPostgreSQL : RBResultatsMariaDB)->setChecked(true);
+    if (!r->Hote.empty())
+        LEHote->setText(Q(r->Hote));
+    LEPort->setText(!r->Port.empty() ? Q(r->Port)
+                                     : QLatin1String(r->Base == TBaseReponses::PostgreSQL ? "5432" : "3306"));
+    LEBase->setText(Q(r->Nom));
+    LEUtilisateur->setText(Q(r->Utilisateur));
+}
+
+void TOngletResultats::showEvent(QShowEvent *e)
+{
+    PreRemplitServeur();
+    QWidget::showEvent(e);
 }
 
 void TOngletResultats::ComboBoxTableChange()
@@ -412,19 +520,24 @@ void TOngletResultats::exporte(TFormatExport format)
         return;
     }
     const bool csv = format == TFormatExport::CSV;
-    const QString nom = ChoisitFichierAEcrire(Q(csv ? Libelle::ExporterCSV : Libelle::ExporterXLSX),
-                                              Q(csv ? Libelle::FiltreCSV : Libelle::FiltreXLSX),
-                                              Q(csv ? T::NomExportCSV : T::NomExportXLSX));
+    const QString nom =
+        ChoisitFichierAEcrire(Q(csv ? Libelle::ExporterCSV : Libelle::ExporterXLSX),
+                              Q(csv ? Libelle::FiltreCSV : Libelle::FiltreXLSX),
+                              QDir(dossierDepart()).filePath(Q(csv ? T::NomExportCSV : T::NomExportXLSX)));
     if (nom.isEmpty())
         return;
+    retiensDossier(QFileInfo(nom).absolutePath());
     debutTravail();
     activeExports(false);
     travail_->Exporte(
         lecture_, format, nom, [this](int pourcent) { ProgressBarResultats->setValue(pourcent); },
-        [this, nom] {
+        [this, nom](std::uint64_t coupees) {
             finTravail();
             activeExports(true);
-            dit(Q(T::ExportFait(U8(nom))));
+            QString phrase = Q(T::ExportFait(U8(nom)));
+            if (coupees > 0)
+                phrase += QLatin1Char(' ') + Q(T::CellulesCoupees(coupees));
+            dit(phrase);
         },
         [this](const QString &phrase) {
             finTravail();
@@ -449,9 +562,10 @@ void TOngletResultats::ButtonExporterPNGClick()
         dit(Q(T::RienAExporter()));
         return;
     }
-    const QString dossier = ChoisitDossier(Q(Libelle::ExporterPNG));
+    const QString dossier = ChoisitDossier(Q(Libelle::ExporterPNG), dossierDepart());
     if (dossier.isEmpty())
         return;
+    retiensDossier(dossier);
     dit(TExportGraphiques(*lecture_, *synthese_).Ecris(dossier));
 }
 
@@ -461,12 +575,14 @@ void TOngletResultats::ButtonExporterPDFClick()
         dit(Q(T::RienAExporter()));
         return;
     }
-    const QString nom =
-        ChoisitFichierAEcrire(Q(Libelle::ExporterPDF), Q(Libelle::FiltrePDF), Q(T::NomRapportPdf));
+    const QString nom = ChoisitFichierAEcrire(Q(Libelle::ExporterPDF), Q(Libelle::FiltrePDF),
+                                              QDir(dossierDepart()).filePath(Q(T::NomRapportPdf)));
     if (nom.isEmpty())
         return;
+    retiensDossier(QFileInfo(nom).absolutePath());
+    const std::string titre = TitreQuestionnaire ? TitreQuestionnaire() : std::string();
     QString pourquoi;
-    if (TRapportPdf(*lecture_, source_, *synthese_).Ecris(nom, pourquoi))
+    if (TRapportPdf(*lecture_, source_, *synthese_, titre).Ecris(nom, pourquoi))
         dit(Q(T::ExportFait(U8(nom))));
     else
         dit(Q(T::ExportEchoue(U8(nom), U8(pourquoi))));

@@ -3,7 +3,9 @@
 // or connects to a MariaDB or PostgreSQL server; the tab shows how many answered and when, the table
 // of the answers (read lazily, sorted by the database) and, per question in the order of the form,
 // what it got with a chart; the answers go to CSV and XLSX, the charts to PNG and the summary to a PDF
-// report. Every failure is one sentence on the tab, and nothing is ever written to the source.
+// report. "Actualiser" reads the source again (a server without the password typed again: the tab
+// keeps it in memory while the program runs). Every failure is one sentence on the tab, and nothing is
+// ever written to the source: a SQLite file is read through a copy of its own (TCopieSqlite).
 //
 // This class coordinates: it holds the controls and the source, and hands the work to the helpers of
 // this folder, each a class of its own: the connections (TConnexionReponses), the reading thread
@@ -15,14 +17,17 @@
 #include "checks/Essai.h"
 #include "results/Lecture.h"
 #include "results/Question.h"
+#include "results/ReglagesServeur.h"
 #include "window/resultats/ConnexionReponses.h"
 #include "window/resultats/SourceReponses.h"
 
 #include <QThreadPool>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -53,6 +58,7 @@ public:
 
     QPushButton *ButtonOuvrirReponses;
     QPushButton *ButtonReponsesEssai;
+    QPushButton *ButtonActualiser;
     QComboBox *ComboBoxTable;
     QGroupBox *GBServeur;
     QRadioButton *RBResultatsMariaDB;
@@ -81,16 +87,27 @@ public:
     std::function<std::vector<TQuestion>()> QuestionsDesDocuments;
     // Where the running trial keeps its answers (or why it keeps none).
     std::function<TBaseEssai()> CheminBaseEssai;
-    // The file and folder choosers; tests put functions of their own here.
-    std::function<QString(const QString &titre, const QString &filtre)> ChoisitFichierAOuvrir;
-    std::function<QString(const QString &titre, const QString &filtre, const QString &nom)>
+    // The server where the documents' script keeps its answers, for the fields of "Se connecter"
+    // (none: the script keeps them in no server).
+    std::function<std::optional<TReglagesServeur>()> ReglagesServeur;
+    // The working folder of the tab "Fichier", where the file choosers start until one is used.
+    std::function<QString()> DossierDeTravail;
+    // The title of the questionnaire, from the page, for the PDF report.
+    std::function<std::string()> TitreQuestionnaire;
+    // The file and folder choosers, given the folder or the file they start at; tests put functions of
+    // their own here.
+    std::function<QString(const QString &titre, const QString &filtre, const QString &dossier)>
+        ChoisitFichierAOuvrir;
+    std::function<QString(const QString &titre, const QString &filtre, const QString &chemin)>
         ChoisitFichierAEcrire;
-    std::function<QString(const QString &titre)> ChoisitDossier;
+    std::function<QString(const QString &titre, const QString &dossier)> ChoisitDossier;
 
-    // Opens a SQLite file of answers, read-only.
+    // Opens a SQLite file of answers, read-only (through a copy, taken off the window's thread).
     void OuvreFichier(const QString &chemin);
     // Opens the trial's database and follows its new rows.
     void OuvreEssai(const QString &chemin);
+    // Fills the fields of "Se connecter" from ReglagesServeur, those the author has not typed into.
+    void PreRemplitServeur();
 
     // The latest reading, once its summary is shown.
     std::shared_ptr<const TLecture> Lecture() const { return lecture_; }
@@ -104,20 +121,33 @@ public slots:
     void ButtonOuvrirReponsesClick();
     void ButtonReponsesEssaiClick();
     void ButtonSeConnecterClick();
+    void ButtonActualiserClick();
     void ComboBoxTableChange();
     void ButtonExporterCSVClick();
     void ButtonExporterXLSXClick();
     void ButtonExporterPNGClick();
     void ButtonExporterPDFClick();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     void creeControles();
-    void ouvre(const TSourceReponses &source);
+    // Opens `source` off the window's thread (a file is copied, a server connected to), with
+    // `motDePasse` for a server; `phrase` says what is under way meanwhile.
+    void ouvre(const TSourceReponses &source, const QString &motDePasse, const QString &phrase);
     // Shows an opened source: its tables, its table of answers and its summary; or why it did not open.
     void montreSource(const TSourceReponses &source, TSourceOuverte ouverture);
     void ferme();
     void lis();
     void montreTable(const std::vector<std::string> &colonnes);
+    // Follows the trial's file: a new copy of it with more rows joins the table and the summary.
+    void suis();
+    void suitCopie(std::shared_ptr<const TCopieSqlite> copie, qint64 lignes);
+    // Where a file chooser starts: the folder last chosen, or else the working folder.
+    QString dossierDepart() const;
+    void retiensDossier(const QString &chemin);
+    void oublieMotDePasse();
     void montre(std::shared_ptr<const TLecture> lecture);
     void dit(const QString &phrase);
     void debutTravail();
@@ -138,4 +168,11 @@ private:
     std::shared_ptr<const TLecture> lecture_;
     std::vector<TQuestion> questions_;  // the documents' questions, as the last reading took them
     int ouverture_ = 0;                 // one per opening: a connection that comes after another is dropped
+    // The password of the server of source_, once it opened: "Actualiser" needs no typing. In memory
+    // only, emptied with the tab or when another source is opened.
+    QString motDePasse_;
+    QString dernierDossier_;  // of the last file chosen
+    QString tableVoulue_;     // the table to show again once "Actualiser" has opened the source
+    // The fields of "Se connecter" that the author typed into: a prefill leaves them as they are.
+    bool serveurTape_ = false;
 };

@@ -9,13 +9,20 @@ namespace T = TextesResultats;
 
 QString TSourceReponses::Description() const
 {
+    QString d;
     switch (Genre) {
-    case TGenre::Fichier: return Q(T::SourceFichier(U8(Chemin)));
-    case TGenre::Essai: return Q(T::SourceEssai(U8(Chemin)));
+    case TGenre::Fichier: d = Q(T::SourceFichier(U8(Chemin))); break;
+    case TGenre::Essai: d = Q(T::SourceEssai(U8(Chemin))); break;
     case TGenre::Serveur:
         return Q(T::SourceServeur(Dialecte().Nom, U8(Utilisateur), U8(Hote), Port, U8(Base)));
     }
-    return {};
+    const std::string nom = U8(QFileInfo(Chemin).fileName());
+    switch (Copie ? Copie->Avertissement() : TAvertissementCopie::Aucun) {
+    case TAvertissementCopie::Aucun: break;
+    case TAvertissementCopie::WalAbsent: d += QLatin1Char(' ') + Q(T::WalAbsent(nom)); break;
+    case TAvertissementCopie::WalRefuse: d += QLatin1Char(' ') + Q(T::WalRefuse(nom)); break;
+    }
+    return d;
 }
 
 QString TSourceReponses::Nom() const

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstring>
 #include <thread>
 
@@ -97,17 +98,16 @@ void TTravailResultats::poste(std::function<void(const std::atomic<bool> &)> tra
 // connection: the scan takes what both cores give. A server is read in one go.
 bool TTravailResultats::litEnDeux(const std::string &table, const TPlanTable &plan, TCumulReponses &cumul,
                                   const std::atomic<bool> &arret, const TProgression &progres,
-                                  std::string &detail) const
+                                  const std::optional<TTranche> &ids, std::string &detail) const
 {
     const QSqlDatabase db = connexion_->Base();
     const TDialecte &d = connexion_->Dialecte();
     auto ajoute = [](TCumulReponses &c) { return [&c](std::span<const TCellule> l) { c.Ajoute(l); }; };
-    TTranche ids;
     std::optional<std::pair<TTranche, TTranche>> moities;
-    if (source_.Genre != TSourceReponses::TGenre::Serveur && EtendueDesIds(db, d, table, ids))
-        moities = DeuxMoities(ids);
+    if (source_.EstFichier() && ids)
+        moities = DeuxMoities(*ids);
     if (!moities)
-        return LitLignes(db, d, table, plan.Colonnes, ajoute(cumul), arret, progres, detail);
+        return LitLignes(db, d, table, plan.Colonnes, ajoute(cumul), arret, progres, detail, ids);
 
     TCumulReponses suite(plan.Collectes);
     bool suiteLue = false;
@@ -133,6 +133,33 @@ bool TTravailResultats::litEnDeux(const std::string &table, const TPlanTable &pl
     return true;
 }
 
+namespace {
+
+// A transaction whose reads see one snapshot of a server, ended with the object (nothing for SQLite,
+// whose copy no one writes). Its start may fail: the reads then see the rows as they come, bounded by
+// the ids of the reading all the same.
+class Instantane {
+public:
+    Instantane(const QSqlDatabase &db, const TDialecte &d) : db_(db)
+    {
+        if (!d.DebutInstantane.empty())
+            ouvert_ = QSqlQuery(db_).exec(Q(d.DebutInstantane));
+    }
+    Instantane(const Instantane &) = delete;
+    Instantane &operator=(const Instantane &) = delete;
+    ~Instantane()
+    {
+        if (ouvert_)
+            QSqlQuery(db_).exec(QStringLiteral("COMMIT"));
+    }
+
+private:
+    QSqlDatabase db_;
+    bool ouvert_ = false;
+};
+
+}  // namespace
+
 void TTravailResultats::Lis(const QString &table, std::vector<TQuestion> questions, TProgression progression,
                             std::function<void(std::shared_ptr<const TLecture>)> fini, TEchec echec)
 {
@@ -148,14 +175,18 @@ void TTravailResultats::Lis(const QString &table, std::vector<TQuestion> questio
         } else {
             const QSqlDatabase db = connexion_->Base();
             const TDialecte &d = connexion_->Dialecte();
+            // The count, the summary and the texts read again all take the same rows.
+            const Instantane instantane(db, d);
+            const std::optional<TTranche> ids = IdsDeLaLecture(db, d, table);
             issue = LisReponses(
                 table, ColonnesDe(db, Q(table)), questions,
                 [&](const TPlanTable &plan, TCumulReponses &cumul, std::string &detail) {
-                    return litEnDeux(table, plan, cumul, arret, progres, detail);
+                    return litEnDeux(table, plan, cumul, arret, progres, ids, detail);
                 },
                 [&](const std::vector<std::string> &colonnes, const TLigneLue &ligne, std::string &detail) {
-                    return LitLignes(db, d, table, colonnes, ligne, arret, {}, detail);
-                });
+                    return LitLignes(db, d, table, colonnes, ligne, arret, {}, detail, ids);
+                },
+                ids);
         }
         if (issue.Etat == TIssueLecture::TEtat::Arretee)
             return;  // nobody waits for this result
@@ -175,8 +206,8 @@ void TTravailResultats::Lis(const QString &table, std::vector<TQuestion> questio
 }
 
 void TTravailResultats::Exporte(std::shared_ptr<const TLecture> lecture, TFormatExport format,
-                                const QString &nom, TProgression progression, std::function<void()> fini,
-                                TEchec echec)
+                                const QString &nom, TProgression progression,
+                                std::function<void(std::uint64_t)> fini, TEchec echec)
 {
     if (!fil_ || !lecture)
         return;
@@ -186,28 +217,43 @@ void TTravailResultats::Exporte(std::shared_ptr<const TLecture> lecture, TFormat
         std::string detail;
         TRaison raison;
         bool lu = false;
+        std::uint64_t coupees = 0;
         if (!connexion_ || !connexion_->Ouverte()) {
             detail = T::ConnexionFermee;
         } else {
             const QSqlDatabase db = connexion_->Base();
             const TDialecte &d = connexion_->Dialecte();
+            const std::vector<TColonneExport> colonnes = ColonnesDesFichiers(*lecture);
+            // The rows of the reading shown, streamed from the database to the file.
+            auto lis = [&](const TLigneLue &ligne) {
+                return LitLignes(db, d, lecture->Table, lecture->Plan.Colonnes, ligne, arret, progres, detail,
+                                 lecture->Ids);
+            };
             if (format == TFormatExport::CSV) {
-                TEcritureCSV csv(lecture->Colonnes, lecture->Questions);
-                lu = LitLignes(
-                    db, d, lecture->Table, lecture->Plan.Colonnes,
-                    [&csv](std::span<const TCellule> l) { csv.Ligne(l); }, arret, progres, detail);
-                if (lu)
-                    raison = RemplaceFichier(U8(nom), csv.Texte());
+                TEcritureSure fichier(U8(nom));
+                if (fichier.Raison().Echec()) {
+                    lu = true;  // nothing to read for a file that cannot be written: said below
+                    raison = fichier.Raison();
+                } else {
+                    TEcritureCSV csv(colonnes, lecture->Questions, [&fichier](std::string_view t) {
+                        fichier.Ecris(t);
+                        return !fichier.Raison().Echec();
+                    });
+                    lu = lis([&csv](std::span<const TCellule> l) { csv.Ligne(l); });
+                    if (lu) {
+                        csv.Termine();
+                        raison = fichier.Termine();
+                    }
+                }
             } else {
-                TEcritureXLSX xlsx(lecture->Colonnes, lecture->Questions);
-                lu = xlsx.Pret()
-                     && LitLignes(
-                         db, d, lecture->Table, lecture->Plan.Colonnes,
-                         [&xlsx](std::span<const TCellule> l) { xlsx.Ligne(l); }, arret, progres, detail);
+                TEcritureXLSX xlsx(colonnes, lecture->Questions);
+                lu = xlsx.Pret() && lis([&xlsx](std::span<const TCellule> l) { xlsx.Ligne(l); });
                 if (!xlsx.Pret())
                     detail = T::FichierTemporaire;
-                if (lu)
+                if (lu) {
                     raison = xlsx.Termine(lecture->Resume, U8(nom));
+                    coupees = xlsx.Coupees();
+                }
             }
         }
         if (!lu && detail.empty())
@@ -219,12 +265,12 @@ void TTravailResultats::Exporte(std::shared_ptr<const TLecture> lecture, TFormat
             phrase = Q(T::ExportEchoue(U8(nom), U8(TexteSysteme(raison))));
         QMetaObject::invokeMethod(
             this,
-            [this, generation, phrase, fini, echec] {
+            [this, generation, phrase, coupees, fini, echec] {
                 if (generation != generation_)
                     return;
                 enCours_ = false;
                 if (phrase.isEmpty())
-                    fini();
+                    fini(coupees);
                 else
                     echec(phrase);
             },
@@ -232,27 +278,33 @@ void TTravailResultats::Exporte(std::shared_ptr<const TLecture> lecture, TFormat
     });
 }
 
-void TTravailResultats::Suis(const QString &table, std::function<void(qint64)> compte)
+void TTravailResultats::Suis(const QString &table, TSuivi suivi)
 {
-    if (!fil_)
+    if (!fil_ || !source_.Copie)
         return;
     // A count of the table followed before is dropped, even one already on its way.
     const int session = ++session_;
-    QMetaObject::invokeMethod(contexte_, [this, table = U8(table), compte, session] {
+    QMetaObject::invokeMethod(contexte_, [this, table = U8(table), suivi, session, source = source_] {
         for (QTimer *t : contexte_->findChildren<QTimer *>())
             delete t;
         auto *minuterie = new QTimer(contexte_);
         minuterie->setInterval(PeriodeSuivi);
         connect(minuterie, &QTimer::timeout, contexte_,
-                [this, table, compte, session, dernier = qint64(-1)]() mutable {
-                    if (!connexion_ || !connexion_->Ouverte())
+                [this, table, suivi, session, suivie = source, dernier = qint64(-1)]() mutable {
+                    // A new copy once the file has changed: the trial's script never waits for the tab,
+                    // which holds no lock on its file.
+                    if (!suivie.Copie->Change())
                         return;
+                    const TPriseCopie prise = PrendsCopie(U8(suivie.Chemin));
+                    if (!prise.Copie)
+                        return;  // taken at the next turn
+                    suivie.Copie = prise.Copie;
                     qint64 n = -1;
                     {
-                        // No query is left open between two counts: the trial's script never waits for
-                        // the tab.
-                        QSqlQuery q(connexion_->Base());
-                        if (!q.exec(Q(RequeteNombreDeLignes(connexion_->Dialecte(), table))) || !q.next())
+                        const TConnexionReponses c(suivie, QStringLiteral("compte"), QString());
+                        QSqlQuery q(c.Base());
+                        if (!c.Ouverte() || !q.exec(Q(RequeteNombreDeLignes(c.Dialecte(), table)))
+                            || !q.next())
                             return;
                         n = q.value(0).toLongLong();
                     }
@@ -261,9 +313,9 @@ void TTravailResultats::Suis(const QString &table, std::function<void(qint64)> c
                     dernier = n;
                     QMetaObject::invokeMethod(
                         this,
-                        [this, session, n, compte] {
+                        [this, session, n, suivi, copie = prise.Copie] {
                             if (session == session_)
-                                compte(n);
+                                suivi(copie, n);
                         },
                         Qt::QueuedConnection);
                 });

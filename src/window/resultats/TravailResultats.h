@@ -1,8 +1,9 @@
 // The reading thread of the tab "Résultats": on a connection of its own, it reads every row, makes the
-// summary and writes the CSV and XLSX exports, and while the trial is followed it counts the rows of the
-// table every PeriodeSuivi milliseconds, so that the window keeps painting. One job at a time: a new
-// one, or Arrete(), stops the one under way, whose result is then dropped. Results, counts and the
-// share read come back to the window's thread through the callbacks given.
+// summary and writes the CSV and XLSX exports, and while the trial is followed it looks at its file
+// every PeriodeSuivi milliseconds and, once the file changed, copies it and counts the rows of the new
+// copy, so that the window keeps painting. A reading of a server is one snapshot of its rows. One job at a
+// time: a new one, or Arrete(), stops the one under way, whose result is then dropped. Results, counts and
+// the share read come back to the window's thread through the callbacks given.
 #pragma once
 
 #include "results/Lecture.h"
@@ -13,8 +14,10 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QThread;
 struct TRaison;
@@ -47,13 +50,17 @@ public:
     void Lis(const QString &table, std::vector<TQuestion> questions, TProgression progression,
              std::function<void(std::shared_ptr<const TLecture>)> fini, TEchec echec);
 
-    // Reads the table again and writes it, in the order of id, to the file `nom`.
+    // Reads the rows of the reading again and writes them, in the order of id, to the file `nom`;
+    // `fini` gets the number of texts cut to fit their cells (XLSX).
     void Exporte(std::shared_ptr<const TLecture> lecture, TFormatExport format, const QString &nom,
-                 TProgression progression, std::function<void()> fini, TEchec echec);
+                 TProgression progression, std::function<void(std::uint64_t coupees)> fini, TEchec echec);
 
-    // Counts the rows of `table` every PeriodeSuivi milliseconds, between the jobs, and gives `compte`
-    // each number that differs from the one before, until Arrete() or the next Suis().
-    void Suis(const QString &table, std::function<void(qint64 lignes)> compte);
+    // The file of a SQLite source, copied again once it changed, and the rows of `table` in that copy.
+    using TSuivi = std::function<void(std::shared_ptr<const TCopieSqlite> copie, qint64 lignes)>;
+    // Looks at the file of the source every PeriodeSuivi milliseconds, between the jobs, and gives
+    // `suivi` each new copy whose number of rows differs from the one before, until Arrete() or the
+    // next Suis().
+    void Suis(const QString &table, TSuivi suivi);
 
 signals:
     // The share read by the job `generation`, from the reading thread.
@@ -64,7 +71,8 @@ private:
     void poste(std::function<void(const std::atomic<bool> &arret)> travail);
     TProgression versFenetre(TProgression p, int generation);
     bool litEnDeux(const std::string &table, const TPlanTable &plan, TCumulReponses &cumul,
-                   const std::atomic<bool> &arret, const TProgression &progres, std::string &detail) const;
+                   const std::atomic<bool> &arret, const TProgression &progres,
+                   const std::optional<TTranche> &ids, std::string &detail) const;
 
     QThread *fil_ = nullptr;
     QObject *contexte_ = nullptr;  // lives in the thread: what jobs are posted to

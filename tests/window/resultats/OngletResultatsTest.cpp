@@ -70,7 +70,9 @@ class OngletResultatsTest : public QObject {
     // Opens `chemin` through the button, as a choice in the file dialog does.
     void ouvre(const QString &chemin)
     {
-        onglet->ChoisitFichierAOuvrir = [chemin](const QString &, const QString &) { return chemin; };
+        onglet->ChoisitFichierAOuvrir = [chemin](const QString &, const QString &, const QString &) {
+            return chemin;
+        };
         clique(onglet, "ButtonOuvrirReponses");
     }
     bool ouvreEtAttends(const QString &chemin)
@@ -188,7 +190,7 @@ private slots:
         table()->sortByColumn(2, Qt::DescendingOrder);
         DossierTemporaire sorties;
         onglet->ChoisitFichierAEcrire = [&](const QString &, const QString &, const QString &nom) {
-            return Q(sorties / U8(nom));
+            return Q(sorties / U8(QFileInfo(nom).fileName()));
         };
         clique(onglet, "ButtonExporterCSV");
         QTRY_VERIFY_WITH_TIMEOUT(controle<QAbstractButton>(onglet, "ButtonExporterCSV")->isEnabled(), 10000);
@@ -206,9 +208,9 @@ private slots:
         QVERIFY(ouvreEtAttends(base));
         DossierTemporaire sorties;
         onglet->ChoisitFichierAEcrire = [&](const QString &, const QString &, const QString &nom) {
-            return Q(sorties / U8(nom));
+            return Q(sorties / U8(QFileInfo(nom).fileName()));
         };
-        onglet->ChoisitDossier = [&](const QString &) { return Q(sorties.Chemin()); };
+        onglet->ChoisitDossier = [&](const QString &, const QString &) { return Q(sorties.Chemin()); };
         for (const char *bouton : {"ButtonExporterCSV", "ButtonExporterXLSX"}) {
             clique(onglet, bouton);
             QTRY_VERIFY_WITH_TIMEOUT(controle<QAbstractButton>(onglet, bouton)->isEnabled(), 10000);
@@ -219,9 +221,15 @@ private slots:
         QCOMPARE(source()->text(), Q(T::ExportFait(sorties / "resultats.pdf")));
 
         const std::string csv = LitFichier(sorties / "reponses.csv").value_or("");
-        QVERIFY(csv.starts_with("\xEF\xBB\xBF"
-                                "N°;Reçue le (UTC);Votre nom;Âge;Lecture préférée"));
-        QVERIFY(csv.find("\r\n3;2026-03-02 10:00:00;'=1+1;42;Bandes dessinées;;;;\r\n") != std::string::npos);
+        // After the column of the boxes ticked, one column per box, 1 or 0.
+        QVERIFY2(csv.starts_with("\xEF\xBB\xBF"
+                                 "N°;Reçue le (UTC);Votre nom;Âge;Lecture préférée;Couleurs;Couleurs — Rouge;"
+                                 "Couleurs — Vert;Couleurs — Bleu;Photo;"),
+                 csv.c_str());
+        QVERIFY2(csv.find("\r\n3;2026-03-02 10:00:00;\xE2\x80\x8B=1+1;42;Bandes dessinées;;0;0;0;;;\r\n"
+                          "4;2026-03-02 11:00:00;;25;bof;Vert, Rouge, Bleu;1;1;1;chat.png;")
+                     != std::string::npos,
+                 csv.c_str());
         QVERIFY(LitFichier(sorties / "reponses.xlsx").value_or("").starts_with("PK"));
         QVERIFY(LitFichier(sorties / "resultats.pdf").value_or("").starts_with("%PDF"));
         // One picture per chart: the number and the two choice questions.
@@ -238,9 +246,9 @@ private slots:
         QVERIFY(ouvreEtAttends(base));
         const std::string absent = *dossier / "absent";
         onglet->ChoisitFichierAEcrire = [&](const QString &, const QString &, const QString &nom) {
-            return Q(absent + "/" + U8(nom));
+            return Q(absent + "/" + U8(QFileInfo(nom).fileName()));
         };
-        onglet->ChoisitDossier = [&](const QString &) { return Q(absent); };
+        onglet->ChoisitDossier = [&](const QString &, const QString &) { return Q(absent); };
         for (const char *bouton :
              {"ButtonExporterCSV", "ButtonExporterXLSX", "ButtonExporterPDF", "ButtonExporterPNG"}) {
             source()->clear();
@@ -268,8 +276,8 @@ private slots:
         };
         for (const auto &[chemin, phrase] : cas) {
             QVERIFY(ouvreEtAttends(base));  // the answers of another source go with the failure
-            ouvre(chemin);
-            QCOMPARE(source()->text(), Q(phrase));
+            ouvre(chemin);                  // read off the window's thread
+            QTRY_COMPARE_WITH_TIMEOUT(source()->text(), Q(phrase), 10000);
             QCOMPARE(bilan()->text(), QString());
             QCOMPARE(table()->model(), nullptr);
             QVERIFY(!controle<QAbstractButton>(onglet, "ButtonExporterCSV")->isEnabled());
