@@ -1,5 +1,7 @@
 #include "files/EcritureSure.h"
 
+#include "common/Descripteur.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -391,22 +393,6 @@ private:
     std::string debutNom_;     // what the temporary names of this target begin with
 };
 
-class Descripteur {
-public:
-    explicit Descripteur(int fd) : fd_(fd) {}
-    Descripteur(const Descripteur &) = delete;
-    Descripteur &operator=(const Descripteur &) = delete;
-    ~Descripteur()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 TRaison ExamineCible(const std::string &nom, bool &existe)
@@ -524,7 +510,7 @@ TRaison CopieFichier(const std::string &source, const std::string &destination)
     if (TRaison r = cheminReel(source, reel); r.Echec())
         return r;
     // Without waiting: a FIFO would block the opening until a writer comes, which may be never.
-    Descripteur src(::open(reel.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    TDescripteur src(::open(reel.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat etat;
     if (src.fd() < 0 || ::fstat(src.fd(), &etat) != 0)
         return systeme();

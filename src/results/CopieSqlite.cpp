@@ -1,5 +1,6 @@
 #include "results/CopieSqlite.h"
 
+#include "common/Descripteur.h"
 #include "common/Dialecte.h"
 
 #include <sqlite3.h>
@@ -50,29 +51,13 @@ struct Fichier {
     }
 };
 
-class Descripteur {
-public:
-    explicit Descripteur(int fd) : fd_(fd) {}
-    Descripteur(const Descripteur &) = delete;
-    Descripteur &operator=(const Descripteur &) = delete;
-    ~Descripteur()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // The state of `chemin` and its first `octets` bytes; errno set when it cannot be read (a missing
 // file is not an error: existe is false).
 bool etatFichier(const std::string &chemin, size_t octets, Fichier &f)
 {
     f = {};
     // Without waiting: a FIFO would block the opening until a writer comes, which may be never.
-    Descripteur d(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    TDescripteur d(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (d.fd() < 0)
         return errno == ENOENT;
     struct stat st {};
@@ -99,7 +84,7 @@ bool etatFichier(const std::string &chemin, size_t octets, Fichier &f)
 // read. False with errno on failure.
 bool copieOctets(const std::string &source, const std::string &destination)
 {
-    Descripteur de(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    TDescripteur de(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat st {};
     if (de.fd() < 0 || ::fstat(de.fd(), &st) != 0)
         return false;
@@ -107,7 +92,7 @@ bool copieOctets(const std::string &source, const std::string &destination)
         errno = EISDIR;
         return false;
     }
-    Descripteur vers(
+    TDescripteur vers(
         ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (vers.fd() < 0)
         return false;
@@ -289,7 +274,7 @@ bool garde(const std::vector<TableReponses> &seul, const Base &avecWal)
 // machine's byte order (SQLite's WAL file format).
 std::uint32_t cadresDuWal(const std::string &base)
 {
-    Descripteur d(::open((base + "-shm").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    TDescripteur d(::open((base + "-shm").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     std::uint32_t cadres = 0;
     if (d.fd() < 0 || ::pread(d.fd(), &cadres, sizeof cadres, 16) != static_cast<ssize_t>(sizeof cadres))
         return 0;
