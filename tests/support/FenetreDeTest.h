@@ -88,8 +88,8 @@ inline void pageInserer(QWidget *fenetre, const char *nom)
     controle<QTabWidget>(fenetre, "Notebook1")->setCurrentWidget(controle(fenetre, nom));
 }
 
-// Types into a cell of a grid, as the author does: a click on the cell, F2, the text, Enter.
-// Row 1 is the first row below the header.
+// Types into a cell of a grid, as the author does: a click on the cell, F2, the text, Enter; an empty
+// text deletes what the cell held. Row 1 is the first row below the header.
 inline void cellule(QWidget *fenetre, const char *grille, int ligne, int colonne, const QString &texte)
 {
     auto *sg = controle<QTableWidget>(fenetre, grille);
@@ -102,6 +102,10 @@ inline void cellule(QWidget *fenetre, const char *grille, int ligne, int colonne
         if (e->isVisible())
             editeur = e;
     QVERIFY(editeur);
+    if (texte.isEmpty()) {
+        editeur->selectAll();
+        QTest::keyClick(editeur, Qt::Key_Delete);
+    }
     tapeTouches(editeur, texte);
     QTest::keyClick(editeur, Qt::Key_Return);
     QTRY_VERIFY(sg->item(ligne - 1, colonne) && sg->item(ligne - 1, colonne)->text() == texte);

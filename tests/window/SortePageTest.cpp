@@ -39,25 +39,6 @@ void choisit(QWidget *f, const char *bouton)
     QVERIFY2(controle<QRadioButton>(f, bouton)->isChecked(), bouton);
 }
 
-// Empties a cell of a grid as the author does: a click on the cell, F2, all of its text deleted, Enter.
-void videCellule(QWidget *f, const char *grille, int ligne, int colonne)
-{
-    auto *sg = controle<QTableWidget>(f, grille);
-    const QModelIndex i = sg->model()->index(ligne - 1, colonne);
-    sg->scrollTo(i);
-    QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, sg->visualRect(i).center());
-    QTest::keyClick(sg, Qt::Key_F2);
-    QLineEdit *editeur = nullptr;
-    for (QLineEdit *e : sg->viewport()->findChildren<QLineEdit *>())
-        if (e->isVisible())
-            editeur = e;
-    QVERIFY(editeur);
-    editeur->selectAll();
-    QTest::keyClick(editeur, Qt::Key_Delete);
-    QTest::keyClick(editeur, Qt::Key_Return);
-    QTRY_VERIFY(sg->item(ligne - 1, colonne)->text().isEmpty());
-}
-
 // The grid holds these choices in its first rows and nothing below: the author types over the cells
 // that differ and empties those left from the field before.
 void remplitGrille(QWidget *f, const char *grille, const std::vector<TChoix> &choix)
@@ -70,10 +51,7 @@ void remplitGrille(QWidget *f, const char *grille, const std::vector<TChoix> &ch
             const QString texte = sg->item(r, col) ? sg->item(r, col)->text() : QString();
             if (texte == q(voulu[col]))
                 continue;
-            if (voulu[col].empty())
-                videCellule(f, grille, r + 1, col);
-            else
-                cellule(f, grille, r + 1, col, q(voulu[col]));
+            cellule(f, grille, r + 1, col, q(voulu[col]));
         }
     }
 }
