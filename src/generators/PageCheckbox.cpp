@@ -17,7 +17,8 @@ TItemsChamp GenereCheckbox(const TValeursChoix &v, std::string_view premiereColo
 
     TItemsChamp r;
     if (v.Page == TSortePage::Moderne) {
-        // No attribute marks a group of boxes as required: its legend says so, and the script checks it.
+        // HTML cannot make a group of check boxes required: the group's <legend> shows the mark, and the
+        // script refuses an empty answer.
         std::vector<std::string> ligne{
             LegendeModerne(premiereColonne, "", v.Designation, v.Obligatoire, true),
             std::string(DebutValeurModerne)};
