@@ -55,7 +55,7 @@ inline constexpr const char *RestaurerDetails = "Formulaire HTML : %1\nScript PH
                                                 "« Supprimer » les perd.";
 inline constexpr const char *RestaurerUnItem = "1 item";
 inline constexpr const char *RestaurerItems = "%1 items";
-inline constexpr const char *RestaurerFichier = "%1, fichier « %2 »";
+inline constexpr const char *RestaurerFichier = "%1, fichier « %2 » du dossier « %3 »";
 inline constexpr const char *BoutonEnregistrer = "Enregistrer";
 inline constexpr const char *BoutonNePasEnregistrer = "Ne pas enregistrer";
 inline constexpr const char *BoutonAnnuler = "Annuler";

@@ -76,10 +76,15 @@ private slots:
         if (!ouvertes.isEmpty()) {
             const auto port = static_cast<quint16>(ouvertes[0].port());
             const QByteArray secret = "/" + f->ServeurEssai->Secret().toLatin1();
-            QVERIFY(Demande(port, secret + "/formulaire.html"));
+            // The browser comes with the one-time address and keeps the cookie it is given.
+            const auto page =
+                Demande(port, ouvertes[0].toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+            QVERIFY(page && !page->Cookie().isEmpty());
+            const QByteArray cookie = page->Cookie();
+            QVERIFY(Demande(port, secret + "/formulaire.html", cookie));
             const Envoi envoi{
                 {"nom", "Dupont", {}}, {"age", "42", {}}, {"taille", "1.75", {}}, {"budget", "300", {}}};
-            Poste(port, secret + "/enquete.php", envoi);  // PHP refuses the name "date naissance"
+            Poste(port, secret + "/enquete.php", envoi, cookie);  // PHP refuses the name "date naissance"
             QTRY_VERIFY_WITH_TIMEOUT(controle<QPlainTextEdit>(f.get(), "MemoServeur")
                                          ->toPlainText()
                                          .contains("POST " + secret + "/enquete.php"),
