@@ -4,6 +4,14 @@
 
 namespace Messages {
 
+std::string ChampHorsFormulaire(bool apres)
+{
+    return std::string("Insérer > le champ est inséré ")
+           + (apres ? "après la fin du formulaire (« </form> »)" : "avant le formulaire (« <form »)")
+           + ": le navigateur n'enverra pas sa réponse. Placer la barre de la page entre « <form » et "
+             "« </form> », insérer le champ à nouveau, puis retirer celui-ci (Annuler).";
+}
+
 std::string ActionVide()
 {
     return "Insérer > 2-form > \"action\" ne peut pas être une chaîne vide. Entrer un URL.";

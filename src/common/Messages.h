@@ -17,6 +17,9 @@ enum class TAncienneCopie {
 
 namespace Messages {
 
+// A field inserted where the page's bar stands above the form's opening tag or after its end tag.
+std::string ChampHorsFormulaire(bool apres);
+
 // "2-form" refuses an empty action URL.
 std::string ActionVide();
 
