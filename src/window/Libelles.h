@@ -310,6 +310,10 @@ inline constexpr const char *FiltrePDF = "PDF (*.pdf)";
 inline constexpr const char *Page1 = "Créer";
 inline constexpr const char *Page2 = "Modifier";
 inline constexpr const char *Page3 = "A propos";
+inline constexpr const char *PageAideReponses = "Réponses";
+inline constexpr const char *PageAideVerifier = "Vérifier et publier";
+inline constexpr const char *PageAideResultats = "Résultats";
+inline constexpr const char *PageAideAnnuler = "Annuler et récupérer";
 
 // Titles and tips of the choosers.
 inline constexpr const char *ChoisirDossier = "Choisir le dossier de travail";

@@ -111,6 +111,14 @@ private slots:
         QVERIFY(enregistre(f->grab(), "page-reponses.png"));
     }
 
+    // A help page written since the first three: its paragraphs wrap in the page.
+    void aide()
+    {
+        controle<QTabWidget>(f.get(), "PageControl1")->setCurrentWidget(controle(f.get(), "TSAide"));
+        controle<QTabWidget>(f.get(), "Notebook2")->setCurrentWidget(controle(f.get(), "PageAideVerifier"));
+        QVERIFY(enregistre(f->grab(), "aide.png"));
+    }
+
     // The question as Qt shows it, with its French buttons, over the middle of the window, as the author
     // sees them once an item went into each document.
     void fermeture()
