@@ -100,6 +100,10 @@ std::string OuvertureInterrompue(TDocument d, std::string_view P, int lus, TRais
 // The file P holds `total` items, more than a document holds: the first `gardes` were kept.
 std::string OuvertureCoupee(TDocument d, std::string_view P, int gardes, long total);
 
+// What to do after a failure line of the log ("ECHEC ..."), as its tool tip says it: from the kind of
+// failure and, where it says more, its reason. Empty for a line that is no failure.
+std::string ConseilEchec(std::string_view ligne);
+
 // A reason in French, as the lines above give it: "disque plein", "permission refusée", ...
 // `lecture`: the file was being read, so a missing name is a missing file rather than a missing folder.
 std::string Raison(TRaison r, bool lecture);

@@ -3,6 +3,7 @@
 // place at the window's first size. Only the panes follow a resize (Dispose): a larger window gives its
 // extra room to the two document views, a smaller one scrolls the right pane, whose pages keep their
 // places.
+#include "window/BullesJournal.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/PageReponses.h"
@@ -125,6 +126,7 @@ void TForm1::CreeVoletGauche()
     messages.Memo(SANS_TEXTE(MemoMessages), {}, true);
     new Remplissage(TSMessages, {MemoMessages});
     MemoMessages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new TBullesJournal(MemoMessages);
 }
 
 // Each document between its two bar buttons, as wide and as high as its pane allows: `plusLarge` and

@@ -3,6 +3,8 @@
 // historical wording, spelling included, and are left out. The words the dictionary does not know but
 // the window means (the words of HTML, PHP and SQL, names of programs) are listed in mots-acceptes.txt.
 #include "FenetreDeTest.h"
+#include "common/Messages.h"
+#include "window/Utf8.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <cerrno>
 
 class OrthographeTest : public QObject {
     Q_OBJECT
@@ -52,6 +56,18 @@ class OrthographeTest : public QObject {
             ajoute(a, a->text());
             ajoute(a, a->toolTip());
         }
+        // The tips of the message log's failure lines, one of each kind.
+        const TDocument h = TDocument::PageHTML;
+        for (const std::string &echec :
+             {Messages::EnregistreSousEchec(h, ""), Messages::EnregistreRefuse(h, "a"),
+              Messages::OuvertureEchec(h, "a", TRaison::De(TCause::PasUnFichier)),
+              Messages::CopieEchec(h, false, "a", TRaison::Systeme(EIO), TAncienneCopie::Aucune),
+              Messages::ConnexionEchec("a", TRaison::Systeme(EBUSY)),
+              Messages::OuvertureEchec(h, "a", TRaison::Systeme(ENOSPC)),
+              Messages::OuvertureEchec(h, "a", TRaison::Systeme(EACCES)),
+              Messages::OuvertureEchec(h, "a", TRaison::Systeme(ENOENT)),
+              Messages::ConnexionEchec("a", TRaison::Systeme(ENOTDIR)), std::string("ECHEC")})
+            ajoute(controle(&f, "MemoMessages"), Q(Messages::ConseilEchec(echec)));
         for (const char *memo :
              {"MemoAideReponses", "MemoAideVerifier", "MemoAideResultats", "MemoAideAnnuler"})
             ajoute(controle(&f, memo), controle<QPlainTextEdit>(&f, memo)->toPlainText());
