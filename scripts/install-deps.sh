@@ -14,7 +14,7 @@ build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n fonts
 test=(libgtest-dev libgmock-dev libbenchmark-dev php-cli util-linux clang clang-format clang-tidy
     dpkg-dev desktop-file-utils appstream chromium chromium-driver python3-openpyxl
     php8.2-sqlite3 php8.2-mysql php8.2-pgsql apache2 libapache2-mod-php8.2 mariadb-server postgresql
-    nodejs npm default-jre-headless)
+    nodejs npm default-jre-headless hunspell hunspell-fr)
 images=(chromium-l10n)
 bench=(libbenchmark-dev php-cli php8.2-sqlite3 apache2-utils)
 

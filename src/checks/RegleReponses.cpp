@@ -1,6 +1,7 @@
 // The storing item of the answers: one, before the end of the script, storing every field of the page,
 // with its trap field in the page.
 #include "checks/LectureDocuments.h"
+#include "checks/PlaceFormulaire.h"
 #include "checks/Regles.h"
 #include "checks/Textes.h"
 
@@ -32,7 +33,7 @@ TConstats RegleEnregistrement(const TItemList &page, const TItemList &script)
     for (const TChampEnvoye &f : champs) {
         if (f.Sorte == TSorteChamp::Piege)
             piege = true;
-        else if (!stocke(f.Nom))
+        else if (!stocke(f.Nom) && !HorsFormulaire(PlaceChamp(page, f.Item)))  // that is its own finding
             ajoute(TDocument::PageHTML, f.Item, f.Ligne, Textes::ChampNonEnregistre(f.Nom));
     }
     if (!piege)

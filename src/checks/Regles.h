@@ -57,6 +57,9 @@ TConstats RegleAction(const TItemList &page, const TItemList &script, const TNom
 // A range check calling its function where the script never declares it, or declares it twice.
 TConstats RegleFonctionsControle(const TItemList &script);
 
+// Fields above the form's opening tag or after its end tag: their answers are never sent.
+TConstats RegleHorsFormulaire(const TItemList &page);
+
 // The storing item of the answers: a second one, one after the end of the script, fields of the page it
 // does not store and names it stores that no field sends, a range check after it, its trap field
 // missing from the page.

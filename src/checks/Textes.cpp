@@ -277,6 +277,17 @@ TTexte ChampNonEnregistre(sv nom)
         std::string(InsererAnouveau) + " Les réponses déjà reçues gardent leurs colonnes."};
 }
 
+TTexte ChampHorsFormulaire(sv nom, bool apres)
+{
+    return {"Le champ " + cite(nom)
+                + (apres ? " vient après la fin du formulaire (« </form> »)"
+                         : " vient avant le formulaire (« <form »)")
+                + ": le navigateur n'envoie pas sa réponse au script.",
+            "Placer la barre de la page entre « <form » et « </form> », insérer le champ à nouveau depuis sa "
+            "page, "
+            "puis retirer l'ancien item de la page et celui qui lit le champ dans le script."};
+}
+
 TTexte NomEnregistreSansChamp(sv nom)
 {
     return {"L'enregistrement garde une colonne " + cite(nom)

@@ -65,6 +65,8 @@ TTexte FonctionRedeclaree(std::string_view fonction, int itemPremiere);
 // The storing item of the answers and its trap field.
 TTexte EnregistrementEnDouble(int itemPremier);
 TTexte EnregistrementApresFin(int itemFin);
+// A field above the form's opening tag or after its end tag.
+TTexte ChampHorsFormulaire(std::string_view nom, bool apres);
 TTexte ChampNonEnregistre(std::string_view nom);
 TTexte NomEnregistreSansChamp(std::string_view nom);
 TTexte ControleApresEnregistrement(std::string_view nom);

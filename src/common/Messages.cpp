@@ -4,6 +4,14 @@
 
 namespace Messages {
 
+std::string ChampHorsFormulaire(bool apres)
+{
+    return std::string("Insérer > le champ est inséré ")
+           + (apres ? "après la fin du formulaire (« </form> »)" : "avant le formulaire (« <form »)")
+           + ": le navigateur n'enverra pas sa réponse. Placer la barre de la page entre « <form » et "
+             "« </form> », insérer le champ à nouveau, puis retirer celui-ci (Annuler).";
+}
+
 std::string ActionVide()
 {
     return "Insérer > 2-form > \"action\" ne peut pas être une chaîne vide. Entrer un URL.";
@@ -373,6 +381,47 @@ std::string Raison(TRaison r, bool lecture)
     case ETXTBSY: return "fichier occupé";
     default: return "erreur du système n° " + std::to_string(r.Errno);
     }
+}
+
+std::string ConseilEchec(std::string_view ligne)
+{
+    if (ligne.find("ECHEC") == std::string_view::npos)
+        return {};
+    auto dit = [&ligne](std::string_view extrait) { return ligne.find(extrait) != std::string_view::npos; };
+    // The reason first, where the line gives one: it says what is in the way.
+    if (dit("disque plein") || dit("quota de disque"))
+        return "Libérer de la place sur le disque, ou choisir un autre dossier, puis recommencer.";
+    if (dit("permission refusée") || dit("disque en lecture seule"))
+        return "Choisir un dossier où vous pouvez écrire, ou donner ce droit sur le dossier et le fichier, "
+               "puis "
+               "recommencer.";
+    if (dit("dossier inexistant") || dit("n'est pas un dossier"))
+        return "Choisir un dossier qui existe (icône du dossier de travail, onglet « Fichier »), puis "
+               "recommencer.";
+    if (dit("fichier inexistant"))
+        return "Le fichier a été déplacé ou supprimé: le choisir à nouveau là où il est.";
+    if (dit(CheminIncorrect))
+        return "Choisir le dossier de travail (icône de l'onglet « Fichier ») et entrer les deux noms de "
+               "fichier, "
+               "puis enregistrer à nouveau.";
+    if (dit("copie \".copy\" impossible"))
+        return "Le document est enregistré; seule sa copie « .copy » manque. Vérifier la place et les droits "
+               "du "
+               "dossier, puis enregistrer à nouveau.";
+    if (dit("dernière ouverture incomplète") || dit("lecture interrompue") || dit("fichier coupé"))
+        return "Le fichier n'a été lu qu'en partie et « Enregistrer » ne l'écrase pas: enregistrer le "
+               "document "
+               "sous un autre nom avec « Enregistrer sous ».";
+    if (dit("fichier illisible"))
+        return "Vérifier que le fichier est un document de Brovanel et qu'il peut être lu, puis l'ouvrir à "
+               "nouveau.";
+    if (dit("fichier de connexion"))
+        return "Enregistrer d'abord les documents (onglet « Fichier »), puis vérifier que le dossier des "
+               "données "
+               "peut être créé et écrit à côté d'eux.";
+    return "Lire la raison donnée en fin de ligne, la corriger, puis recommencer; la page « Aide » dit que "
+           "faire "
+           "pour chaque onglet.";
 }
 
 }  // namespace Messages

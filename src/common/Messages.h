@@ -17,6 +17,9 @@ enum class TAncienneCopie {
 
 namespace Messages {
 
+// A field inserted where the page's bar stands above the form's opening tag or after its end tag.
+std::string ChampHorsFormulaire(bool apres);
+
 // "2-form" refuses an empty action URL.
 std::string ActionVide();
 
@@ -96,6 +99,10 @@ std::string OuvertureEchec(TDocument d, std::string_view P, TRaison r);
 std::string OuvertureInterrompue(TDocument d, std::string_view P, int lus, TRaison r);
 // The file P holds `total` items, more than a document holds: the first `gardes` were kept.
 std::string OuvertureCoupee(TDocument d, std::string_view P, int gardes, long total);
+
+// What to do after a failure line of the log ("ECHEC ..."), as its tool tip says it: from the kind of
+// failure and, where it says more, its reason. Empty for a line that is no failure.
+std::string ConseilEchec(std::string_view ligne);
 
 // A reason in French, as the lines above give it: "disque plein", "permission refusée", ...
 // `lecture`: the file was being read, so a missing name is a missing file rather than a missing folder.

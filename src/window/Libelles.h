@@ -55,7 +55,7 @@ inline constexpr const char *RestaurerDetails = "Formulaire HTML : %1\nScript PH
                                                 "« Supprimer » les perd.";
 inline constexpr const char *RestaurerUnItem = "1 item";
 inline constexpr const char *RestaurerItems = "%1 items";
-inline constexpr const char *RestaurerFichier = "%1, fichier « %2 »";
+inline constexpr const char *RestaurerFichier = "%1, fichier « %2 » du dossier « %3 »";
 inline constexpr const char *BoutonEnregistrer = "Enregistrer";
 inline constexpr const char *BoutonNePasEnregistrer = "Ne pas enregistrer";
 inline constexpr const char *BoutonAnnuler = "Annuler";
@@ -310,6 +310,10 @@ inline constexpr const char *FiltrePDF = "PDF (*.pdf)";
 inline constexpr const char *Page1 = "Créer";
 inline constexpr const char *Page2 = "Modifier";
 inline constexpr const char *Page3 = "A propos";
+inline constexpr const char *PageAideReponses = "Réponses";
+inline constexpr const char *PageAideVerifier = "Vérifier et publier";
+inline constexpr const char *PageAideResultats = "Résultats";
+inline constexpr const char *PageAideAnnuler = "Annuler et récupérer";
 
 // Titles and tips of the choosers.
 inline constexpr const char *ChoisirDossier = "Choisir le dossier de travail";

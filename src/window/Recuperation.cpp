@@ -24,6 +24,18 @@ QString cheminVerrou(const QString &fichier)
     return fichier + QLatin1String(SuffixeVerrou);
 }
 
+// The folder, and the files in it, readable by their owner alone: they hold unsaved documents. A folder
+// made by an older version, open to every user, is tightened at each start.
+void rendPrive(const QString &dossier)
+{
+    QDir().mkpath(dossier);
+    const QByteArray nom = QFile::encodeName(dossier);
+    (void)::chmod(nom.constData(), 0700);
+    for (const QFileInfo &f : QDir(dossier).entryInfoList({QLatin1String(Prefixe) + QLatin1Char('*')},
+                                                          QDir::Files | QDir::NoSymLinks | QDir::Hidden))
+        (void)::chmod(QFile::encodeName(f.absoluteFilePath()).constData(), 0600);
+}
+
 }  // namespace
 
 TVerrou::TVerrou(const QString &chemin, bool creer) : chemin_(chemin)
@@ -61,7 +73,7 @@ void TVerrou::Libere()
 TRecuperation::TRecuperation(const QString &dossier, std::function<std::string()> contenu)
     : dossier_(dossier), contenu_(std::move(contenu)), ecrivain_(new QObject)
 {
-    QDir().mkpath(dossier_);
+    rendPrive(dossier_);
     // Another start that looks for ended instances at this very moment may take a lock file just made
     // for its lock-less look and remove it; a new name then does.
     for (int essai = 0; essai < 3 && fichier_.isEmpty(); ++essai) {
@@ -79,7 +91,7 @@ TRecuperation::TRecuperation(const QString &dossier, std::function<std::string()
     connect(&fil_, &QThread::finished, ecrivain_, &QObject::deleteLater);
     connect(this, &TRecuperation::EcritureDemandee, ecrivain_,
             [](const std::string &f, const std::shared_ptr<const std::string> &octets) {
-                (void)RemplaceFichier(f, *octets);
+                (void)RemplaceFichierPrive(f, *octets);
             });
     connect(this, &TRecuperation::RetraitDemande, ecrivain_, [](const QString &f) { QFile::remove(f); });
     connect(

@@ -38,22 +38,44 @@ bool dossierPrive(const QString &chemin)
     return QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// The router of php -S: a request outside the secret folder gets 404, whatever lies in the site (a data
-// folder "../reponses" lands beside the secret folder); the others are served as php -S serves them.
-bool ecritRouteur(const QString &chemin, const QString &secret)
+// The router of php -S. A request outside the secret folder gets 404, whatever lies in the site (a data
+// folder "../reponses" lands beside the secret folder). Inside it, a request needs the cookie of the
+// author's browser, which the browser gets by coming once with the one-time token of the file "jeton"
+// (the address the browser is opened with is on its command line, which every local user can read): the
+// token is spent then, and the browser is sent on to the address without it. The others are served as
+// php -S serves them.
+bool ecritRouteur(const QString &chemin, const QString &secret, const QString &cookie)
 {
     QFile f(chemin);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    const QByteArray routeur = "<?php\n"
-                               "$chemin = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);\n"
-                               "if (!is_string($chemin) || strpos(rawurldecode($chemin), '/"
-                               + secret.toLatin1()
-                               + "/') !== 0) {\n"
-                                 "    http_response_code(404);\n"
-                                 "    exit;\n"
-                                 "}\n"
-                                 "return false;\n";
+    QByteArray routeur = R"(<?php
+$chemin = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);
+$dedans = is_string($chemin) && strpos(rawurldecode($chemin), '/{secret}/') === 0;
+$cookie = $_COOKIE['{nom_cookie}'] ?? null;
+$admis = is_string($cookie) && hash_equals('{cookie}', $cookie);
+$jeton = $_GET['{nom_jeton}'] ?? null;
+if ($dedans && is_string($jeton)) {
+    $attendu = @file_get_contents(__DIR__.'/jeton');
+    if (is_string($attendu) && $attendu !== '' && hash_equals($attendu, $jeton) && @unlink(__DIR__.'/jeton')) {
+        setcookie('{nom_cookie}', '{cookie}', ['path' => '/{secret}/', 'httponly' => true, 'samesite' => 'Strict']);
+        $admis = true;
+    }
+    if ($admis) {
+        header('Location: '.$chemin, true, 303);
+        exit;
+    }
+}
+if (!$dedans || !$admis) {
+    http_response_code(404);
+    exit;
+}
+return false;
+)";
+    routeur.replace("{secret}", secret.toLatin1())
+        .replace("{cookie}", cookie.toLatin1())
+        .replace("{nom_cookie}", TServeurEssai::NomCookieEssai)
+        .replace("{nom_jeton}", TServeurEssai::NomJetonEssai);
     return f.write(routeur) == routeur.size() && f.flush();
 }
 
@@ -131,6 +153,19 @@ QString TServeurEssai::Racine() const
     return dossier_ ? dossier_->path() : QString();
 }
 
+QString TServeurEssai::NouveauJeton()
+{
+    if (!dossier_)
+        return {};
+    const QString jeton = nomSecret();
+    QFile f(QDir(dossier_->path()).filePath(QStringLiteral("jeton")));
+    const QByteArray octets = jeton.toLatin1();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size() || !f.flush())
+        return {};
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return jeton;
+}
+
 qint64 TServeurEssai::Pid() const
 {
     return process_ ? process_->processId() : 0;
@@ -152,7 +187,7 @@ void TServeurEssai::Demarre(const QString &php)
         pret = verrou_ >= 0 && prive.mkdir(QStringLiteral("site")) && dossierPrive(prive.filePath("site"))
                && prive.mkdir(QStringLiteral("envois")) && dossierPrive(prive.filePath("envois"))
                && QDir(prive.filePath("site")).mkdir(secret_) && dossierPrive(Dossier())
-               && ecritRouteur(prive.filePath(QStringLiteral("routeur.php")), secret_);
+               && ecritRouteur(prive.filePath(QStringLiteral("routeur.php")), secret_, nomSecret());
     }
     if (!pret) {
         echec(Q(Textes::EssaiSansDossier()));

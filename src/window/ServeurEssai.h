@@ -5,11 +5,13 @@
 // within a few seconds, and removes its folder once it has ended.
 //
 // Any local user can reach a port of 127.0.0.1, so the two documents lie in a folder of the site whose
-// name is 128 random bits, and a router answers 404 to every request outside it: only the address given
-// to the author's browser leads to them. A questionnaire that stores its answers in SQLite keeps them in
-// its data folder, next to the script; a data folder beside the site ("../reponses") lands in the
-// private folder too, and the script reaches nothing outside it (open_basedir). The private folder
-// carries a lock while the server runs; a trial starting removes the folders of earlier trials whose
+// name is 128 random bits, and a router answers 404 to every request outside it. The address given to
+// the author's browser, which other users can read on the browser's command line, also carries a token
+// that the router exchanges once for a cookie (HttpOnly, SameSite=Strict, for that folder alone): after
+// the browser came, the address leads nowhere without the cookie. A questionnaire that stores its answers in
+// SQLite keeps them in its data folder, next to the script; a data folder beside the site ("../reponses")
+// lands in the private folder too, and the script reaches nothing outside it (open_basedir). The private
+// folder carries a lock while the server runs; a trial starting removes the folders of earlier trials whose
 // program was killed before it could remove them.
 #pragma once
 
@@ -56,6 +58,14 @@ public:
     // empty when no server runs.
     QString Racine() const;
     qint64 Pid() const;  // the process of php, 0 when none
+    // A fresh one-time token for the address the browser is opened with (query item NomJetonEssai),
+    // which the router exchanges once for the cookie that opens the documents' folder; a token given
+    // before and not used yet is no longer valid. Empty when no server runs or the token could not be
+    // written.
+    QString NouveauJeton();
+
+    static constexpr const char *NomJetonEssai = "brv_jeton";
+    static constexpr const char *NomCookieEssai = "brv_essai";
 
 signals:
     void Pret();

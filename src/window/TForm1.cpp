@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QUndoStack>
 
+#include <unistd.h>
+
 TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<TDocuments>())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -57,7 +59,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
                                  U8(DirectoryEdit1->text()));
     };
     OngletResultats->DossierDeTravail = [this] { return DirectoryEdit1->text(); };
-    OuvreNavigateur = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    // The browsers refuse to run for root, though the system reports them opened: the author is then
+    // told to open the address by hand.
+    OuvreNavigateur = [](const QUrl &url) { return ::geteuid() != 0 && QDesktopServices::openUrl(url); };
     Demande = [](QMessageBox &m) { return static_cast<QMessageBox::StandardButton>(m.exec()); };
     CreeAnnuler();
     CreeRaccourcis();

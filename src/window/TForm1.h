@@ -231,6 +231,14 @@ public:
     QPlainTextEdit *MemoAideModifier;
     QWidget *Page3;
     QPlainTextEdit *MemoAPropos;
+    QWidget *PageAideReponses;
+    QPlainTextEdit *MemoAideReponses;
+    QWidget *PageAideVerifier;
+    QPlainTextEdit *MemoAideVerifier;
+    QWidget *PageAideResultats;
+    QPlainTextEdit *MemoAideResultats;
+    QWidget *PageAideAnnuler;
+    QPlainTextEdit *MemoAideAnnuler;
 
     QWidget *TSVerifier;
     QPushButton *ButtonVerifier;

@@ -6,6 +6,8 @@
 // "1-html" writes the kind of page chosen on it; every other page writes the kind of the document, read
 // from its first item at each press, so that a reopened document goes on as it began.
 #include "checks/LectureDocuments.h"
+#include "checks/PlaceFormulaire.h"
+#include "common/Messages.h"
 #include "generators/Generateurs.h"
 #include "items/Documents.h"
 #include "window/Composants.h"
@@ -91,9 +93,12 @@ bool TForm1::InsereChamp(const TItemsChamp &c)
         Msg(Q(c.Refus));
         return false;
     }
+    const TPlaceFormulaire place = PlaceFormulaire(documents_->ItemHTML(), documents_->ItemHTML().Pt());
     Change(documents_->InsereChamp(c.HTML, c.PHP), TexteDuBouton());
     AfficheBrovanel();
     AfficheScriptPHP();
+    if (HorsFormulaire(place))
+        Msg(Q(Messages::ChampHorsFormulaire(place == TPlaceFormulaire::Apres)));
     return true;
 }
 

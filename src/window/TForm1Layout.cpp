@@ -3,6 +3,7 @@
 // place at the window's first size. Only the panes follow a resize (Dispose): a larger window gives its
 // extra room to the two document views, a smaller one scrolls the right pane, whose pages keep their
 // places.
+#include "window/BullesJournal.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/PageReponses.h"
@@ -125,6 +126,7 @@ void TForm1::CreeVoletGauche()
     messages.Memo(SANS_TEXTE(MemoMessages), {}, true);
     new Remplissage(TSMessages, {MemoMessages});
     MemoMessages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new TBullesJournal(MemoMessages);
 }
 
 // Each document between its two bar buttons, as wide and as high as its pane allows: `plusLarge` and
@@ -352,7 +354,7 @@ void TForm1::CreePageUpload()
     plan.BoutonInsere(CONTROLE(ButtonInsereUpload));
 }
 
-// "Aide": three pages of fixed text over an empty memo.
+// "Aide": pages of fixed text over an empty memo.
 void TForm1::CreeOngletAide()
 {
     TPlan plan = TPlan::Onglet(PageControl1, CONTROLE(TSAide));
@@ -372,6 +374,21 @@ void TForm1::CreeOngletAide()
     pageAide(CONTROLE(Page1), SANS_TEXTE(MemoAideCreer), AideCreer);
     pageAide(CONTROLE(Page2), SANS_TEXTE(MemoAideModifier), AideModifier);
     pageAide(CONTROLE(Page3), SANS_TEXTE(MemoAPropos), APropos);
+
+    // The later pages are longer: their paragraphs wrap, and they scroll.
+    auto pageLongue = [this](TControle<QWidget> page, TControle<QPlainTextEdit> memo,
+                             const auto &paragraphes) {
+        TPlan p = TPlan::Onglet(Notebook2, page);
+        QPlainTextEdit *m = p.Memo(memo, {}, true);
+        new Remplissage(p.Page(), {m});
+        m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        remplitMemo(m, paragraphes);
+    };
+    pageLongue(CONTROLE(PageAideReponses), SANS_TEXTE(MemoAideReponses), AideReponses);
+    pageLongue(CONTROLE(PageAideVerifier), SANS_TEXTE(MemoAideVerifier), AideVerifierPublier);
+    pageLongue(CONTROLE(PageAideResultats), SANS_TEXTE(MemoAideResultats), AideResultats);
+    pageLongue(CONTROLE(PageAideAnnuler), SANS_TEXTE(MemoAideAnnuler), AideAnnulerRecuperer);
 }
 
 // "Vérifier": the button and its summary, the table of findings; below, the trial in the browser with

@@ -10,6 +10,7 @@
 #include "window/TForm1.h"
 #include "window/Utf8.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -84,7 +85,9 @@ void TForm1::ActiveRecuperation(const QString &dossier)
             const std::string &ouvert = etat.Document(d).Ouvert;
             if (ouvert.empty())
                 return items(L.Taille());
-            return Q(Libelle::RestaurerFichier).arg(items(L.Taille()), QFileInfo(Q(ouvert)).fileName());
+            const QFileInfo fichier(Q(ouvert));
+            return Q(Libelle::RestaurerFichier)
+                .arg(items(L.Taille()), fichier.fileName(), QDir::toNativeSeparators(fichier.absolutePath()));
         };
         const QLocale fr;
         const auto reponse =

@@ -3,6 +3,7 @@
 // the documents as they stand, read as the tab "Vérifier" reads them (InsertionReponses).
 #include "checks/InsertionReponses.h"
 #include "common/Messages.h"
+#include "common/ProtectionMemoire.h"
 #include "files/ActionsFichier.h"
 #include "files/DossierDonnees.h"
 #include "generators/PageReponses.h"
@@ -38,7 +39,17 @@ void TForm1::ButtonEcrireConnexionClick()
         Msg(Q(Messages::ReponsesDossier(v.Dossier)));
         return;
     }
-    const TFichierConnexion f = GenereConnexion(PageReponses->Connexion());
+    TConnexion connexion = PageReponses->Connexion();
+    TFichierConnexion f = GenereConnexion(connexion);
+    // The password, in the settings and in the file's text, is overwritten however this ends.
+    struct Efface {
+        std::string &motDePasse, &contenu;
+        ~Efface()
+        {
+            EffaceSecret(motDePasse);
+            EffaceSecret(contenu);
+        }
+    } efface{connexion.MotDePasse, f.Contenu};
     if (!f.Refus.empty()) {
         Msg(Q(f.Refus));
         return;

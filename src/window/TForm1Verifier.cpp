@@ -177,6 +177,13 @@ void TForm1::ServeurEssaiPret()
     url.setHost(QStringLiteral("127.0.0.1"));
     url.setPort(ServeurEssai->Port());
     url.setPath(QLatin1Char('/') + ServeurEssai->Secret() + QLatin1Char('/') + Q(NomPageEssai));
+    const QString jeton = ServeurEssai->NouveauJeton();
+    if (jeton.isEmpty()) {
+        LabelAdresseServeur->setText(Q(Textes::EssaiEchecEcriture()));
+        emit EssaiTermine();
+        return;
+    }
+    url.setQuery(QLatin1String(TServeurEssai::NomJetonEssai) + QLatin1Char('=') + jeton);
     LabelAdresseServeur->setText(Q(Textes::EssaiAdresse(U8(url.toString()))));
     if (!OuvreNavigateur(url))
         LabelAdresseServeur->setText(Q(Textes::EssaiSansNavigateur(U8(url.toString()))));

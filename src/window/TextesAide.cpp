@@ -85,3 +85,153 @@ const std::array<const char *, 13> APropos = {
     "",
     "Version 2011-04-09-a",
 };
+
+// Storing the answers.
+const std::array<const char *, 21> AideReponses = {
+    "ENREGISTRER LES RÉPONSES (Insérer > 4-réponses)",
+    "",
+    "Le questionnaire peut garder chaque réponse acceptée dans une base de données: une ligne par envoi, "
+    "une colonne par champ.",
+    "1. Insérer d'abord tous les champs du questionnaire.",
+    "2. Laisser les deux barres d'insertion après le dernier champ, avant la fin du formulaire et du script "
+    "(là où l'insertion du dernier champ les laisse).",
+    "3. Choisir où vont les réponses. SQLite ne demande rien: la base est le fichier « reponses.sqlite » du "
+    "dossier des données, créé au premier envoi. Pour MySQL / MariaDB ou PostgreSQL, remplir les réglages "
+    "du serveur, enregistrer les documents, puis appuyer sur « Écrire le fichier de connexion »: le fichier "
+    "« connexion.php » est à publier avec le script, dans le dossier des données.",
+    "4. Appuyer sur « Insère \"enregistrement des réponses\" ». La page reçoit un champ piège invisible "
+    "contre les robots, le script l'enregistrement.",
+    "",
+    "Le dossier des données est fermé au web par un fichier « .htaccess » (Apache). Sur un hébergement qui "
+    "ignore ce fichier (nginx, ou Apache réglé sans « AllowOverride »), choisir un dossier hors du site, par "
+    "exemple « ../reponses ».",
+    "Les fichiers joints sont gardés dans le dossier des données sous un nom tiré au hasard; seules les "
+    "extensions permises sont acceptées, jusqu'à la taille maximale.",
+    "Un champ ajouté plus tard n'est pas enregistré tant que l'enregistrement n'est pas inséré à nouveau: "
+    "l'onglet « Vérifier » le signale. Les réponses déjà reçues gardent leurs colonnes; aucune colonne n'est "
+    "jamais retirée.",
+    "",
+    "EN CAS DE PROBLÈME",
+    "",
+    "- L'insertion est refusée: la ligne des messages dit pourquoi (un enregistrement déjà présent, un nom "
+    "de champ qui ne peut pas servir de colonne, un dossier ou une extension qui ne conviennent pas).",
+    "- Le répondant lit « les réponses n'ont pas pu être enregistrées »: le script n'a pas pu écrire dans le "
+    "dossier des données ou joindre la base. La raison est dans le journal d'erreurs de PHP de "
+    "l'hébergement. Vérifier que PHP peut écrire dans le dossier et, pour un serveur de base de données, le "
+    "fichier « connexion.php ».",
+    "- Le répondant lit « l'envoi est trop volumineux »: les fichiers joints dépassent ce que l'hébergement "
+    "accepte (réglage « post_max_size » de PHP).",
+    "- Le répondant lit qu'un fichier « n'est pas accepté »: son extension n'est pas permise ou il dépasse "
+    "la "
+    "taille maximale.",
+    "- L'essai dans le navigateur refuse d'enregistrer: avec « Essayer dans le navigateur », seules les "
+    "réponses SQLite sont gardées, dans un dossier privé de l'essai.",
+    "",
+    "Voir aussi les pages « Vérifier et publier » et « Résultats ».",
+};
+
+// Checking, trying and publishing.
+const std::array<const char *, 24> AideVerifierPublier = {
+    "VÉRIFIER LES DOCUMENTS",
+    "",
+    "« Vérifier les documents » relit la page et le script tels qu'ils sont et dresse la liste des "
+    "constats: ce qui ne va pas, et que faire. Rien n'est changé. Un double clic sur un constat montre "
+    "l'item concerné. Le script est aussi relu par PHP (« php -l ») quand PHP est installé sur cet "
+    "ordinateur.",
+    "",
+    "ESSAYER DANS LE NAVIGATEUR",
+    "",
+    "« Essayer dans le navigateur » sert le questionnaire sur cet ordinateur par un serveur PHP local, et "
+    "l'ouvre dans le navigateur. L'adresse ne sert qu'une fois: le navigateur qui l'ouvre reçoit le droit "
+    "d'entrer, un autre utilisateur de l'ordinateur qui la lirait ne trouve rien.",
+    "Si aucun navigateur ne s'ouvre (les navigateurs refusent de s'ouvrir pour l'utilisateur root), ouvrir "
+    "l'adresse affichée à la main.",
+    "Les réponses de l'essai restent dans un dossier privé, effacé quand le serveur s'arrête; « Résultats > "
+    "Réponses de l'essai » les montre. Le journal du serveur montre chaque requête et les avertissements de "
+    "PHP. « Arrêter le serveur » l'arrête; fermer Brovanel aussi.",
+    "",
+    "PUBLIER",
+    "",
+    "1. Enregistrer les deux documents (onglet « Fichier »).",
+    "2. Copier la page et le script sur l'hébergement, dans un même dossier, sous les noms enregistrés: le "
+    "nom du script doit être celui que donne « action » au formulaire.",
+    "3. Pour MySQL / MariaDB ou PostgreSQL, copier aussi le dossier des données avec son fichier "
+    "« connexion.php ».",
+    "4. Ne pas publier les copies de sécurité (fichiers « .copy » et « .previous »).",
+    "5. Ouvrir la page publiée, de préférence par une adresse « https:// », envoyer une réponse d'essai et "
+    "vérifier qu'elle arrive (onglet « Résultats »).",
+    "",
+    "EN CAS DE PROBLÈME",
+    "",
+    "- « PHP n'est pas installé »: installer PHP (paquet « php-cli »), puis recommencer.",
+    "- Le serveur ne démarre pas: le message en donne la raison, le journal du serveur la détaille.",
+    "- La page publiée montre le code PHP au lieu des réponses: l'hébergement n'exécute pas PHP pour ce "
+    "fichier; vérifier que le nom du script finit par « .php ».",
+    "- La page publiée répond « introuvable » à l'envoi: le script n'a pas le nom que donne « action », ou "
+    "n'est pas dans le même dossier.",
+};
+
+// Reading the answers.
+const std::array<const char *, 20> AideResultats = {
+    "LIRE LES RÉPONSES (onglet « Résultats »)",
+    "",
+    "Trois sources:",
+    "- « Ouvrir un fichier de réponses »: le fichier « reponses.sqlite » téléchargé depuis l'hébergement. "
+    "Télécharger aussi le fichier « reponses.sqlite-wal » s'il existe: il peut garder les dernières "
+    "réponses, et Brovanel dit quand il manque.",
+    "- « Réponses de l'essai »: les réponses envoyées au questionnaire essayé sur cet ordinateur.",
+    "- « Se connecter »: le serveur MariaDB ou PostgreSQL de la base des réponses. Les réglages viennent de "
+    "l'enregistrement des réponses des documents ouverts; le mot de passe n'est gardé qu'en mémoire.",
+    "Le fichier ouvert n'est jamais modifié: Brovanel en lit une copie privée. « Actualiser » relit la même "
+    "source.",
+    "",
+    "La page « Réponses » montre le tableau des réponses, la page « Synthèse » un résumé par question: le "
+    "nombre de réponses, pour un nombre sa moyenne et son étendue, pour des choix le compte de chacun, avec "
+    "leurs graphiques.",
+    "",
+    "EXPORTER",
+    "",
+    "- « Exporter en CSV » et « Exporter en XLSX »: une ligne par réponse; une question à cases à cocher "
+    "donne en plus une colonne par choix (1 ou 0). Une cellule qui commence par « = », « + », « - » ou "
+    "« @ » est écrite de sorte qu'un tableur ne la prenne pas pour une formule.",
+    "- « Graphiques en PNG »: un graphique par question, dans le dossier choisi.",
+    "- « Rapport PDF »: la synthèse et ses graphiques, sous le titre du questionnaire.",
+    "",
+    "EN CAS DE PROBLÈME",
+    "",
+    "- « Aucune réponse pour l'instant. »: la table est vide, ou les réponses sont dans le fichier « -wal » "
+    "qui n'a pas été téléchargé.",
+    "- La connexion est refusée: vérifier l'hôte, le port, la base, l'utilisateur et le mot de passe; le "
+    "message dit ce qui est refusé.",
+};
+
+// Undoing, saving and recovering.
+const std::array<const char *, 16> AideAnnulerRecuperer = {
+    "ANNULER ET RÉTABLIR",
+    "",
+    "Chaque insertion, modification, suppression ou ouverture est une étape: Ctrl+Z l'annule, Ctrl+Maj+Z "
+    "ou Ctrl+Y la rétablit. Une étape porte sur les deux documents à la fois; les boutons « Annuler » et "
+    "« Rétablir » nomment l'étape dans leur bulle.",
+    "",
+    "ENREGISTRER SANS RIEN PERDRE",
+    "",
+    "À chaque enregistrement, l'ancien contenu du fichier est gardé sous le même nom suivi de « .previous », "
+    "et une copie du nouveau sous le même nom suivi de « .copy ». Un fichier qui n'a pu être lu qu'en partie "
+    "n'est pas écrasé par « Enregistrer ». À la fermeture, Brovanel demande s'il faut enregistrer les "
+    "modifications.",
+    "",
+    "RÉCUPÉRER APRÈS UN ARRÊT",
+    "",
+    "Tant que les documents ont des modifications non enregistrées, Brovanel en garde une copie dans un "
+    "dossier que seul l'utilisateur peut lire. Si le programme s'arrête sans que la fenêtre soit fermée "
+    "(panne, arrêt forcé), le démarrage suivant propose de restaurer les documents, en nommant leurs "
+    "fichiers et leurs dossiers: « Restaurer » les reprend, « Plus tard » garde la copie pour le démarrage "
+    "suivant, « Supprimer » l'efface.",
+    "",
+    "EN CAS DE PROBLÈME",
+    "",
+    "- Un enregistrement échoue: la ligne des messages en donne la raison (dossier introuvable, droits, "
+    "disque plein); le fichier garde son ancien contenu.",
+    "- Un fichier est ouvert en partie seulement: la ligne des messages dit pourquoi; « Enregistrer » ne "
+    "l'écrase pas, « Enregistrer sous » demande avant de le faire.",
+};

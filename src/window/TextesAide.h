@@ -8,6 +8,13 @@ extern const std::array<const char *, 30> AideCreer;
 extern const std::array<const char *, 31> AideModifier;
 extern const std::array<const char *, 13> APropos;
 
+// The pages on what came after: storing the answers, checking and publishing, reading the results,
+// undoing and recovering. One string per paragraph; the page wraps them.
+extern const std::array<const char *, 21> AideReponses;
+extern const std::array<const char *, 24> AideVerifierPublier;
+extern const std::array<const char *, 20> AideResultats;
+extern const std::array<const char *, 16> AideAnnulerRecuperer;
+
 namespace Bulle {
 
 // The memos of the insert pages: Tab is a character of their text.

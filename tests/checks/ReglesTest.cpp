@@ -5,6 +5,8 @@
 // and one whose every typed text holds what the insert pages escape, which give no finding at all.
 #include "DocumentsDeTest.h"
 #include "checks/LectureDocuments.h"
+#include "checks/PlaceFormulaire.h"
+#include "checks/Regles.h"
 #include "checks/Verification.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +328,54 @@ TEST(RegleEnregistrement, TwoItemsOneAfterTheEndOrNoTrap)
     verifie(RegleEnregistrement(p.ItemHTML(), p.ItemPHP()),
             {{D::ScriptPHP, 12, "La page n'a plus le champ piège"}});
     verifie(RegleNomsEnvoyesLus(p.ItemHTML(), p.ItemPHP()), {});
+}
+
+// A live questionnaire opened again: the page's bar after its </form>, or above its <form, when a field
+// is added. The field is its own finding, and not one of a field left out of the storing item.
+TEST(RegleHorsFormulaire, FieldsAboveOrAfterTheForm)
+{
+    TDocuments d;
+    AvecEnregistrement(d);
+    verifie(RegleHorsFormulaire(d.ItemHTML()), {});
+    const int taille = d.ItemHTML().Taille();
+    d.PlaceBarre(D::PageHTML, taille + 1);
+    d << GenereSelect({"Pays", "pays", {{"Suisse", "ch", ""}, {"France", "fr", ""}}}, "60");
+    d.PlaceBarre(D::PageHTML, 2);
+    d << GenereText(Chaine("Ville", "ville"), Largeurs);
+    verifie(RegleHorsFormulaire(d.ItemHTML()),
+            {{D::PageHTML, 2, "« ville » vient avant le formulaire"},
+             {D::PageHTML, taille + 2, "« pays » vient après la fin du formulaire"}});
+    EXPECT_EQ(decrit(RegleEnregistrement(d.ItemHTML(), d.ItemPHP())), "");
+}
+
+// The tags as authors write them by hand: any case, in one item with the fields, or no form at all.
+TEST(PlaceFormulaire, TheLastFormTagAboveDecides)
+{
+    auto page = [](std::initializer_list<const char *> items) {
+        TItemList L;
+        for (const char *i : items)
+            L.Insere(i);
+        return L;
+    };
+    using P = TPlaceFormulaire;
+    const TItemList ouverte = page({"<p>Intro</p>", "<FORM method=\"post\"\naction=\"a.php\">",
+                                    "<input name=\"x\">", "</Form>", "<p>fin</p>"});
+    EXPECT_EQ(PlaceFormulaire(ouverte, 1), P::Avant);
+    EXPECT_EQ(PlaceFormulaire(ouverte, 2), P::Avant);
+    EXPECT_EQ(PlaceFormulaire(ouverte, 3), P::Dedans);
+    EXPECT_EQ(PlaceFormulaire(ouverte, 4), P::Dedans);
+    EXPECT_EQ(PlaceFormulaire(ouverte, 5), P::Apres);
+    EXPECT_EQ(PlaceFormulaire(ouverte, 6), P::Apres);
+    // Not form tags: another element whose name begins with "form", a word of the text.
+    const TItemList sans = page({"<formulaire>", "<p>le <b>form</b>ulaire</p>", "<input name=\"x\">"});
+    EXPECT_EQ(PlaceFormulaire(sans, 3), P::SansFormulaire);
+    // A form and its fields in one item, then a field after it.
+    const TItemList main = page({"<form action=\"a.php\"><input name=\"x\"></form>", "<input name=\"y\">"});
+    EXPECT_EQ(PlaceChamp(main, 1), P::Dedans);
+    EXPECT_EQ(PlaceChamp(main, 2), P::Apres);
+    EXPECT_EQ(decrit(RegleHorsFormulaire(main)).find("« x »"), std::string::npos);
+    EXPECT_NE(decrit(RegleHorsFormulaire(main)).find("« y » vient après la fin du formulaire"),
+              std::string::npos);
 }
 
 TEST(RegleNomsEnDouble, TwoFieldsUnderOneName)

@@ -12,7 +12,7 @@ namespace {
 
 const QByteArray Limite = "----brovanel-limite-7MA4YWxkTrZu0gW";
 
-QByteArray requete(quint16 port, const QByteArray &chemin, const Envoi *envoi)
+QByteArray requete(quint16 port, const QByteArray &chemin, const Envoi *envoi, const QByteArray &cookie = {})
 {
     QByteArray corps;
     if (envoi) {
@@ -26,6 +26,8 @@ QByteArray requete(quint16 port, const QByteArray &chemin, const Envoi *envoi)
     }
     QByteArray r = (envoi ? "POST " : "GET ") + chemin
                    + " HTTP/1.0\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\nConnection: close\r\n";
+    if (!cookie.isEmpty())
+        r += "Cookie: " + cookie + "\r\n";
     if (envoi)
         r += "Content-Type: multipart/form-data; boundary=" + Limite
              + "\r\nContent-Length: " + QByteArray::number(corps.size()) + "\r\n";
@@ -38,7 +40,7 @@ std::optional<TReponseHttp> lue(const QByteArray &brut)
     if (!brut.startsWith("HTTP/") || fin < 0)
         return std::nullopt;
     const QList<QByteArray> premiere = brut.left(brut.indexOf("\r\n")).split(' ');
-    return TReponseHttp{premiere.size() > 1 ? premiere[1].toInt() : 0, brut.mid(fin + 4)};
+    return TReponseHttp{premiere.size() > 1 ? premiere[1].toInt() : 0, brut.mid(fin + 4), brut.left(fin)};
 }
 
 QList<std::optional<TReponseHttp>> echange(quint16 port, const QList<QByteArray> &requetes, int ms)
@@ -85,12 +87,21 @@ QList<std::optional<TReponseHttp>> PostesSimultanes(quint16 port, const QByteArr
     return echange(port, requetes, ms);
 }
 
-std::optional<TReponseHttp> Poste(quint16 port, const QByteArray &chemin, const Envoi &envoi)
+std::optional<TReponseHttp> Poste(quint16 port, const QByteArray &chemin, const Envoi &envoi,
+                                  const QByteArray &cookie)
 {
-    return echange(port, {requete(port, chemin, &envoi)}, 20000).front();
+    return echange(port, {requete(port, chemin, &envoi, cookie)}, 20000).front();
 }
 
-std::optional<TReponseHttp> Demande(quint16 port, const QByteArray &chemin)
+std::optional<TReponseHttp> Demande(quint16 port, const QByteArray &chemin, const QByteArray &cookie)
 {
-    return echange(port, {requete(port, chemin, nullptr)}, 20000).front();
+    return echange(port, {requete(port, chemin, nullptr, cookie)}, 20000).front();
+}
+
+QByteArray TReponseHttp::Cookie() const
+{
+    for (const QByteArray &ligne : entetes.split('\n'))
+        if (ligne.toLower().startsWith("set-cookie:"))
+            return ligne.mid(int(qstrlen("set-cookie:"))).trimmed().split(';').front();
+    return {};
 }

@@ -24,11 +24,17 @@ using Envoi = QList<Partie>;
 struct TReponseHttp {
     int statut = 0;
     QByteArray corps;
+    QByteArray entetes;  // the status line and the headers, as received
+
+    // The "name=value" of the first cookie the answer sets; empty when none.
+    QByteArray Cookie() const;
 };
 
 // Posts each form to http://127.0.0.1:port/chemin, all at once, and waits at most `ms` for every
 // answer, in the order of the forms.
 QList<std::optional<TReponseHttp>> PostesSimultanes(quint16 port, const QByteArray &chemin,
                                                     const QList<Envoi> &envois, int ms = 60000);
-std::optional<TReponseHttp> Poste(quint16 port, const QByteArray &chemin, const Envoi &envoi);
-std::optional<TReponseHttp> Demande(quint16 port, const QByteArray &chemin);
+// `cookie`, when not empty, goes in a Cookie header ("name=value").
+std::optional<TReponseHttp> Poste(quint16 port, const QByteArray &chemin, const Envoi &envoi,
+                                  const QByteArray &cookie = {});
+std::optional<TReponseHttp> Demande(quint16 port, const QByteArray &chemin, const QByteArray &cookie = {});

@@ -7,6 +7,8 @@
 //   BrovanelPilote enregistre <sortie> <dossier>  makes a change, waits for its recovery file, saves the
 //                                               documents into <dossier>, waits for the file to go, then
 //                                               waits to be killed
+//   BrovanelPilote rechange <sortie> <dossier>  as enregistre, then makes another change, waits for
+//                                               its recovery file, then waits to be killed
 //   BrovanelPilote restaure <reponse> <sortie>  answers the offer to restore with the button <reponse>,
 //                                               closes the window without saving, then writes the
 //                                               documents and the questions to <sortie>
@@ -124,13 +126,22 @@ int main(int argc, char **argv)
                 pret();
                 f.close();
             });
-        } else if (mode == QLatin1String("enregistre")) {
-            quandFichier(true, [&f, dossier] {
+        } else if (mode == QLatin1String("enregistre") || mode == QLatin1String("rechange")) {
+            const bool rechange = mode == QLatin1String("rechange");
+            quandFichier(true, [&f, dossier, rechange] {
                 f.DirectoryEdit1->setText(dossier);
                 f.EdNomFichierBrovanel->setText(QStringLiteral("x.html"));
                 f.LENomFichierScriptPHP->setText(QStringLiteral("y.php"));
                 f.ButtonEnregistrerSous->click();
-                quandFichier(false, pret);
+                quandFichier(false, [&f, rechange] {
+                    if (!rechange) {
+                        pret();
+                        return;
+                    }
+                    f.EditItemHTML->setText(QStringLiteral("<p>encore</p>"));
+                    f.ButtonEditerModifier->click();
+                    quandFichier(true, pret);
+                });
             });
         }
     };

@@ -76,10 +76,15 @@ private slots:
         if (!ouvertes.isEmpty()) {
             const auto port = static_cast<quint16>(ouvertes[0].port());
             const QByteArray secret = "/" + f->ServeurEssai->Secret().toLatin1();
-            QVERIFY(Demande(port, secret + "/formulaire.html"));
+            // The browser comes with the one-time address and keeps the cookie it is given.
+            const auto page =
+                Demande(port, ouvertes[0].toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+            QVERIFY(page && !page->Cookie().isEmpty());
+            const QByteArray cookie = page->Cookie();
+            QVERIFY(Demande(port, secret + "/formulaire.html", cookie));
             const Envoi envoi{
                 {"nom", "Dupont", {}}, {"age", "42", {}}, {"taille", "1.75", {}}, {"budget", "300", {}}};
-            Poste(port, secret + "/enquete.php", envoi);  // PHP refuses the name "date naissance"
+            Poste(port, secret + "/enquete.php", envoi, cookie);  // PHP refuses the name "date naissance"
             QTRY_VERIFY_WITH_TIMEOUT(controle<QPlainTextEdit>(f.get(), "MemoServeur")
                                          ->toPlainText()
                                          .contains("POST " + secret + "/enquete.php"),
@@ -104,6 +109,14 @@ private slots:
         pageInserer(f.get(), "PageReponses");
         QTest::mouseClick(controle<QRadioButton>(f.get(), "RBMariaDB"), Qt::LeftButton, {}, QPoint(8, 12));
         QVERIFY(enregistre(f->grab(), "page-reponses.png"));
+    }
+
+    // A help page written since the first three: its paragraphs wrap in the page.
+    void aide()
+    {
+        controle<QTabWidget>(f.get(), "PageControl1")->setCurrentWidget(controle(f.get(), "TSAide"));
+        controle<QTabWidget>(f.get(), "Notebook2")->setCurrentWidget(controle(f.get(), "PageAideVerifier"));
+        QVERIFY(enregistre(f->grab(), "aide.png"));
     }
 
     // The question as Qt shows it, with its French buttons, over the middle of the window, as the author

@@ -188,6 +188,14 @@ const char *const ajouts[] = {
     "ButtonExporterXLSX",
     "ButtonExporterPNG",
     "ButtonExporterPDF",
+    "PageAideReponses",
+    "MemoAideReponses",
+    "PageAideVerifier",
+    "MemoAideVerifier",
+    "PageAideResultats",
+    "MemoAideResultats",
+    "PageAideAnnuler",
+    "MemoAideAnnuler",
 };
 
 // Brings forward the tab or page of every pane or notebook that holds w.

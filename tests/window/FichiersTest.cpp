@@ -1,6 +1,7 @@
 // Saving and reopening the two documents from the tab "Fichier", as the author does it.
 #include "FenetreDeTest.h"
 #include "NotationListe.h"
+#include "common/Messages.h"
 #include "files/esd.h"
 #include "items/Documents.h"
 #include "items/VueIncrementale.h"
@@ -11,10 +12,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
+#include <QToolTip>
 
 class FichiersTest : public QObject {
     Q_OBJECT
@@ -126,6 +131,32 @@ private slots:
                               "Fichier > Enregistré sous > Formulaire HTML > Raison: nom de fichier vide",
                               "Fichier > Enregistré sous > Script PHP > ECHEC (chemin incorrect): \"\"",
                               "Fichier > Enregistré sous > Script PHP > Raison: nom de fichier vide"}));
+    }
+
+    // Over a failure line, or the line of its reason, the tip says what to do; over a good line, nothing.
+    void aFailureLineTellsWhatToDoInItsTip()
+    {
+        clique(f, "ButtonEnregistrerSous");
+        auto *memo = controle<QPlainTextEdit>(f, "MemoMessages");
+        QVERIFY(QTest::qWaitForWindowExposed(memo));
+        auto bulle = [memo](int ligne) {
+            const QTextCursor c(memo->document()->findBlockByNumber(ligne));
+            const QPoint p = memo->cursorRect(c).center() + QPoint(4, 0);
+            QHelpEvent e(QEvent::ToolTip, p, memo->viewport()->mapToGlobal(p));
+            QCoreApplication::sendEvent(memo->viewport(), &e);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        const QString conseil = Q(Messages::ConseilEchec(U8(journal()[0] + " " + journal()[1])));
+        QVERIFY(conseil.startsWith("Choisir le dossier de travail"));
+        QCOMPARE(bulle(0), conseil);
+        QCOMPARE(bulle(1), conseil);
+        QCOMPARE(bulle(2), conseil);
+
+        memo->clear();
+        enregistreSous(dossier->path(), "x.html", "y.php");
+        QCOMPARE(journal().size(), 2);
+        bulle(0);
+        QTRY_VERIFY(!QToolTip::isVisible());  // Qt hides a tip after a short delay
     }
 
     void anEmptyFolderMeansTheCurrentFolder()

@@ -146,6 +146,10 @@ const Controle inventaire[] = {
     {"MemoAideCreer", "QPlainTextEdit", nullptr},
     {"MemoAideModifier", "QPlainTextEdit", nullptr},
     {"MemoAPropos", "QPlainTextEdit", nullptr},
+    {"MemoAideReponses", "QPlainTextEdit", nullptr},
+    {"MemoAideVerifier", "QPlainTextEdit", nullptr},
+    {"MemoAideResultats", "QPlainTextEdit", nullptr},
+    {"MemoAideAnnuler", "QPlainTextEdit", nullptr},
     {"ButtonVerifier", "QPushButton", "Vérifier les documents"},
     {"LabelConstats", "QLabel",
      "Vérifie la page et le script tels qu'ils sont; les constats signalent, ils ne changent rien."},
@@ -210,6 +214,10 @@ const char *const onglets[][3] = {
     {"Notebook2", "Page1", "Créer"},
     {"Notebook2", "Page2", "Modifier"},
     {"Notebook2", "Page3", "A propos"},
+    {"Notebook2", "PageAideReponses", "Réponses"},
+    {"Notebook2", "PageAideVerifier", "Vérifier et publier"},
+    {"Notebook2", "PageAideResultats", "Résultats"},
+    {"Notebook2", "PageAideAnnuler", "Annuler et récupérer"},
     {"NotebookResultats", "PageSynthese", "Synthèse"},
     {"NotebookResultats", "PageTableReponses", "Réponses"},
 };
@@ -260,7 +268,7 @@ private slots:
         QCOMPARE(controle<QTabWidget>(fenetre, "PageControl1")->count(), 6);
         QCOMPARE(controle<QTabWidget>(fenetre, "PageControl2")->count(), 3);
         QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->count(), 9);
-        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook2")->count(), 3);
+        QCOMPARE(controle<QTabWidget>(fenetre, "Notebook2")->count(), 7);
         QCOMPARE(controle<QTabWidget>(fenetre, "Notebook1")->tabText(8), QStringLiteral("4-réponses"));
     }
 
@@ -463,7 +471,22 @@ private slots:
         QVERIFY(apropos.contains(QStringLiteral("Version 2011-04-09-a")));
 
         controle<QTabWidget>(fenetre, "PageControl1")->setCurrentWidget(controle(fenetre, "TSAide"));
-        for (const char *nom : {"MemoAideCreer", "MemoAideModifier", "MemoAPropos", "MemoAide"}) {
+        // The later pages, after the three first, each on its subject.
+        const std::pair<const char *, const char *> suivantes[] = {
+            {"MemoAideReponses", "ENREGISTRER LES RÉPONSES (Insérer > 4-réponses)"},
+            {"MemoAideVerifier", "VÉRIFIER LES DOCUMENTS"},
+            {"MemoAideResultats", "LIRE LES RÉPONSES (onglet « Résultats »)"},
+            {"MemoAideAnnuler", "ANNULER ET RÉTABLIR"},
+        };
+        for (const auto &[nom, titre] : suivantes) {
+            const QStringList l = lignes(controle<QPlainTextEdit>(fenetre, nom));
+            QCOMPARE(l.value(0), QString::fromUtf8(titre));
+            QVERIFY2(l.contains(QStringLiteral("EN CAS DE PROBLÈME")), nom);
+        }
+
+        for (const char *nom :
+             {"MemoAideCreer", "MemoAideModifier", "MemoAPropos", "MemoAide", "MemoAideReponses",
+              "MemoAideVerifier", "MemoAideResultats", "MemoAideAnnuler"}) {
             auto *m = controle<QPlainTextEdit>(fenetre, nom);
             const QString avant = m->toPlainText();
             QTest::keyClicks(m, QStringLiteral("abc"));

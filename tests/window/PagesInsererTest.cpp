@@ -2,6 +2,7 @@
 // escaped for their place, what a refusal leaves, and the numeric fields of the widths and rows.
 #include "FenetreDeTest.h"
 #include "NotationListe.h"
+#include "common/Messages.h"
 #include "generators/Generateurs.h"
 #include "items/Documents.h"
 #include "items/VueIncrementale.h"
@@ -122,6 +123,34 @@ private slots:
         QCOMPARE(ItemPHP().Pt(), 3);
         commeLeGenerateur(2, GenereForm({" ", "800", "60", "Envoyer"}));
         vuesFideles();
+    }
+
+    // A field added to a live questionnaire where the page's bar stands after its </form> (where opening
+    // it leaves the bar) is inserted as asked, with a line that says its answer will not be sent; inside
+    // the form there is no line.
+    void aFieldOutsideTheFormIsSaidInTheLog()
+    {
+        page("PageHtml");
+        clique(f, "ButtonInsererHtml");
+        page("PageForm");
+        tape(f, "EdForm1", QStringLiteral("reponses.php"));
+        clique(f, "ButtonInsereForm");
+        page("PageText");
+        tape(f, "EdText1", QStringLiteral("Nom"));
+        tape(f, "EdText2", QStringLiteral("nom"));
+        clique(f, "ButtonInsereText");
+        auto *journal = controle<QPlainTextEdit>(f, "MemoMessages");
+        QCOMPARE(journal->toPlainText(), QString());
+
+        f->Documents().PlaceBarre(TDocument::PageHTML, ItemHTML().Taille() + 1);
+        f->AfficheBrovanel();
+        const int taille = ItemHTML().Taille();
+        tape(f, "EdText2", QStringLiteral("ville"));
+        clique(f, "ButtonInsereText");
+        QCOMPARE(ItemHTML().Taille(), taille + 1);
+        QVERIFY(ItemHTML().Ln(taille + 1).find("name=\"ville\"") != std::string::npos);
+        QCOMPARE(lignes(journal), QStringList({Q(Messages::ChampHorsFormulaire(true))}));
+        QCOMPARE(controle<QTabWidget>(f, "PageControl2")->currentWidget(), controle(f, "TSMessages"));
     }
 
     void numericFieldsAlwaysHoldAnInteger_data()

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 class RecuperationTest : public QObject {
     Q_OBJECT
 
@@ -155,6 +157,46 @@ private slots:
         QCOMPARE(apres.html, sortie("c").html);
         QCOMPARE(apres.php, sortie("c").php);
         QVERIFY(fichiers().isEmpty());
+    }
+
+    // The unsaved documents are the user's alone: the folder 0700, its files 0600, also where an older
+    // version made them readable by every user.
+    void theFolderAndItsFilesAreTheUsersAlone()
+    {
+        auto mode = [](const QString &chemin) {
+            struct stat etat {};
+            return ::stat(QFile::encodeName(chemin).constData(), &etat) == 0 ? etat.st_mode & 07777 : 0xFFFFu;
+        };
+        QVERIFY(QDir().mkpath(dossierRecuperation()));
+        QVERIFY(::chmod(QFile::encodeName(dossierRecuperation()).constData(), 0755) == 0);
+        QProcess *a = changeEtAttend("a", 1);
+        QVERIFY(a);
+        QCOMPARE(mode(dossierRecuperation()), 0700u);
+        const QString fichier = QDir(dossierRecuperation()).filePath(fichiers().value(0));
+        QCOMPARE(mode(fichier), 0600u);
+        tue(a);
+
+        QVERIFY(::chmod(QFile::encodeName(dossierRecuperation()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(fichier).constData(), 0644) == 0);
+        QCOMPARE(restaure("Plus tard", "b").questions.size(), 1);
+        QCOMPARE(mode(dossierRecuperation()), 0700u);
+        QCOMPARE(mode(fichier), 0600u);
+    }
+
+    // Documents opened or saved are named with their folder: two questionnaires often share file names.
+    void theOfferNamesTheFolderOfEachFile()
+    {
+        QVERIFY(QDir(maison->path()).mkdir("docs"));
+        QProcess *p = lance({"rechange", maison->filePath("a"), maison->filePath("docs")});
+        QVERIFY(pret(p));
+        tue(p);
+        const QStringList questions = restaure("Plus tard", "b").questions;
+        QCOMPARE(questions.size(), 1);
+        const QString docs = QDir::toNativeSeparators(maison->filePath("docs"));
+        QVERIFY2(questions[0].contains("fichier « x.html » du dossier « " + docs + " »"),
+                 qPrintable(questions[0]));
+        QVERIFY2(questions[0].contains("fichier « y.php » du dossier « " + docs + " »"),
+                 qPrintable(questions[0]));
     }
 
     void aCleanExitOrASaveLeavesNoFile()

@@ -84,7 +84,11 @@ private slots:
             QSKIP("php is not installed (Debian package php-cli)");
         if (Execute(php, {"-r", "exit(extension_loaded('pdo_sqlite') ? 0 : 1);"}) != 0)
             QSKIP("PHP has no pdo_sqlite (Debian package php8.2-sqlite3)");
-        f->OuvreNavigateur = [](const QUrl &) { return true; };
+        QUrl ouverte;
+        f->OuvreNavigateur = [&ouverte](const QUrl &url) {
+            ouverte = url;
+            return true;
+        };
         // The questions from the window's documents, as the program takes them.
         onglet->QuestionsDesDocuments = [this] {
             return QuestionsDesDocuments(f->Documents().ItemHTML(), f->Documents().ItemPHP());
@@ -119,8 +123,11 @@ private slots:
         }
 
         // An answer sent to the trial as it runs now; then its database opens, beside the served folder.
-        const auto r = Poste(static_cast<quint16>(f->ServeurEssai->Port()),
-                             ("/" + f->ServeurEssai->Secret() + "/script.php").toUtf8(), ReponsesAcceptees());
+        const auto port = static_cast<quint16>(f->ServeurEssai->Port());
+        const auto page = Demande(port, ouverte.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+        QVERIFY(page);
+        const auto r = Poste(port, ("/" + f->ServeurEssai->Secret() + "/script.php").toUtf8(),
+                             ReponsesAcceptees(), page->Cookie());
         QVERIFY(r);
         QVERIFY2(!r->corps.contains("ERREUR:"), r->corps.right(400).constData());
         QSignalSpy montree(onglet, &TOngletResultats::SyntheseMontree);

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <memory>
 #include <optional>
@@ -78,11 +80,20 @@ struct Partie {
     QByteArray nomFichier;
 };
 
-// A request to the trial's server and its answer, or nullopt after 10 s or on a network error.
-std::optional<QByteArray> demande(const QUrl &url, const QList<Partie> *envoi = nullptr)
+// The cookies of the author's browser, kept from one request of a test to the next; another local user
+// has none.
+QNetworkCookieJar *cookiesNavigateur = nullptr;
+
+// A request to the trial's server and its answer, or nullopt after 10 s or on a network error (404
+// included). Redirections are followed, as a browser does.
+std::optional<QByteArray> demande(const QUrl &url, const QList<Partie> *envoi = nullptr,
+                                  QNetworkCookieJar *cookies = cookiesNavigateur)
 {
     QNetworkAccessManager reseau;
     reseau.setProxy(QNetworkProxy::NoProxy);
+    QNetworkCookieJar autreUtilisateur;
+    reseau.setCookieJar(cookies ? cookies : &autreUtilisateur);
+    reseau.cookieJar()->setParent(nullptr);  // not the manager's to delete
     std::unique_ptr<QNetworkReply> reponse;
     if (envoi) {
         auto *formulaire = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -175,7 +186,8 @@ class VerifierTest : public QObject {
     Q_OBJECT
 
     TForm1 *f = nullptr;
-    QList<QUrl> ouvertes;  // the pages the window asked the browser to open
+    QList<QUrl> ouvertes;                        // the pages the window asked the browser to open
+    std::unique_ptr<QNetworkCookieJar> cookies;  // the browser's
     QByteArray path;
     QString php;
 
@@ -230,6 +242,8 @@ private slots:
     void init()
     {
         qputenv("PATH", path);
+        cookies = std::make_unique<QNetworkCookieJar>();
+        cookiesNavigateur = cookies.get();
         f = new TForm1;
         f->OuvreNavigateur = [this](const QUrl &url) {
             ouvertes << url;
@@ -245,6 +259,8 @@ private slots:
     {
         delete f;
         f = nullptr;
+        cookiesNavigateur = nullptr;
+        cookies.reset();
         qputenv("PATH", path);
     }
 
@@ -535,6 +551,13 @@ private slots:
         auto html = demande(page);
         QVERIFY(html);
         QCOMPARE(*html, octets(ContenuDocument(ItemHTML(f))));
+        // The browser came with the address's one-time token and left with a cookie: another user who
+        // read the address on the browser's command line finds nothing there now.
+        QCOMPARE(QUrlQuery(page).queryItemValue(TServeurEssai::NomJetonEssai).size(), 32);
+        QNetworkCookieJar autreUtilisateur;
+        for (const QUrl &u : {page, page.adjusted(QUrl::RemoveQuery), page.resolved(QUrl("script.php"))})
+            QVERIFY2(!demande(u, nullptr, &autreUtilisateur), qPrintable(u.toString()));
+        QVERIFY(demande(page.adjusted(QUrl::RemoveQuery)));
         const QUrl script = page.resolved(QUrl("script.php"));
         auto reponse = demande(script, &BonnesReponses);
         QVERIFY(reponse);
@@ -558,9 +581,11 @@ private slots:
         RemplaceItem(f->Documents(), TDocument::PageHTML, 1, tete);
         QVERIFY(essaie());
         QCOMPARE(ouvertes.size(), 2);
-        QCOMPARE(ouvertes[1], page);
+        // The same address, with a token of its own.
+        QCOMPARE(ouvertes[1].adjusted(QUrl::RemoveQuery), page.adjusted(QUrl::RemoveQuery));
+        QVERIFY(ouvertes[1] != page);
         QCOMPARE(f->ServeurEssai->Pid(), pid);
-        html = demande(page);
+        html = demande(ouvertes[1]);
         QVERIFY(html);
         QVERIFY(html->contains("<title>Sondage - Formulaire HTML</title>"));
 
@@ -593,10 +618,14 @@ private slots:
         QVERIFY(ouvertes[1].path() != ouvertes[0].path());
         QVERIFY(demande(ouvertes[1]));
 
-        // No browser could be opened: the address stays there to be opened by hand.
+        // No browser could be opened: the address stays there to be opened by hand,
         f->OuvreNavigateur = [](const QUrl &) { return false; };
         QVERIFY(essaie());
-        QVERIFY(adresse()->text().contains(ouvertes[1].toString() + " (aucun navigateur ne s'est ouvert"));
+        // with a token of its own, which the author's browser exchanges for its cookie.
+        const QRegularExpression adresseALaMain(
+            QRegularExpression::escape(ouvertes[1].adjusted(QUrl::RemoveQuery).toString())
+            + "\\?brv_jeton=[0-9a-f]{32} \\(aucun navigateur ne s'est ouvert");
+        QVERIFY2(adresseALaMain.match(adresse()->text()).hasMatch(), qPrintable(adresse()->text()));
     }
 
     // A server that ends by itself is reported, and the next press starts a new one.
@@ -694,6 +723,7 @@ private slots:
                                 ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
             metDocuments(f, d);
             QVERIFY(essaie());
+            QVERIFY(demande(ouvertes.last()));  // the browser opens the page
             const QUrl script = ouvertes.last().resolved(QUrl("script.php"));
             QList<Partie> envoi = BonnesReponses;
             envoi.append({"brv_site", "", {}});
