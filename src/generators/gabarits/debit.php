@@ -5,12 +5,16 @@
 if ($brv_par_minute>0) {
 	$brv_fichier_cle = $brv_dossier."/{{fichier_cle}}";
 	if (!preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle), $brv_m)) {
-		// Écrite à côté puis renommée: un envoi ne lit jamais une clé à moitié écrite.
+		// Écrite à côté, puis liée sous son nom s'il est libre: des premiers envois simultanés lisent
+		// tous la clé du premier qui l'a liée, jamais une clé à moitié écrite. Renommée à la place là
+		// où le système n'a pas de lien, ou sur une clé abîmée.
 		$brv_neuf = $brv_fichier_cle.".".bin2hex(random_bytes(8));
-		$brv_ecrite = @file_put_contents($brv_neuf, "<?php exit; ?>\n".bin2hex(random_bytes(32))."\n")!==false
-			&& @rename($brv_neuf, $brv_fichier_cle);
+		if (@file_put_contents($brv_neuf, "<?php exit; ?>\n".bin2hex(random_bytes(32))."\n")!==false
+			&& !@link($brv_neuf, $brv_fichier_cle)
+			&& !preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle)))
+			@rename($brv_neuf, $brv_fichier_cle);
 		@unlink($brv_neuf);
-		if (!$brv_ecrite || !preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle), $brv_m))
+		if (!preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle), $brv_m))
 			throw new RuntimeException("clé des adresses impossible à écrire: ".(error_get_last()["message"] ?? ""));
 	}
 	$brv_empreinte = hash_hmac("sha256", $brv_table."\n".($_SERVER["REMOTE_ADDR"] ?? ""), hex2bin($brv_m[0]));

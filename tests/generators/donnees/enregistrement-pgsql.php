@@ -100,23 +100,32 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["brv_site"]
 			if ($brv_par_minute>0) {
 				$brv_fichier_cle = $brv_dossier."/cle-adresses.php";
 				if (!preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle), $brv_m)) {
-					// Écrite à côté puis renommée: un envoi ne lit jamais une clé à moitié écrite.
+					// Écrite à côté, puis liée sous son nom s'il est libre: des premiers envois simultanés lisent
+					// tous la clé du premier qui l'a liée, jamais une clé à moitié écrite. Renommée à la place là
+					// où le système n'a pas de lien, ou sur une clé abîmée.
 					$brv_neuf = $brv_fichier_cle.".".bin2hex(random_bytes(8));
-					$brv_ecrite = @file_put_contents($brv_neuf, "<?php exit; ?>\n".bin2hex(random_bytes(32))."\n")!==false
-						&& @rename($brv_neuf, $brv_fichier_cle);
+					if (@file_put_contents($brv_neuf, "<?php exit; ?>\n".bin2hex(random_bytes(32))."\n")!==false
+						&& !@link($brv_neuf, $brv_fichier_cle)
+						&& !preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle)))
+						@rename($brv_neuf, $brv_fichier_cle);
 					@unlink($brv_neuf);
-					if (!$brv_ecrite || !preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle), $brv_m))
+					if (!preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle), $brv_m))
 						throw new RuntimeException("clé des adresses impossible à écrire: ".(error_get_last()["message"] ?? ""));
 				}
 				$brv_empreinte = hash_hmac("sha256", $brv_table."\n".($_SERVER["REMOTE_ADDR"] ?? ""), hex2bin($brv_m[0]));
 				$brv_adresses = $brv_q("brv_adresses");
 				$brv_maintenant = time();
-				$brv_compte = $brv_pdo->prepare("UPDATE ".$brv_adresses." SET nombre = nombre + 1 WHERE cle = ? AND debut > ? AND nombre < ?");
-				$brv_compte_un = function () use ($brv_compte, $brv_empreinte, $brv_maintenant, $brv_par_minute) {
+				$brv_compte_un = function () use ($brv_pdo, $brv_adresses, $brv_empreinte, $brv_maintenant, $brv_par_minute) {
+					$brv_compte = $brv_pdo->prepare("UPDATE ".$brv_adresses." SET nombre = nombre + 1 WHERE cle = ? AND debut > ? AND nombre < ?");
 					$brv_compte->execute(array($brv_empreinte, $brv_maintenant - 60, $brv_par_minute));
 					return $brv_compte->rowCount()==1;
 				};
-				if (!$brv_compte_un()) {
+				try {
+					$brv_compte_ok = $brv_compte_un();
+				} catch (PDOException $brv_e) {  // la table manque: elle est faite plus bas
+					$brv_compte_ok = false;
+				}
+				if (!$brv_compte_ok) {
 					// Pas de ligne de moins d'une minute pour cette adresse, ou à la limite: les lignes passées
 					// partent, puis la sienne commence; un autre envoi de la même adresse a pu la commencer à
 					// l'instant, et l'envoi compte alors dans la sienne s'il y a encore place.
