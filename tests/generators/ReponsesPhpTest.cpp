@@ -679,7 +679,9 @@ void ReponsesPhpTest::aFullDatabaseTakesNoMoreAnswers()
     const qint64 base = QFileInfo(dossier + "/reponses.sqlite").size(),
                  wal = QFileInfo(dossier + "/reponses.sqlite-wal").size();
     QVERIFY2(wal > 0, "the rows went to the file: no -wal to count");
-    v.TailleBase = QString::number(static_cast<double>(base + wal / 2) / 1048576, 'f', 9).toStdString();
+    v.TailleBase =
+        QString::number((static_cast<double>(base) + static_cast<double>(wal) / 2) / 1048576, 'f', 9)
+            .toStdString();
     QVERIFY(questionnaire(v, "pleine-wal.php"));
     QVERIFY(Poste(serveur_.port(), "/pleine-wal.php", ReponsesAcceptees())->corps.contains(complet));
 }
@@ -734,7 +736,7 @@ int main(int argc, char **argv)
     // The first argument names the database: sqlite, mysql or pgsql.
     const std::optional<TBaseReponses> base = argc > 1 ? BaseDuMotPdo(argv[1]) : std::nullopt;
     if (!base) {
-        fprintf(stderr, "usage: %s sqlite|mysql|pgsql [QtTest options]\n", argv[0]);
+        (void)fprintf(stderr, "usage: %s sqlite|mysql|pgsql [QtTest options]\n", argv[0]);
         return 2;
     }
     QCoreApplication app(argc, argv);
