@@ -9,18 +9,22 @@ namespace {
 
 constexpr std::array<TDialecte, 3> Dialectes{{
     {TBaseReponses::SQLite, "SQLite", "sqlite", "QSQLITE", "libqt6sql6-sqlite", "\"",
-     "SELECT name FROM pragma_table_info(?)", "INTEGER PRIMARY KEY AUTOINCREMENT", "", true, "", "", "", ""},
+     "SELECT name FROM pragma_table_info(?)", "INTEGER PRIMARY KEY AUTOINCREMENT", "", true, "", "", "", "",
+     ""},
     {TBaseReponses::MariaDB, "MariaDB", "mysql", "QMYSQL", "libqt6sql6-mysql", "`",
      "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",
      "BIGINT AUTO_INCREMENT PRIMARY KEY", " DEFAULT CHARSET=utf8mb4", true,
      "SET SESSION TRANSACTION READ ONLY", ";charset=utf8mb4",
      "SET NAMES utf8mb4, SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'",
-     "START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY"},
+     "START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY",
+     "SELECT COALESCE(SUM(DATA_LENGTH + INDEX_LENGTH), 0) FROM information_schema.TABLES WHERE TABLE_SCHEMA "
+     "= DATABASE() AND TABLE_NAME = ?"},
     {TBaseReponses::PostgreSQL, "PostgreSQL", "pgsql", "QPSQL", "libqt6sql6-psql", "\"",
      "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() AND "
      "table_name = ?",
      "BIGSERIAL PRIMARY KEY", "", false, "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY", "",
-     "SET client_encoding TO 'UTF8'", "START TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"},
+     "SET client_encoding TO 'UTF8'", "START TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY",
+     "SELECT COALESCE(pg_total_relation_size(to_regclass(quote_ident(?))), 0)"},
 }};
 
 }  // namespace

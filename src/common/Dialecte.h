@@ -34,6 +34,9 @@ struct TDialecte {
     // The statement that starts a transaction whose reads all see one snapshot of the database;
     // empty for SQLite, whose copy no one writes.
     std::string_view DebutInstantane;
+    // The query that gives, from the server's own figures, the bytes the table named by its one
+    // parameter takes (0 when there is none); empty for SQLite, whose files are measured instead.
+    std::string_view TailleTable;
 };
 
 const TDialecte &DialecteDe(TBaseReponses b);

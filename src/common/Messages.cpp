@@ -154,8 +154,10 @@ std::string ReponsesExtension(std::string_view extension)
                              "permises, séparées par des virgules (par exemple « pdf, jpg, png »).");
     return ligneReponses(cite(extension)
                          + " ne peut pas être une extension permise: ce n'est pas une extension de fichier "
-                           "(lettres et chiffres, 10 au plus), ou le serveur web exécuterait le fichier. La "
-                           "retirer de la liste.");
+                           "(lettres et chiffres, 10 au plus), ou le fichier serait exécuté par le serveur "
+                           "web, un navigateur ou le système (page web, SVG, script, programme). La retirer "
+                           "de la liste: permettre des documents, des images sans SVG, des archives, du son "
+                           "ou de la vidéo.");
 }
 
 std::string ReponsesTailleMax(std::string_view taille)
@@ -202,6 +204,28 @@ std::string ReponsesPiegeDejaLa(int item)
     return ligneReponses("la page contient déjà le champ piège de l'enregistrement (item "
                          + std::to_string(item)
                          + "). Le retirer avant d'insérer l'enregistrement à nouveau.");
+}
+
+std::string ReponsesTailleBase(std::string_view taille)
+{
+    return ligneReponses(
+        "la taille maximale de la base " + cite(taille)
+        + " ne convient pas. Entrer un nombre de Mo plus grand que 0 et au plus 1048576 (par "
+          "exemple 1024, un Go).");
+}
+
+std::string ReponsesParMinute(std::string_view nombre)
+{
+    return ligneReponses("le nombre de réponses par minute " + cite(nombre)
+                         + " ne convient pas. Entrer un nombre entier de 0 (sans limite) à 100000 (par "
+                           "exemple 60).");
+}
+
+std::string ReponsesTableReservee(std::string_view table)
+{
+    return ligneReponses("le nom de table " + cite(table)
+                         + " est celui de la table où le script compte les envois de chaque adresse. "
+                           "Entrer un autre nom (par exemple « reponses »).");
 }
 
 std::string ConnexionHote(std::string_view hote)

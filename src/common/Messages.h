@@ -60,6 +60,11 @@ std::string ReponsesColonneEnDouble(std::string_view champ, std::string_view col
 std::string ReponsesColonneInvalide(std::string_view champ, std::string_view colonne);
 std::string ReponsesDejaEnregistrees(int item);
 std::string ReponsesPiegeDejaLa(int item);
+// "4-réponses" refuses a size of the database or a number of answers per minute that it cannot read,
+// and the name of the table that the script keeps the senders' addresses in.
+std::string ReponsesTailleBase(std::string_view taille);
+std::string ReponsesParMinute(std::string_view nombre);
+std::string ReponsesTableReservee(std::string_view table);
 
 // The connection file of "4-réponses": settings that cannot go into it, a working folder not chosen,
 // the file written at P, or not, and why.

@@ -63,6 +63,14 @@ std::string connexion(const TDialecte &d)
                                                  {"session", EchappeChainePhp(d.SessionEcriture)}});
 }
 
+// How the item measures the database: the SQLite files, or the server's figures for the table.
+std::string taille(const TDialecte &d)
+{
+    if (d.Base == TBaseReponses::SQLite)
+        return std::string(Fragments::TailleSqlite);
+    return Remplit(Fragments::TailleServeur, {{"taille_table", EchappeChainePhp(d.TailleTable)}});
+}
+
 }  // namespace
 
 TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNomme> &champs)
@@ -102,6 +110,11 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             {"colonnes_presentes", d.Casse ? Fragments::ColonnesSansCasse : Fragments::ColonnesExactes},
             {"cle_id", EchappeChainePhp(d.CleId)},
             {"apres_table", EchappeChainePhp(d.ApresTable)},
+            {"taille_base", std::to_string(reglages.TailleBase)},
+            {"par_minute", std::to_string(reglages.ParMinute)},
+            {"taille", taille(d)},
+            {"debit", Remplit(Fragments::Debit, {{"fichier_cle", EchappeChainePhp(FichierCle)},
+                                                 {"table_adresses", EchappeChainePhp(TableAdresses)}})},
         });
     return r;
 }

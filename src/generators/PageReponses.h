@@ -32,11 +32,20 @@ inline constexpr std::string_view DebutChamps = "$brv_champs = array(";
 inline constexpr std::string_view FinChamps = ");";
 inline constexpr std::string_view DebutExtensions = "$brv_extensions = array(";
 inline constexpr std::string_view DebutTailleMax = "$brv_taille_max = ";
+inline constexpr std::string_view DebutTailleBase = "$brv_taille_base = ";
+inline constexpr std::string_view DebutParMinute = "$brv_par_minute = ";
 
 // The files of the data folder.
 inline constexpr std::string_view FichierBase = "reponses.sqlite";
 inline constexpr std::string_view FichierConnexion = "connexion.php";
-// Refuses every request for the folder, on Apache 2.4 (mod_authz_core) and 2.2 (Order, Deny).
+// The key of the hashes of the senders' addresses, drawn once; a PHP file that shows nothing if served.
+inline constexpr std::string_view FichierCle = "cle-adresses.php";
+// The table, beside the answers', where each address's posts of the last minute are counted under
+// its keyed hash, never with the answers.
+inline constexpr std::string_view TableAdresses = "brv_adresses";
+// Refuses every request for the folder, on Apache 2.4 (mod_authz_core) and 2.2 (Order, Deny); should a
+// host serve it still, an uploaded file comes as a download of the type its extension says, never as a
+// page of the site (mod_headers).
 inline constexpr std::string_view Htaccess =
     "# Aucun fichier de ce dossier n'est servi (Apache 2.4, puis 2.2).\n"
     "<IfModule mod_authz_core.c>\n"
@@ -45,6 +54,11 @@ inline constexpr std::string_view Htaccess =
     "<IfModule !mod_authz_core.c>\n"
     "\tOrder deny,allow\n"
     "\tDeny from all\n"
+    "</IfModule>\n"
+    "# Sinon, un fichier joint est téléchargé, jamais ouvert comme une page du site.\n"
+    "<IfModule mod_headers.c>\n"
+    "\tHeader set Content-Disposition attachment\n"
+    "\tHeader set X-Content-Type-Options nosniff\n"
     "</IfModule>\n";
 
 }  // namespace Gabarit

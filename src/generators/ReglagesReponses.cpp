@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "common/Minuscules.h"
+#include "generators/PageReponses.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,8 @@ using sv = std::string_view;
 
 constexpr std::int64_t Mo = 1 << 20;
 constexpr double TailleMaxMo = 2048;
+constexpr double TailleBaseMaxMo = 1048576;
+constexpr int ParMinuteMax = 100000;
 constexpr size_t LongueurColonne = 63;  // PostgreSQL cuts longer names; MariaDB keeps 64 characters
 constexpr size_t LongueurExtension = 10;
 
@@ -31,6 +34,41 @@ bool chiffre(char c)
 bool lettreAscii(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Extensions that run when the file is opened: a browser runs the page, image or script from the
+// origin of the site that serves it (its data folder is served where the host ignores .htaccess), the
+// respondent's or the author's system runs the program. Any extension beginning as one of
+// PrefixesExecutes is refused too (php7, shtm, phtm, ...).
+constexpr std::array<sv, 29> ExtensionsActives{"html", "htm",  "xhtml", "xht", "stm", "svg",   "svgz", "xml",
+                                               "xsl",  "xslt", "js",    "mjs", "mht", "mhtml", "swf",  "hta",
+                                               "jar",  "exe",  "bat",   "cmd", "com", "msi",   "sh",   "vbs",
+                                               "vbe",  "wsf",  "ps1",   "scr", "pif"};
+constexpr std::array<sv, 3> PrefixesExecutes{"php", "phtm", "shtm"};
+
+bool extensionExecutee(sv e)
+{
+    auto dans = [e](const auto &liste) { return std::find(liste.begin(), liste.end(), e) != liste.end(); };
+    return dans(ExtensionsExecutees) || dans(ExtensionsActives)
+           || std::any_of(PrefixesExecutes.begin(), PrefixesExecutes.end(),
+                          [e](sv p) { return e.starts_with(p); });
+}
+
+// A number of Mo typed with a decimal point or comma, in bytes; nullopt unless above 0 and at most
+// `plafondMo`.
+std::optional<std::int64_t> octetsDeMo(sv texte, double plafondMo)
+{
+    std::string t(texte);
+    std::replace(t.begin(), t.end(), ',', '.');
+    if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return chiffre(c) || c == '.'; })
+        || std::count(t.begin(), t.end(), '.') > 1 || t == ".")
+        return std::nullopt;
+    double mo = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), mo);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !(mo > 0) || mo > plafondMo)
+        return std::nullopt;
+    const auto octets = static_cast<std::int64_t>(std::llround(mo * static_cast<double>(Mo)));
+    return octets > 0 ? std::optional(octets) : std::nullopt;
 }
 
 // Whether `s` is well-formed UTF-8 (no overlong form, no surrogate, nothing above U+10FFFF).
@@ -130,9 +168,7 @@ std::optional<std::vector<std::string>> ExtensionsPermises(std::string_view text
         const bool simple =
             !e.empty() && e.size() <= LongueurExtension
             && std::all_of(e.begin(), e.end(), [](char c) { return lettreAscii(c) || chiffre(c); });
-        if (!simple
-            || std::find(ExtensionsExecutees.begin(), ExtensionsExecutees.end(), e)
-                   != ExtensionsExecutees.end()) {
+        if (!simple || extensionExecutee(e)) {
             fautive = std::string(mot);
             return std::nullopt;
         }
@@ -148,17 +184,22 @@ std::optional<std::vector<std::string>> ExtensionsPermises(std::string_view text
 
 std::optional<std::int64_t> TailleMaxOctets(std::string_view texte)
 {
-    std::string t(texte);
-    std::replace(t.begin(), t.end(), ',', '.');
-    if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return chiffre(c) || c == '.'; })
-        || std::count(t.begin(), t.end(), '.') > 1 || t == ".")
+    return octetsDeMo(texte, TailleMaxMo);
+}
+
+std::optional<std::int64_t> TailleBaseOctets(std::string_view texte)
+{
+    return octetsDeMo(texte, TailleBaseMaxMo);
+}
+
+std::optional<int> ReponsesParMinute(std::string_view texte)
+{
+    int n = -1;
+    const auto r = std::from_chars(texte.data(), texte.data() + texte.size(), n);
+    if (texte.empty() || !chiffre(texte[0]) || r.ec != std::errc() || r.ptr != texte.data() + texte.size()
+        || n > ParMinuteMax)
         return std::nullopt;
-    double mo = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), mo);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !(mo > 0) || mo > TailleMaxMo)
-        return std::nullopt;
-    const auto octets = static_cast<std::int64_t>(std::llround(mo * static_cast<double>(Mo)));
-    return octets > 0 ? std::optional(octets) : std::nullopt;
+    return n;
 }
 
 bool DossierReponsesValide(std::string_view dossier)
@@ -206,6 +247,22 @@ TReglagesReponses VerifieReglages(const TValeursReponses &v, const std::vector<T
         r.Refus = Messages::ReponsesTable(v.Table);
         return r;
     }
+    if (EnMinuscules(v.Table) == Gabarit::TableAdresses) {
+        r.Refus = Messages::ReponsesTableReservee(v.Table);
+        return r;
+    }
+    const auto tailleBase = TailleBaseOctets(v.TailleBase);
+    if (!tailleBase) {
+        r.Refus = Messages::ReponsesTailleBase(v.TailleBase);
+        return r;
+    }
+    r.TailleBase = *tailleBase;
+    const auto parMinute = ReponsesParMinute(v.ParMinute);
+    if (!parMinute) {
+        r.Refus = Messages::ReponsesParMinute(v.ParMinute);
+        return r;
+    }
+    r.ParMinute = *parMinute;
     for (const TChampNomme &c : champs)
         if (StockageDe(c.Sorte) != TStockage::Aucun)
             r.Champs.push_back(c);

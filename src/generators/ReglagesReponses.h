@@ -20,6 +20,8 @@ struct TValeursReponses {
     std::string Extensions;  // EdReponsesExtensions: the extensions an uploaded file may have
     std::string TailleMax;   // EdReponsesTailleMax: the largest uploaded file, in Mo (2^20 bytes)
     TSortePage Page = TSortePage::Classique;  // the kind of the page the trap field goes into
+    std::string TailleBase = "1024";          // EdReponsesTailleBase: the largest database, in Mo
+    std::string ParMinute = "60";  // EdReponsesParMinute: answers per minute from one address, 0: any
 };
 
 // The columns of the table for these fields, in order: "id", "recu", then each field's: its name, and
@@ -27,13 +29,22 @@ struct TValeursReponses {
 std::vector<std::string> ColonnesReponses(const std::vector<TChampNomme> &champs);
 
 // The allowed extensions as typed, separated by commas or blanks, a leading dot dropped, lower-cased;
-// nullopt when one of them is no plain extension (letters and digits, at most 10) or one that a web
-// server would run (php, phtml, cgi, ...): `fautive` then holds it.
+// nullopt when one of them is no plain extension (letters and digits, at most 10) or one that would run
+// when served or opened: by a web server (php, phtml, cgi, ...), by a browser from the site's own origin
+// (html, svg, xml, js, ...) or by the respondent's system (exe, bat, jar, hta, ...): `fautive` then
+// holds it. Documents, images without SVG, archives, sound and video are inert.
 std::optional<std::vector<std::string>> ExtensionsPermises(std::string_view texte, std::string &fautive);
 
 // The largest uploaded file in bytes, from a number of Mo typed with a decimal point or comma; nullopt
 // unless it lies above 0 and at most 2048 Mo.
 std::optional<std::int64_t> TailleMaxOctets(std::string_view texte);
+
+// The largest database in bytes, from a number of Mo as TailleMaxOctets reads it; nullopt unless it
+// lies above 0 and at most 1048576 Mo (1 To).
+std::optional<std::int64_t> TailleBaseOctets(std::string_view texte);
+
+// The answers accepted per minute from one address, from a whole number of 0 (no limit) to 100000.
+std::optional<int> ReponsesParMinute(std::string_view texte);
 
 // Whether `dossier` can be the data folder: a relative path of names (letters, digits, "_", "-" and
 // ".", not starting with "."), separated by "/", which may start with ".." steps (outside the folder of
@@ -49,11 +60,14 @@ struct TReglagesReponses {
     std::vector<TChampNomme> Champs;      // the fields to store, in the order of the form
     std::vector<std::string> Extensions;  // empty unless a file field is among them
     std::int64_t TailleMax = 0;           // bytes; 0 unless a file field is among them
+    std::int64_t TailleBase = 0;          // bytes
+    int ParMinute = 0;                    // 0: no limit
 };
 
 // The values of the page for the fields of the page, in the order of the form (the trap field and the
 // fields that are not stored passed over). Refuses, with its line for the message log, a data folder, a
-// table, extensions or a size that cannot work (the last two only where a file field is stored), a page
+// table (or the name of the table of addresses), the size of the database, the answers per minute,
+// extensions or a size that cannot work (the last two only where a file field is stored), a page
 // without a field to store, and fields whose columns would clash: with "id" or "recu", with each other
 // (letters compared without case, as SQLite and MariaDB compare them), or longer than PostgreSQL keeps
 // (63 bytes), or no UTF-8.

@@ -229,9 +229,17 @@ inline constexpr const char *EdReponsesTable = "Nom de la table";
 inline constexpr const char *EdReponsesTableTexte = "reponses";
 inline constexpr const char *EdReponsesExtensions = "Extensions permises des fichiers joints";
 inline constexpr const char *EdReponsesExtensionsTexte =
-    "pdf, odt, ods, odp, doc, docx, xls, xlsx, ppt, pptx, rtf, txt, csv, jpg, jpeg, png, gif, webp";
+    "pdf, odt, ods, odp, doc, docx, xls, xlsx, ppt, pptx, rtf, txt, csv, jpg, jpeg, png, gif, webp, zip, "
+    "7z, mp3, ogg, wav, mp4, webm";
 inline constexpr const char *EdReponsesTailleMax = "Taille maximale d'un fichier joint, en Mo";
 inline constexpr const char *EdReponsesTailleMaxTexte = "10";
+inline constexpr const char *EdReponsesTailleBase = "Taille maximale de la base, en Mo";
+inline constexpr const char *EdReponsesTailleBaseTexte = "1024";
+inline constexpr const char *EdReponsesParMinute = "Réponses par minute d'une adresse (0: sans limite)";
+inline constexpr const char *EdReponsesParMinuteTexte = "60";
+inline constexpr const char *LabelLimitesReponses =
+    "Au-delà, le répondant lit que le questionnaire est complet, ou de réessayer dans une minute. Une "
+    "classe derrière l'adresse d'une école compte pour une seule adresse.";
 inline constexpr const char *GBConnexion = "Serveur de base de données (MySQL / MariaDB, PostgreSQL)";
 inline constexpr const char *EdReponsesHote = "Hôte";
 inline constexpr const char *EdReponsesHoteTexte = "localhost";

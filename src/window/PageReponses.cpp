@@ -51,6 +51,13 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     enHaut(serveur.Etiquette(CONTROLE(LabelConnexion), {12, 202, l, 72}));
     serveur.Bouton(CONTROLE(ButtonEcrireConnexion), {12, 282, 300, HauteurBouton});
 
+    // The limits of the database and of each address, below the server's box.
+    plan.Champ(CONTROLE(EdReponsesTailleBase), {MargePage, 684}, 230)
+        ->setText(Q(Libelle::EdReponsesTailleBaseTexte));
+    plan.Champ(CONTROLE(EdReponsesParMinute), {MargePage + 240, 684}, 230)
+        ->setText(Q(Libelle::EdReponsesParMinuteTexte));
+    enHaut(plan.Etiquette(CONTROLE(LabelLimitesReponses), {MargePage + 480, 684, LargeurPleine - 480, 80}));
+
     plan.BoutonInsere(CONTROLE(ButtonInsereReponses), 320);
 
     for (QRadioButton *rb : {RBSQLite, RBMariaDB, RBPostgreSQL})
@@ -73,6 +80,8 @@ TValeursReponses TPageReponses::Valeurs() const
     v.Table = U8(EdReponsesTable->text());
     v.Extensions = U8(EdReponsesExtensions->text());
     v.TailleMax = U8(EdReponsesTailleMax->text());
+    v.TailleBase = U8(EdReponsesTailleBase->text());
+    v.ParMinute = U8(EdReponsesParMinute->text());
     return v;
 }
 

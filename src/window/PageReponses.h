@@ -19,7 +19,8 @@ class TPageReponses : public QWidget {
 public:
     explicit TPageReponses(QWidget *parent = nullptr);
 
-    // What the page says now: the database, the data folder, the table, the uploads; the server.
+    // What the page says now: the database, the data folder, the table, the uploads, the limits; the
+    // server.
     TValeursReponses Valeurs() const;
     TConnexion Connexion() const;
 
@@ -41,6 +42,9 @@ public:
     QLabel *LabelConnexion;
     QPushButton *ButtonEcrireConnexion;
     QPushButton *ButtonInsereReponses;
+    TLabeledEdit *EdReponsesTailleBase;
+    TLabeledEdit *EdReponsesParMinute;
+    QLabel *LabelLimitesReponses;
 
 private:
     void RBBaseReponsesChange();

@@ -69,12 +69,25 @@ TEST(PageReponses, ExtensionsAndSizeOfUploads)
     std::string fautive;
     EXPECT_EQ(ExtensionsPermises(" PDF, .jpg;png  txt,pdf ", fautive),
               (std::vector<std::string>{"pdf", "jpg", "png", "txt"}));
+    // What a web server runs, what a browser runs from the site's origin, what the system runs, and
+    // what is no plain extension.
     for (const char *e :
-         {"php", "PHP5", ".phtml", "phar", "htaccess", "cgi", "g*", "tar.gz", "abcdefghijk"}) {
+         {"php", "PHP5",  ".phtml", "phar", "php9", "phpx", "phtm",  "htaccess", "cgi",        "html",
+          "HTM", "xhtml", "svg",    "xml",  "js",   "shtm", "shtml", "stm",      "hta",        "jar",
+          "exe", "bat",   "cmd",    "com",  "msi",  "sh",   "g*",    "tar.gz",   "abcdefghijk"}) {
         SCOPED_TRACE(e);
         EXPECT_FALSE(ExtensionsPermises(std::string("pdf, ") + e + " jpg", fautive));
         EXPECT_EQ(fautive, e);
     }
+    // Documents, images without SVG, archives, sound and video; a name that only begins as a
+    // refused one.
+    const std::vector<std::string> inertes{"pdf",  "odt",  "docx", "csv", "jpg", "png", "webp", "zip",
+                                           "7z",   "gz",   "mp3",  "ogg", "wav", "mp4", "webm", "shx",
+                                           "jpeg", "xlsx", "json", "md",  "txt", "phy"};
+    std::string liste;
+    for (const std::string &e : inertes)
+        liste += e + ", ";
+    EXPECT_EQ(ExtensionsPermises(liste, fautive), inertes);
     EXPECT_FALSE(ExtensionsPermises(" , ", fautive));
     EXPECT_EQ(fautive, "");
 
@@ -90,8 +103,9 @@ TEST(PageReponses, ExtensionsAndSizeOfUploads)
     EXPECT_EQ(GenereReponses(v, UnDeChaque).Refus,
               debut()
                   + "« php » ne peut pas être une extension permise: ce n'est pas une extension de fichier "
-                    "(lettres et chiffres, 10 au plus), ou le serveur web exécuterait le fichier. La retirer "
-                    "de la liste.");
+                    "(lettres et chiffres, 10 au plus), ou le fichier serait exécuté par le serveur web, un "
+                    "navigateur ou le système (page web, SVG, script, programme). La retirer de la liste: "
+                    "permettre des documents, des images sans SVG, des archives, du son ou de la vidéo.");
     v.Extensions = "";
     EXPECT_NE(GenereReponses(v, UnDeChaque).Refus.find("aucune extension de fichier joint n'est permise"),
               std::string::npos);
@@ -101,6 +115,55 @@ TEST(PageReponses, ExtensionsAndSizeOfUploads)
               std::string::npos);
     v.Extensions = "php";
     EXPECT_EQ(GenereReponses(v, {{"nom", S::Texte}}).Refus, "");
+}
+
+// The size of the database and the answers per minute from one address: refused where the script
+// could not use them, written into the item where it can.
+TEST(PageReponses, LimitsOfTheDatabaseAndOfEachAddress)
+{
+    EXPECT_EQ(TailleBaseOctets("1024"), 1073741824);
+    EXPECT_EQ(TailleBaseOctets("0,01"), 10486);
+    EXPECT_EQ(TailleBaseOctets("1048576"), 1099511627776);
+    for (const char *t : {"", "0", "-5", "1048577", "1 Go", "1e3", "0.0000001"})
+        EXPECT_FALSE(TailleBaseOctets(t)) << t;
+    EXPECT_EQ(ReponsesParMinute("0"), 0);
+    EXPECT_EQ(ReponsesParMinute("60"), 60);
+    EXPECT_EQ(ReponsesParMinute("100000"), 100000);
+    for (const char *n : {"", "-1", "+5", " 60", "60 ", "1,5", "100001", "99999999999", "x"})
+        EXPECT_FALSE(ReponsesParMinute(n)) << n;
+
+    struct Cas {
+        const char *taille, *parMinute, *table;
+        std::string refus;  // the start of the line; empty: accepted
+    } cas[] = {
+        {"1024", "60", "reponses", ""},
+        {"0,5", "0", "reponses", ""},
+        {"0", "60", "reponses", "la taille maximale de la base « 0 » ne convient pas."},
+        {"1024", "-1", "reponses", "le nombre de réponses par minute « -1 » ne convient pas."},
+        {"1024", "60", "brv_adresses", "le nom de table « brv_adresses » est celui de la table où le script"},
+        {"1024", "60", "BRV_Adresses", "le nom de table « BRV_Adresses » est celui de la table où le script"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.refus);
+        TValeursReponses v = Valeurs(TBaseReponses::MariaDB);
+        v.TailleBase = c.taille;
+        v.ParMinute = c.parMinute;
+        v.Table = c.table;
+        const TItemsChamp r = GenereReponses(v, UnDeChaque);
+        if (!c.refus.empty()) {
+            EXPECT_EQ(r.Refus.rfind(debut() + c.refus, 0), 0u) << r.Refus;
+            EXPECT_EQ(r.HTML + r.PHP, "");
+            continue;
+        }
+        ASSERT_EQ(r.Refus, "");
+        EXPECT_NE(r.PHP.find("\n$brv_taille_base = " + std::to_string(*TailleBaseOctets(c.taille)) + ";"),
+                  std::string::npos);
+        EXPECT_NE(r.PHP.find("\n$brv_par_minute = " + std::string(c.parMinute) + ";"), std::string::npos);
+    }
+    // The defaults of the values: 1 Go, 60 a minute.
+    const std::string item = GenereReponses(Valeurs(), UnDeChaque).PHP;
+    EXPECT_NE(item.find("$brv_taille_base = 1073741824;"), std::string::npos);
+    EXPECT_NE(item.find("$brv_par_minute = 60;"), std::string::npos);
 }
 
 // One text column per field, three for a file, none for the trap; names a database cannot tell apart

@@ -8,12 +8,15 @@
 #include "ServeurPhp.h"
 #include "ServeursBases.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +56,9 @@ private slots:
     void aFieldAddedLaterAddsItsColumn();
     void aFailureIsShownAndStoresNothing();
     void aDatabaseTheAuthorRemovedIsMadeAgain();
+    void oneAddressStoresAtMostSoManyAMinute();
+    void aFullDatabaseTakesNoMoreAnswers();
+    void aMoveThatFailsLeavesNoFile();
 
 private:
     QString dsn(const QString &dossier = {}) const;
@@ -62,6 +68,9 @@ private:
     QJsonArray derniere();
     QStringList fichiersDonnees() const;
     bool ecritConnexion(const QString &motDePasse);
+    // Writes the clean questionnaire with the storing item of `v` as `script`, its data folder ready
+    // (for a server, with the connection file).
+    bool questionnaire(const TValeursReponses &v, const QString &script);
 
     TBaseReponses base_;
     QString php_;
@@ -551,12 +560,183 @@ void ReponsesPhpTest::aDatabaseTheAuthorRemovedIsMadeAgain()
     QCOMPARE(octets(derniere()[2]), QByteArray("Après"));
 }
 
+bool ReponsesPhpTest::questionnaire(const TValeursReponses &v, const QString &script)
+{
+    TDocuments d;
+    QuestionnairePropre(d);
+    d << GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+    const QString donnees = site_ + "/" + QString::fromStdString(v.Dossier);
+    return EcritQuestionnaire(d, site_, script) && QDir().mkpath(donnees)
+           && (base_ == TBaseReponses::SQLite || QFile::exists(donnees + "/connexion.php")
+               || QFile::copy(donnees_ + "/connexion.php", donnees + "/connexion.php"))
+           && DonneA(site_, compte_);
+}
+
+// 61 posts at once from 127.0.0.1: 60 stored, one refused with its row; a post from another address
+// of the loopback is stored. The addresses are counted under keyed hashes in a table of their own,
+// and nothing of them goes into the answers.
+void ReponsesPhpTest::oneAddressStoresAtMostSoManyAMinute()
+{
+    const QByteArray trop = "<tr><td colspan=\"2\"><b>ERREUR:</b> trop de réponses envoyées depuis cette "
+                            "adresse: réessayer dans une minute.</td></tr>";
+    TValeursReponses v = ValeursReponses(base_);
+    v.Dossier = "debit";
+    v.Table = "debit";
+    v.ParMinute = "60";
+    QVERIFY(questionnaire(v, "debit.php"));
+    const QString dossier = site_ + "/debit";
+    // The count of each address under its hash; on a server, the other questionnaires of the database
+    // count theirs there too.
+    auto comptes = [&] {
+        QMap<QString, QString> c;
+        if (const auto a = lignes(
+                QString::fromUtf8(Gabarit::TableAdresses.data(), qsizetype(Gabarit::TableAdresses.size())),
+                dossier))
+            for (qsizetype i = 1; i < a->size(); ++i)
+                c.insert(a->at(i).toArray()[0].toString(), a->at(i).toArray()[2].toString());
+        return c;
+    };
+    const QMap<QString, QString> avant = comptes();
+    int refuses = 0;
+    for (const auto &r :
+         PostesSimultanes(serveur_.port(), "/debit.php", QList<Envoi>(61, ReponsesAcceptees()))) {
+        QVERIFY(r);
+        if (r->corps.contains(trop))
+            ++refuses;
+        else
+            QVERIFY2(!r->corps.contains("ERREUR:"), r->corps.right(400).constData());
+    }
+    QCOMPARE(refuses, 1);
+    QCOMPARE(lignes("debit", dossier)->size() - 1, 60);
+    QVERIFY(Poste(serveur_.port(), "/debit.php", ReponsesAcceptees())->corps.contains(trop));
+
+    QTcpSocket essai;
+    if (!essai.bind(QHostAddress("127.0.0.2")))
+        QSKIP("127.0.0.2 cannot be bound here: no second address to post from");
+    const auto autre = PostesSimultanes(serveur_.port(), "/debit.php", {ReponsesAcceptees("Autre")}, 20000,
+                                        QHostAddress("127.0.0.2"));
+    QVERIFY(autre.front());
+    QVERIFY2(!autre.front()->corps.contains("ERREUR:"), autre.front()->corps.right(400).constData());
+    const auto reponses = lignes("debit", dossier);
+    QCOMPARE(reponses->size() - 1, 61);
+    QCOMPARE(octets(reponses->last().toArray()[2]), QByteArray("Autre"));
+
+    const QByteArray brut = QJsonDocument(*reponses).toJson();
+    QVERIFY(!brut.contains("127.0.0"));
+    // One row per address, its count, under a hash that no one without the key of the data folder
+    // can make from the address.
+    QMap<QString, QString> nouveaux = comptes();
+    for (const QString &c : avant.keys())
+        nouveaux.remove(c);
+    QCOMPARE(nouveaux.size(), 2);
+    for (const QString &cle : nouveaux.keys()) {
+        QVERIFY2(QRegularExpression("^[0-9a-f]{64}$").match(cle).hasMatch(), qPrintable(cle));
+        for (const QByteArray &clair : {QByteArray("127.0.0.1"), QByteArray("debit\n127.0.0.1")})
+            QVERIFY(cle.toLatin1() != QCryptographicHash::hash(clair, QCryptographicHash::Sha256).toHex());
+    }
+    QStringList nombres = nouveaux.values();
+    nombres.sort();
+    QCOMPARE(nombres, QStringList({"1", "60"}));
+}
+
+// Above the size set on the page (10 Ko here, less than any table once made, SQLite counting its -wal
+// too), the questionnaire says it is full and keeps nothing, its uploads neither.
+void ReponsesPhpTest::aFullDatabaseTakesNoMoreAnswers()
+{
+    const QByteArray complet = "<tr><td colspan=\"2\"><b>ERREUR:</b> le questionnaire est complet: il "
+                               "n'accepte plus de réponses.</td></tr>";
+    TValeursReponses v = ValeursReponses(base_);
+    v.Dossier = "pleine";
+    v.Table = "pleine";
+    v.TailleBase = "0,01";
+    QVERIFY(questionnaire(v, "pleine.php"));
+    const auto premiere = Poste(serveur_.port(), "/pleine.php", ReponsesAcceptees("Premier"));
+    QVERIFY(premiere);
+    QVERIFY2(!premiere->corps.contains("ERREUR:"), premiere->corps.right(400).constData());
+    for (int i = 0; i < 3; ++i) {
+        const auto r = Poste(serveur_.port(), "/pleine.php", ReponsesAcceptees("Refusé"));
+        QVERIFY(r);
+        QVERIFY2(r->corps.contains(complet), r->corps.right(400).constData());
+    }
+    const QString dossier = site_ + "/pleine";
+    QCOMPARE(lignes("pleine", dossier)->size() - 1, 1);
+    QCOMPARE(QDir(dossier).entryList({"*.txt"}, QDir::Files).size(), 1);
+
+    // The same database under the size of the page by default takes it.
+    v.TailleBase = TValeursReponses().TailleBase;
+    QVERIFY(questionnaire(v, "pleine-defaut.php"));
+    const auto r = Poste(serveur_.port(), "/pleine-defaut.php", ReponsesAcceptees("Ensuite"));
+    QVERIFY(r && !r->corps.contains("ERREUR:"));
+    QCOMPARE(lignes("pleine", dossier)->size() - 1, 2);
+
+    if (base_ != TBaseReponses::SQLite)
+        return;
+    // SQLite: the last rows still in the -wal, which a worker of PHP keeps open, count with the file.
+    // The size set between that of the file alone and that of both: full.
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(
+            !Poste(serveur_.port(), "/pleine-defaut.php", ReponsesAcceptees())->corps.contains("ERREUR:"));
+    const qint64 base = QFileInfo(dossier + "/reponses.sqlite").size(),
+                 wal = QFileInfo(dossier + "/reponses.sqlite-wal").size();
+    QVERIFY2(wal > 0, "the rows went to the file: no -wal to count");
+    v.TailleBase =
+        QString::number((static_cast<double>(base) + static_cast<double>(wal) / 2) / 1048576, 'f', 9)
+            .toStdString();
+    QVERIFY(questionnaire(v, "pleine-wal.php"));
+    QVERIFY(Poste(serveur_.port(), "/pleine-wal.php", ReponsesAcceptees())->corps.contains(complet));
+}
+
+// A disk full while an upload is moved into the data folder (a file system of 160 Ko of its own,
+// mounted for php alone): the answers are not stored, and nothing of the file stays.
+void ReponsesPhpTest::aMoveThatFailsLeavesNoFile()
+{
+    if (base_ != TBaseReponses::SQLite)
+        QSKIP("the move of an upload is the same whatever the database: SQLite shows it");
+    const QString unshare = QStandardPaths::findExecutable("unshare");
+    if (unshare.isEmpty() || Execute(unshare, {"-rm", "true"}) != 0)
+        QSKIP("no mount namespace of its own for php here (unshare -rm)");
+    const QString racine = dossier_.filePath("disque"), site = racine + "/site";
+    QVERIFY(QDir().mkpath(site + "/reponses"));
+    TDocuments d;
+    QuestionnairePropre(d);
+    TValeursReponses v = ValeursReponses(base_);
+    v.TailleMax = "1";
+    d << GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+    QVERIFY(EcritQuestionnaire(d, site));
+    // What the data folder holds, as php sees it.
+    QFile liste(site + "/liste.php");
+    QVERIFY(
+        liste.open(QIODevice::WriteOnly)
+        && liste.write("<?php echo implode(\"\\n\", array_diff(scandir(__DIR__.\"/reponses\"), array(\".\", "
+                       "\"..\")));\n")
+               > 0);
+    liste.close();
+    ServeurPhp serveur;
+    QString raison;
+    const QStringList enveloppe{
+        unshare,           "-rm", "sh", "-c", R"(mount -t tmpfs -o size=160k tmpfs "$0" && exec "$@")",
+        site + "/reponses"};
+    QVERIFY2(serveur.demarre(php_, racine, raison, {extensions_, 1, std::nullopt, enveloppe}),
+             qPrintable(raison));
+
+    const auto r =
+        Poste(serveur.port(), "/script.php",
+              Remplace(ReponsesAcceptees(), "photo", {{"photo", QByteArray(400000, 'x'), "gros.txt"}}));
+    QVERIFY(r);
+    QVERIFY2(r->corps.contains(LigneEchec), r->corps.right(400).constData());
+    QTRY_VERIFY_WITH_TIMEOUT(serveur.journal().contains("fichier joint impossible à placer"), 5000);
+    const auto contenu = Demande(serveur.port(), "/liste.php");
+    QVERIFY(contenu && contenu->statut == 200);
+    QVERIFY2(contenu->corps.contains("reponses.sqlite") && !contenu->corps.contains(".txt"),
+             contenu->corps.constData());
+}
+
 int main(int argc, char **argv)
 {
     // The first argument names the database: sqlite, mysql or pgsql.
     const std::optional<TBaseReponses> base = argc > 1 ? BaseDuMotPdo(argv[1]) : std::nullopt;
     if (!base) {
-        fprintf(stderr, "usage: %s sqlite|mysql|pgsql [QtTest options]\n", argv[0]);
+        (void)fprintf(stderr, "usage: %s sqlite|mysql|pgsql [QtTest options]\n", argv[0]);
         return 2;
     }
     QCoreApplication app(argc, argv);

@@ -43,7 +43,8 @@ std::optional<TReponseHttp> lue(const QByteArray &brut)
     return TReponseHttp{premiere.size() > 1 ? premiere[1].toInt() : 0, brut.mid(fin + 4), brut.left(fin)};
 }
 
-QList<std::optional<TReponseHttp>> echange(quint16 port, const QList<QByteArray> &requetes, int ms)
+QList<std::optional<TReponseHttp>> echange(quint16 port, const QList<QByteArray> &requetes, int ms,
+                                           const QHostAddress &depuis = {})
 {
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     QList<QByteArray> recus(requetes.size());
@@ -65,8 +66,11 @@ QList<std::optional<TReponseHttp>> echange(quint16 port, const QList<QByteArray>
         });
         sockets.push_back(std::move(s));
     }
-    for (auto &s : sockets)
+    for (auto &s : sockets) {
+        if (!depuis.isNull() && !s->bind(depuis))
+            return QList<std::optional<TReponseHttp>>(requetes.size());
         s->connectToHost(QHostAddress::LocalHost, port);
+    }
     QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
     if (finis < requetes.size())
         boucle.exec();
@@ -79,12 +83,13 @@ QList<std::optional<TReponseHttp>> echange(quint16 port, const QList<QByteArray>
 }  // namespace
 
 QList<std::optional<TReponseHttp>> PostesSimultanes(quint16 port, const QByteArray &chemin,
-                                                    const QList<Envoi> &envois, int ms)
+                                                    const QList<Envoi> &envois, int ms,
+                                                    const QHostAddress &depuis)
 {
     QList<QByteArray> requetes;
     for (const Envoi &e : envois)
         requetes.append(requete(port, chemin, &e));
-    return echange(port, requetes, ms);
+    return echange(port, requetes, ms, depuis);
 }
 
 std::optional<TReponseHttp> Poste(quint16 port, const QByteArray &chemin, const Envoi &envoi,

@@ -6,6 +6,7 @@
 #include "LectureBase.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,9 +32,11 @@ struct TReponseHttp {
 };
 
 // Posts each form to http://127.0.0.1:port/chemin, all at once, and waits at most `ms` for every
-// answer, in the order of the forms.
+// answer, in the order of the forms. From the address `depuis` of the loopback when given (the server
+// sees it as the client's), else from 127.0.0.1.
 QList<std::optional<TReponseHttp>> PostesSimultanes(quint16 port, const QByteArray &chemin,
-                                                    const QList<Envoi> &envois, int ms = 60000);
+                                                    const QList<Envoi> &envois, int ms = 60000,
+                                                    const QHostAddress &depuis = {});
 // `cookie`, when not empty, goes in a Cookie header ("name=value").
 std::optional<TReponseHttp> Poste(quint16 port, const QByteArray &chemin, const Envoi &envoi,
                                   const QByteArray &cookie = {});

@@ -13,7 +13,7 @@ std::optional<QJsonArray> LitTable(const QString &php, const QStringList &extens
         [, $dsn, $u, $m, $t] = $argv;
         $pdo = new PDO($dsn, $u === "" ? null : $u, $m === "" ? null : $m, [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
         $q = $pdo->getAttribute(PDO::ATTR_DRIVER_NAME) == "mysql" ? "`" : '"';
-        $s = $pdo->query("SELECT * FROM ".$q.$t.$q." ORDER BY ".$q."id".$q);
+        $s = $pdo->query("SELECT * FROM ".$q.$t.$q." ORDER BY 1");
         $noms = [];
         for ($i = 0; $i < $s->columnCount(); $i++)
             $noms[] = $s->getColumnMeta($i)["name"];

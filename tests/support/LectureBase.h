@@ -11,10 +11,10 @@
 #include <optional>
 
 // The rows of `table` through PDO: the first element lists the columns, each next one a row of strings
-// and nulls, in the order of "id". `extensions` are the PHP extensions to load (pdo first), `dsn`,
-// `utilisateur` and `motDePasse` as PDO takes them; PHP runs under `compte` when there is one (a SQLite
-// file is read by the account that writes it, which then owns every file SQLite makes beside it).
-// nullopt, with the reason, when PHP failed (no table yet, among others).
+// and nulls, in the order of the first column ("id" in a table of answers). `extensions` are the PHP
+// extensions to load (pdo first), `dsn`, `utilisateur` and `motDePasse` as PDO takes them; PHP runs under
+// `compte` when there is one (a SQLite file is read by the account that writes it, which then owns every file
+// SQLite makes beside it). nullopt, with the reason, when PHP failed (no table yet, among others).
 std::optional<QJsonArray> LitTable(const QString &php, const QStringList &extensions, const QString &dsn,
                                    const QString &utilisateur, const QString &motDePasse,
                                    const QString &table, QString &raison,

@@ -45,10 +45,13 @@ inline QString PiloteAbsent(const QString &php, const TPilotePhp &p)
                : QString("PHP has no %1 (Debian package %2)").arg(p.Extensions.last(), p.Paquet);
 }
 
-// Uploads: text files and PDFs, at most 0.001 Mo (1049 bytes).
+// Uploads: text files and PDFs, at most 0.001 Mo (1049 bytes). The limit of answers per minute from one
+// address is counted, high enough for the hundreds of posts of a test from 127.0.0.1.
 inline TValeursReponses ValeursReponses(TBaseReponses base)
 {
-    return {base, "reponses", "reponses", "txt, .PDF", "0,001"};
+    TValeursReponses v{base, "reponses", "reponses", "txt, .PDF", "0,001"};
+    v.ParMinute = "100000";
+    return v;
 }
 
 // The clean questionnaire with its storing item, and `plus` fields inserted before it.

@@ -79,7 +79,11 @@ bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &ra
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(dossier + "/php.log", QIODevice::Append);
         // Should the test program die without running its destructors, php dies with it.
-        LanceSous(process_, options.compte, php, arguments, true);
+        if (options.enveloppe.isEmpty())
+            LanceSous(process_, options.compte, php, arguments, true);
+        else
+            LanceSous(process_, options.compte, options.enveloppe.front(),
+                      options.enveloppe.mid(1) + QStringList{php} + arguments, true);
         if (!process_.waitForStarted(5000)) {
             raison = "php did not start: " + process_.errorString();
             return false;

@@ -24,6 +24,9 @@ public:
         QStringList extensions;
         int travailleurs = 1;
         std::optional<TCompte> compte;
+        // A command that runs php, given php and its arguments after its own (unshare, to serve with a
+        // folder of its own mounted); php itself when empty.
+        QStringList enveloppe = {};
     };
 
     // Serves dossier/site with the php at php; uploads go to dossier/envois, the log (a line per request,

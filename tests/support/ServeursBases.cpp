@@ -267,7 +267,10 @@ bool ServeurApache::demarre(const QString &dossier, QString &raison)
                        + dossier
                        + "/error.log\"\n"
                          "LogLevel warn\n";
-        for (const char *m : {"mpm_prefork", "authz_core", "authz_host", "access_compat", "dir", "mime"})
+        // mod_headers, which the .htaccess of a data folder asks for the files it would serve: its
+        // lines must be allowed (FileInfo) and read without fault.
+        for (const char *m :
+             {"mpm_prefork", "authz_core", "authz_host", "access_compat", "dir", "mime", "headers"})
             conf += QString("LoadModule %1_module \"%2/mod_%1.so\"\n").arg(m, modules);
         conf += "LoadModule php_module \"" + php + "\"\n";
         if (compte_)
@@ -281,7 +284,7 @@ bool ServeurApache::demarre(const QString &dossier, QString &raison)
                   "<Directory />\n\tAllowOverride None\n\tRequire all denied\n</Directory>\n"
                   "<Directory \""
                 + dossier
-                + "/site\">\n\tAllowOverride AuthConfig Limit\n\tRequire all granted\n</Directory>\n"
+                + "/site\">\n\tAllowOverride AuthConfig Limit FileInfo\n\tRequire all granted\n</Directory>\n"
                   "<FilesMatch \"\\.php$\">\n\tSetHandler application/x-httpd-php\n</FilesMatch>\n"
                   "php_admin_flag display_errors off\n"
                   "php_admin_flag log_errors on\n"

@@ -52,8 +52,9 @@ private:
     quint16 port_ = 0;
 };
 
-// Apache 2.4 with mod_php, from a configuration of its own: dossier/site is the document root, where
-// .htaccess files may refuse requests (AllowOverride AuthConfig Limit, as on a shared host); PHP logs to
+// Apache 2.4 with mod_php and mod_headers, from a configuration of its own: dossier/site is the document
+// root, where .htaccess files may refuse requests and set headers (AllowOverride AuthConfig Limit
+// FileInfo, as on a shared host); PHP logs to
 // dossier/php.log and keeps uploads in dossier/envois. The site is given to the account Apache serves as.
 class ServeurApache {
 public:

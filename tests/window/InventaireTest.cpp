@@ -136,6 +136,11 @@ const Controle inventaire[] = {
     {"LabelConnexion", "QLabel", nullptr},
     {"ButtonEcrireConnexion", "QPushButton", "Écrire le fichier de connexion"},
     {"ButtonInsereReponses", "QPushButton", "Insère \"enregistrement des réponses\""},
+    {"EdReponsesTailleBase", "TLabeledEdit", "Taille maximale de la base, en Mo"},
+    {"EdReponsesParMinute", "TLabeledEdit", "Réponses par minute d'une adresse (0: sans limite)"},
+    {"LabelLimitesReponses", "QLabel",
+     "Au-delà, le répondant lit que le questionnaire est complet, ou de réessayer dans une minute. Une "
+     "classe derrière l'adresse d'une école compte pour une seule adresse."},
     {"MemoAide", "QPlainTextEdit", nullptr},
     {"Notebook2", "QTabWidget", nullptr},
     {"GroupBoxEnregistrerSous", "QGroupBox", "Enregistrer sous"},

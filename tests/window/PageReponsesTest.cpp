@@ -40,17 +40,19 @@ private slots:
         QVERIFY(controle<QRadioButton>(f, "RBSQLite")->isChecked());
         const struct {
             const char *nom, *texte;
-        } champs[] = {
-            {"EdReponsesDossier", "reponses"},
-            {"EdReponsesTable", "reponses"},
-            {"EdReponsesTailleMax", "10"},
-            {"EdReponsesExtensions",
-             "pdf, odt, ods, odp, doc, docx, xls, xlsx, ppt, pptx, rtf, txt, csv, jpg, jpeg, png, gif, webp"},
-            {"EdReponsesHote", "localhost"},
-            {"EdReponsesPort", ""},
-            {"EdReponsesBase", ""},
-            {"EdReponsesUtilisateur", ""},
-            {"EdReponsesMotDePasse", ""}};
+        } champs[] = {{"EdReponsesDossier", "reponses"},
+                      {"EdReponsesTable", "reponses"},
+                      {"EdReponsesTailleMax", "10"},
+                      {"EdReponsesExtensions", "pdf, odt, ods, odp, doc, docx, xls, xlsx, ppt, pptx, rtf, "
+                                               "txt, csv, jpg, jpeg, png, gif, webp, zip, "
+                                               "7z, mp3, ogg, wav, mp4, webm"},
+                      {"EdReponsesTailleBase", "1024"},
+                      {"EdReponsesParMinute", "60"},
+                      {"EdReponsesHote", "localhost"},
+                      {"EdReponsesPort", ""},
+                      {"EdReponsesBase", ""},
+                      {"EdReponsesUtilisateur", ""},
+                      {"EdReponsesMotDePasse", ""}};
         for (const auto &c : champs)
             QCOMPARE(controle<TLabeledEdit>(f, c.nom)->text(), QString::fromUtf8(c.texte));
         QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesMotDePasse")->edit()->echoMode(), QLineEdit::Password);
@@ -77,11 +79,15 @@ private slots:
         tape(f, "EdReponsesTable", "enquete_2026");
         tape(f, "EdReponsesExtensions", "pdf, png");
         tape(f, "EdReponsesTailleMax", "2,5");
+        tape(f, "EdReponsesTailleBase", "500");
+        tape(f, "EdReponsesParMinute", "0");
         clique(f, "ButtonInsereReponses");
 
+        TValeursReponses v{TBaseReponses::PostgreSQL, "../donnees", "enquete_2026", "pdf, png", "2,5"};
+        v.TailleBase = "500";
+        v.ParMinute = "0";
         const TItemsChamp attendu =
-            GenereReponses({TBaseReponses::PostgreSQL, "../donnees", "enquete_2026", "pdf, png", "2,5"},
-                           ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+            GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
         QVERIFY(attendu.Refus.empty());
         const TItemList &page = f->Documents().ItemHTML();
         const TItemList &script = f->Documents().ItemPHP();
@@ -115,6 +121,23 @@ private slots:
         tape(f, "EdReponsesTable", "reponses");
         clique(f, "ButtonInsereReponses");
         QVERIFY(derniereLigne().contains("la page n'a aucun champ à enregistrer"));
+
+        // Limits the script could not use; an extension a browser would run.
+        metDocuments(d);
+        const struct {
+            const char *nom, *texte, *refus;
+        } refus[] = {
+            {"EdReponsesTailleBase", "0", "la taille maximale de la base « 0 » ne convient pas"},
+            {"EdReponsesParMinute", "une", "le nombre de réponses par minute « une » ne convient pas"},
+            {"EdReponsesExtensions", "pdf, svg", "« svg » ne peut pas être une extension permise"}};
+        for (const auto &r : refus) {
+            const QString avant = controle<TLabeledEdit>(f, r.nom)->text();
+            tape(f, r.nom, r.texte);
+            clique(f, "ButtonInsereReponses");
+            QVERIFY2(derniereLigne().contains(QString::fromUtf8(r.refus)), qPrintable(derniereLigne()));
+            QCOMPARE(f->Documents().ItemPHP().Taille(), d.ItemPHP().Taille());
+            tape(f, r.nom, avant);
+        }
     }
 
     void connectionFileBesideTheSavedDocuments()

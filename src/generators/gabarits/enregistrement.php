@@ -10,6 +10,8 @@ $brv_champs = array(  // nom du champ => "texte", "cases" (valeurs cochées, en 
 	{{champs}}
 );
 {{reglages_fichiers}}
+$brv_taille_base = {{taille_base}};  // octets: au-delà, la base n'accepte plus de réponses
+$brv_par_minute = {{par_minute}};  // réponses acceptées par minute depuis une même adresse (0: sans limite)
 $brv_q = function ($nom) { return '{{guillemet}}'.str_replace('{{guillemet}}', '{{guillemet}}{{guillemet}}', $nom).'{{guillemet}}'; };  // un nom de table ou de colonne
 $brv_texte = function ($v) {  // une réponse en texte UTF-8 valide, sans caractère nul
 	if (!is_string($v))
@@ -50,11 +52,17 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 				if (!file_exists($brv_dossier."/".$brv_nom) && @file_put_contents($brv_dossier."/".$brv_nom, $brv_contenu)===false)
 					throw new RuntimeException("fichier impossible à écrire: ".(error_get_last()["message"] ?? ""));
 			{{connexion}}
+			// La base pleine, ou trop d'envois depuis l'adresse du répondant: rien n'est enregistré.
+			{{taille}}
+			if ($brv_taille>=$brv_taille_base)
+				throw new OverflowException("le questionnaire est complet: il n'accepte plus de réponses.");
+			{{debit}}
 			// 3. Les fichiers joints dans le dossier, sous leur nom tiré au hasard.
+			// Chacun compte comme placé avant d'y aller: une copie interrompue (disque plein) part aussi.
 			foreach ($brv_envois as $brv_temporaire => $brv_garde) {
+				$brv_places[] = $brv_dossier."/".$brv_garde;
 				if (!@move_uploaded_file($brv_temporaire, $brv_dossier."/".$brv_garde))
 					throw new RuntimeException("fichier joint impossible à placer: ".(error_get_last()["message"] ?? ""));
-				$brv_places[] = $brv_dossier."/".$brv_garde;
 			}
 			// 4. La ligne. Quand la table ou une de ses colonnes manque, elles sont ajoutées dans l'ordre,
 			// puis la ligne; un autre envoi peut en faire autant au même instant: seul compte qu'elles
@@ -86,6 +94,9 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 				$brv_ajout();
 			}
 		}
+	} catch (OverflowException $brv_e) {
+		$nbErr++;
+		$formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> ".$brv_e->getMessage()."</td></tr>";
 	} catch (Throwable $brv_e) {
 		foreach ($brv_places as $brv_p)
 			@unlink($brv_p);
