@@ -322,8 +322,15 @@ std::vector<TChampEnvoye> ChampsQuestionnaire(const TItemList &page, const TItem
 std::vector<TChampNomme> ChampsNommes(const std::vector<TChampEnvoye> &champs)
 {
     std::vector<TChampNomme> noms;
-    for (const TChampEnvoye &c : champs)
-        noms.push_back({c.Nom, c.Sorte});
+    for (const TChampEnvoye &c : champs) {
+        TChampNomme n(c.Nom, c.Sorte);
+        n.Question = c.Designation;
+        n.BorneGauche = c.BorneGauche;
+        n.BorneDroite = c.BorneDroite;
+        for (const TChoixLu &x : c.Choix)
+            n.Choix.push_back(x.Valeur);
+        noms.push_back(std::move(n));
+    }
     return noms;
 }
 
@@ -597,6 +604,21 @@ std::vector<TEnregistrementLu> EnregistrementsReponses(const TItemList &script)
     }
     termine();
     return lus;
+}
+
+std::vector<int> PortesReponses(const TItemList &script)
+{
+    std::vector<int> items;
+    for (const TLigneDoc &l : LignesDocument(script))
+        if (l.Texte == TitrePorte)
+            items.push_back(l.Item);
+    return items;
+}
+
+int ItemOuvertureFormulaire(const TItemList &script)
+{
+    const std::vector<TValeurLigne> actions = ActionsScript(script);
+    return actions.empty() ? 0 : actions.front().Item;
 }
 
 int ItemFinScript(const TItemList &script)

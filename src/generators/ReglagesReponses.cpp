@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -161,6 +162,23 @@ std::optional<std::int64_t> TailleMaxOctets(std::string_view texte)
     return octets > 0 ? std::optional(octets) : std::nullopt;
 }
 
+std::optional<std::int64_t> LongueurReponse(std::string_view texte)
+{
+    std::int64_t n = 0;
+    bool chiffres = false;
+    for (char c : texte) {
+        if (c == ' ')
+            continue;
+        if (!chiffre(c) || n > LongueurMax)
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+        chiffres = true;
+    }
+    if (!chiffres || n < 1 || n > LongueurMax)
+        return std::nullopt;
+    return n;
+}
+
 bool DossierReponsesValide(std::string_view dossier)
 {
     if (dossier.empty() || dossier.size() > 255)
@@ -205,6 +223,16 @@ TReglagesReponses VerifieReglages(const TValeursReponses &v, const std::vector<T
     if (!TableReponsesValide(v.Table)) {
         r.Refus = Messages::ReponsesTable(v.Table);
         return r;
+    }
+    const std::pair<const std::string &, std::int64_t &> longueurs[] = {
+        {v.TailleTexte, r.TailleTexte}, {v.TailleZone, r.TailleZone}, {v.TailleEnvoi, r.TailleEnvoi}};
+    for (const auto &[texte, longueur] : longueurs) {
+        const auto n = LongueurReponse(texte);
+        if (!n) {
+            r.Refus = Messages::ReponsesLongueur(texte);
+            return r;
+        }
+        longueur = *n;
     }
     for (const TChampNomme &c : champs)
         if (StockageDe(c.Sorte) != TStockage::Aucun)

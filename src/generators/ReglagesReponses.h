@@ -20,6 +20,12 @@ struct TValeursReponses {
     std::string Extensions;  // EdReponsesExtensions: the extensions an uploaded file may have
     std::string TailleMax;   // EdReponsesTailleMax: the largest uploaded file, in Mo (2^20 bytes)
     TSortePage Page = TSortePage::Classique;  // the kind of the page the trap field goes into
+    // The longest answers, in characters: EdReponsesTailleTexte for a one-line field (and each value of
+    // a choice), EdReponsesTailleZone for a text area, EdReponsesTailleEnvoi for all the answers of a
+    // post together.
+    std::string TailleTexte = "10000";
+    std::string TailleZone = "100000";
+    std::string TailleEnvoi = "1000000";
 };
 
 // The columns of the table for these fields, in order: "id", "recu", then each field's: its name, and
@@ -35,6 +41,11 @@ std::optional<std::vector<std::string>> ExtensionsPermises(std::string_view text
 // unless it lies above 0 and at most 2048 Mo.
 std::optional<std::int64_t> TailleMaxOctets(std::string_view texte);
 
+// A longest answer in characters, from a whole number typed with or without blanks between its digits;
+// nullopt unless it lies from 1 to LongueurMax.
+inline constexpr std::int64_t LongueurMax = 100000000;
+std::optional<std::int64_t> LongueurReponse(std::string_view texte);
+
 // Whether `dossier` can be the data folder: a relative path of names (letters, digits, "_", "-" and
 // ".", not starting with "."), separated by "/", which may start with ".." steps (outside the folder of
 // the script) but must end with a name.
@@ -49,12 +60,15 @@ struct TReglagesReponses {
     std::vector<TChampNomme> Champs;      // the fields to store, in the order of the form
     std::vector<std::string> Extensions;  // empty unless a file field is among them
     std::int64_t TailleMax = 0;           // bytes; 0 unless a file field is among them
+    std::int64_t TailleTexte = 0;         // characters: a one-line answer, a text area, a post
+    std::int64_t TailleZone = 0;
+    std::int64_t TailleEnvoi = 0;
 };
 
 // The values of the page for the fields of the page, in the order of the form (the trap field and the
 // fields that are not stored passed over). Refuses, with its line for the message log, a data folder, a
-// table, extensions or a size that cannot work (the last two only where a file field is stored), a page
-// without a field to store, and fields whose columns would clash: with "id" or "recu", with each other
-// (letters compared without case, as SQLite and MariaDB compare them), or longer than PostgreSQL keeps
-// (63 bytes), or no UTF-8.
+// table, a longest answer, extensions or a size that cannot work (the last two only where a file field is
+// stored), a page without a field to store, and fields whose columns would clash: with "id" or "recu", with
+// each other (letters compared without case, as SQLite and MariaDB compare them), or longer than PostgreSQL
+// keeps (63 bytes), or no UTF-8.
 TReglagesReponses VerifieReglages(const TValeursReponses &v, const std::vector<TChampNomme> &champs);

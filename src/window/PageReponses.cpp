@@ -21,8 +21,8 @@ QLabel *enHaut(QLabel *l)
 
 }  // namespace
 
-// The explanation; the database; the data folder, the table and the uploads; the box of the server and
-// its connection file; the insert button.
+// The explanation; the database; the data folder, the table and the uploads; the longest answers; the
+// box of the server and its connection file; the insert button.
 TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PageReponses"));
@@ -41,15 +41,25 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     plan.Champ(CONTROLE(EdReponsesExtensions), {MargePage, 284})
         ->setText(Q(Libelle::EdReponsesExtensionsTexte));
 
-    const TPlan serveur(plan.Cadre(CONTROLE(GBConnexion), {MargePage, 346, LargeurPleine, 330}));
+    // The longest answers, and what the script refuses beside.
+    const int tiers = (LargeurPleine - 24) / 3;
+    plan.Champ(CONTROLE(EdReponsesTailleTexte), {MargePage, 342}, tiers)
+        ->setText(Q(Libelle::EdReponsesTailleTexteTexte));
+    plan.Champ(CONTROLE(EdReponsesTailleZone), {MargePage + tiers + 12, 342}, tiers)
+        ->setText(Q(Libelle::EdReponsesTailleZoneTexte));
+    plan.Champ(CONTROLE(EdReponsesTailleEnvoi), {MargePage + 2 * (tiers + 12), 342}, tiers)
+        ->setText(Q(Libelle::EdReponsesTailleEnvoiTexte));
+    enHaut(plan.Etiquette(CONTROLE(LabelReponsesLimites), {MargePage, 398, LargeurPleine, 54}));
+
+    const TPlan serveur(plan.Cadre(CONTROLE(GBConnexion), {MargePage, 454, LargeurPleine, 312}));
     const int l = LargeurPleine - 24;
     serveur.Champ(CONTROLE(EdReponsesHote), {12, 26}, 420)->setText(Q(Libelle::EdReponsesHoteTexte));
     serveur.Champ(CONTROLE(EdReponsesPort), {444, 26}, l - 432);
     serveur.Champ(CONTROLE(EdReponsesBase), {12, 84}, 340);
     serveur.Champ(CONTROLE(EdReponsesUtilisateur), {364, 84}, l - 352);
     serveur.Champ(CONTROLE(EdReponsesMotDePasse), {12, 142}, 340)->edit()->setEchoMode(QLineEdit::Password);
-    enHaut(serveur.Etiquette(CONTROLE(LabelConnexion), {12, 202, l, 72}));
-    serveur.Bouton(CONTROLE(ButtonEcrireConnexion), {12, 282, 300, HauteurBouton});
+    enHaut(serveur.Etiquette(CONTROLE(LabelConnexion), {12, 198, l, 66}));
+    serveur.Bouton(CONTROLE(ButtonEcrireConnexion), {12, 270, 300, HauteurBouton});
 
     plan.BoutonInsere(CONTROLE(ButtonInsereReponses), 320);
 
@@ -73,6 +83,9 @@ TValeursReponses TPageReponses::Valeurs() const
     v.Table = U8(EdReponsesTable->text());
     v.Extensions = U8(EdReponsesExtensions->text());
     v.TailleMax = U8(EdReponsesTailleMax->text());
+    v.TailleTexte = U8(EdReponsesTailleTexte->text());
+    v.TailleZone = U8(EdReponsesTailleZone->text());
+    v.TailleEnvoi = U8(EdReponsesTailleEnvoi->text());
     return v;
 }
 

@@ -19,7 +19,8 @@ class TPageReponses : public QWidget {
 public:
     explicit TPageReponses(QWidget *parent = nullptr);
 
-    // What the page says now: the database, the data folder, the table, the uploads; the server.
+    // What the page says now: the database, the data folder, the table, the uploads, the longest answers;
+    // the server.
     TValeursReponses Valeurs() const;
     TConnexion Connexion() const;
 
@@ -32,6 +33,10 @@ public:
     TLabeledEdit *EdReponsesTable;
     TLabeledEdit *EdReponsesExtensions;
     TLabeledEdit *EdReponsesTailleMax;
+    TLabeledEdit *EdReponsesTailleTexte;
+    TLabeledEdit *EdReponsesTailleZone;
+    TLabeledEdit *EdReponsesTailleEnvoi;
+    QLabel *LabelReponsesLimites;
     QGroupBox *GBConnexion;
     TLabeledEdit *EdReponsesHote;
     TLabeledEdit *EdReponsesPort;

@@ -13,9 +13,20 @@ namespace {
 
 using S = TSorteChamp;
 
-const std::vector<TChampNomme> UnDeChaque{{"nom", S::Texte}, {"age", S::Entier},    {"taille", S::Reel},
-                                          {"civ", S::Radio}, {"coul", S::Cases},    {"pays", S::Liste},
-                                          {"rem", S::Zone},  {"photo", S::Fichier}, {"brv_site", S::Piege}};
+// One field of each kind, with what ChampsNommes reads beside: a question the script's strings must
+// escape, choices, a real bounded on its left only.
+const std::vector<TChampNomme> UnDeChaque = [] {
+    std::vector<TChampNomme> c{{"nom", S::Texte}, {"age", S::Entier},    {"taille", S::Reel},
+                               {"civ", S::Radio}, {"coul", S::Cases},    {"pays", S::Liste},
+                               {"rem", S::Zone},  {"photo", S::Fichier}, {"brv_site", S::Piege}};
+    c[0].Question = "Nom<br><small>et \"prénom\" $x</small>";
+    c[1].BorneGauche = "18";
+    c[2].BorneGauche = "0.5";
+    c[3].Choix = {"Mme", "M"};
+    c[4].Choix = {"r", "v$", "b\\"};
+    c[5].Choix = {"ch", "é l"};
+    return c;
+}();
 
 TValeursReponses Valeurs(TBaseReponses b = TBaseReponses::SQLite)
 {
@@ -212,9 +223,9 @@ TEST(PageReponses, TheStoringItemReadsBackForEachDatabase)
     }
 }
 
-// The storing item as the script holds it, for each database, with a file field and without one, is
-// the stored copy (the item's bytes and one LF). Settings and field names differ from case to case:
-// a field name that the script's strings must escape, a data folder outside the site.
+// The storing item as the script holds it, for each database, with a file field and without one, and
+// its gate, are the stored copies (the item's bytes and one LF). Settings and field names differ from case to
+// case: a field name that the script's strings must escape, a data folder outside the site.
 TEST(PageReponses, TheStoringItemIsThatOfTheStoredCopy)
 {
     const std::vector<TChampNomme> sansFichier{
@@ -251,6 +262,10 @@ TEST(PageReponses, TheStoringItemIsThatOfTheStoredCopy)
         const std::string obtenu = r.PHP + "\n";
         EXPECT_TRUE(obtenu == attendu) << Ecart(attendu, obtenu);
     }
+    // The gate, the same for every database.
+    const std::string attendu = LisCopie("porte.php");
+    const std::string obtenu = GenereReponses(cas[0].valeurs, cas[0].champs).Porte + "\n";
+    EXPECT_TRUE(obtenu == attendu) << Ecart(attendu, obtenu);
 }
 
 TEST(PageReponses, AnItemWithoutUploadsOrEditedByHand)
