@@ -75,6 +75,60 @@ TEST(PageReponses, DataFoldersAndTablesThatCannotWorkAreRefused)
             << t;
 }
 
+// The longest answers: whole numbers of characters, blanks allowed between digits; each setting goes to
+// the gate, and one that cannot work refuses the item.
+TEST(PageReponses, LongestAnswersOfTheGate)
+{
+    EXPECT_EQ(LongueurReponse("1"), 1);
+    EXPECT_EQ(LongueurReponse(" 10 000 "), 10000);
+    EXPECT_EQ(LongueurReponse("100000000"), LongueurMax);
+    for (const char *t : {"", " ", "0", "-5", "1.5", "1e4", "dix", "100000001", "99999999999999999999999"})
+        EXPECT_FALSE(LongueurReponse(t)) << t;
+
+    TValeursReponses v = Valeurs();
+    v.TailleTexte = "250";
+    v.TailleZone = "5 000";
+    v.TailleEnvoi = "9000";
+    const std::string porte = GenereReponses(v, UnDeChaque).Porte;
+    for (const char *ligne : {"\t\"age\" => array(\"texte\", 250, \"age\"),\n",
+                              "\t\"coul\" => array(\"cases\", 250, \"coul\"),\n",
+                              "\t\"rem\" => array(\"texte\", 5000, \"rem\"),\n",
+                              "\t\"photo\" => array(\"fichier\", 0, \"photo\"),\n", "$brv_envoi_max = 9000;"})
+        EXPECT_NE(porte.find(ligne), std::string::npos) << ligne;
+    EXPECT_EQ(porte.find("brv_site"), std::string::npos);  // the trap field is not checked there
+
+    for (std::string TValeursReponses::*r :
+         {&TValeursReponses::TailleTexte, &TValeursReponses::TailleZone, &TValeursReponses::TailleEnvoi}) {
+        TValeursReponses faux = v;
+        faux.*r = "0";
+        EXPECT_EQ(GenereReponses(faux, UnDeChaque).Refus,
+                  debut()
+                      + "la longueur « 0 » ne convient pas. Entrer un nombre entier de caractères, de 1 à "
+                        "100 000 000 (par exemple 10000).");
+    }
+}
+
+// What the storing item checks a real against: a side whose bound is no number that reel_entre reads is
+// unbounded, and there the item holds the answer inside -1e15..1e15.
+TEST(PageReponses, UnboundedSidesOfARealField)
+{
+    const struct {
+        const char *gauche, *droite, *drapeaux;
+    } cas[] = {{"", "", "array(true, true)"},
+               {"0.5", "", "array(false, true)"},
+               {" -1e3 ", "+5", "array(false, false)"},
+               {"abc", "1.5x", "array(true, true)"},
+               {"inf", "1e999", "array(true, true)"}};
+    for (const auto &c : cas) {
+        std::vector<TChampNomme> champs{{"poids", S::Reel}};
+        champs[0].BorneGauche = c.gauche;
+        champs[0].BorneDroite = c.droite;
+        const std::string item = GenereReponses(Valeurs(), champs).PHP;
+        EXPECT_NE(item.find(std::string("\"sans_borne\" => ") + c.drapeaux), std::string::npos)
+            << c.gauche << " .. " << c.droite;
+    }
+}
+
 TEST(PageReponses, ExtensionsAndSizeOfUploads)
 {
     std::string fautive;
