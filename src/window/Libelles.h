@@ -232,15 +232,15 @@ inline constexpr const char *EdReponsesExtensionsTexte =
     "pdf, odt, ods, odp, doc, docx, xls, xlsx, ppt, pptx, rtf, txt, csv, jpg, jpeg, png, gif, webp";
 inline constexpr const char *EdReponsesTailleMax = "Taille maximale d'un fichier joint, en Mo";
 inline constexpr const char *EdReponsesTailleMaxTexte = "10";
-inline constexpr const char *EdReponsesTailleTexte = "Caractères d'une réponse sur une ligne";
+inline constexpr const char *EdReponsesTailleTexte = "Caractères d'une ligne de réponse";
 inline constexpr const char *EdReponsesTailleTexteTexte = "10000";
 inline constexpr const char *EdReponsesTailleZone = "Caractères d'une zone de texte";
 inline constexpr const char *EdReponsesTailleZoneTexte = "100000";
 inline constexpr const char *EdReponsesTailleEnvoi = "Caractères de tout l'envoi";
 inline constexpr const char *EdReponsesTailleEnvoiTexte = "1000000";
 inline constexpr const char *LabelReponsesLimites =
-    "Plus longue, une réponse est refusée (par défaut 10 000 caractères sur une ligne, 100 000 dans une "
-    "zone de texte, 1 000 000 pour tout l'envoi). Un choix doit être un de ceux offerts; un nombre réel "
+    "Plus longue, une réponse est refusée (par défaut 10000 caractères sur une ligne, 100000 dans une "
+    "zone de texte, 1000000 pour tout l'envoi). Un choix doit être un de ceux offerts; un nombre réel "
     "sans borne, entre -1e15 et 1e15 (exclus); un nombre est enregistré sous une seule écriture (42, 0.5).";
 inline constexpr const char *GBConnexion = "Serveur de base de données (MySQL / MariaDB, PostgreSQL)";
 inline constexpr const char *EdReponsesHote = "Hôte";

@@ -127,7 +127,7 @@ const Controle inventaire[] = {
     {"EdReponsesTable", "TLabeledEdit", "Nom de la table"},
     {"EdReponsesTailleMax", "TLabeledEdit", "Taille maximale d'un fichier joint, en Mo"},
     {"EdReponsesExtensions", "TLabeledEdit", "Extensions permises des fichiers joints"},
-    {"EdReponsesTailleTexte", "TLabeledEdit", "Caractères d'une réponse sur une ligne"},
+    {"EdReponsesTailleTexte", "TLabeledEdit", "Caractères d'une ligne de réponse"},
     {"EdReponsesTailleZone", "TLabeledEdit", "Caractères d'une zone de texte"},
     {"EdReponsesTailleEnvoi", "TLabeledEdit", "Caractères de tout l'envoi"},
     {"LabelReponsesLimites", "QLabel", nullptr},
