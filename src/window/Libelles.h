@@ -211,13 +211,11 @@ inline constexpr const char *ButtonInsereUpload = "Insère \"joindre un fichier\
 // "4-réponses".
 inline constexpr const char *LabelReponses =
     "Enregistre les réponses acceptées dans une base de données, une ligne par envoi et une colonne par "
-    "champ. À insérer après tous les champs: les deux barres d'insertion après le dernier champ, avant la "
-    "fin "
-    "du formulaire et du script (là où l'insertion du dernier champ les laisse). La page reçoit un champ "
-    "piège "
-    "invisible contre les robots, le script l'enregistrement. SQLite ne demande rien: la base est un fichier "
-    "du dossier des données, créé au premier envoi. Un champ ajouté plus tard demande d'insérer "
-    "l'enregistrement à nouveau (l'onglet « Vérifier » le signale).";
+    "champ. À insérer après tous les champs: les deux barres d'insertion après le dernier champ (là où "
+    "l'insertion du dernier champ les laisse). La page reçoit un champ piège invisible contre les robots; "
+    "le script, l'enregistrement et, après le début du formulaire, le contrôle des réponses reçues. SQLite "
+    "ne demande rien: la base est un fichier du dossier des données, créé au premier envoi. Un champ ajouté "
+    "plus tard demande d'insérer l'enregistrement à nouveau (l'onglet « Vérifier » le signale).";
 inline constexpr const char *RGBaseReponses = "Où vont les réponses";
 inline constexpr const char *RBSQLite = "SQLite (un fichier sur le serveur)";
 inline constexpr const char *RBMariaDB = "MySQL / MariaDB";
