@@ -269,7 +269,8 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
             auto nom = attribut(tag, mt, "name");
             if (!nom || nom->empty())
                 continue;
-            if (nom->ends_with("[]"))
+            const bool tableau = nom->ends_with("[]");
+            if (tableau)
                 nom->resize(nom->size() - 2);
             const bool fichier = type == "file";
             TSorteChamp sorte = balise("select")     ? TSorteChamp::Liste
@@ -282,7 +283,8 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
                 sorte = TSorteChamp::Piege;
             auto [ou, nouveau] = vus.emplace(std::tuple(l.Item, *nom, fichier), champs.size());
             if (nouveau) {
-                TChampEnvoye c{l.Item, std::string(l.Texte), *nom, fichier, sorte, {}, {}, {}, {}, {}};
+                TChampEnvoye c{l.Item, std::string(l.Texte), *nom, fichier, sorte, {}, {}, {}, {}, {},
+                               tableau};
                 if (auto d = designations.find(l.Item); d != designations.end()) {
                     c.Designation = d->second;
                     c.DesignationTexte = TexteHtml(d->second);
@@ -327,6 +329,7 @@ std::vector<TChampNomme> ChampsNommes(const std::vector<TChampEnvoye> &champs)
         n.Question = c.Designation;
         n.BorneGauche = c.BorneGauche;
         n.BorneDroite = c.BorneDroite;
+        n.Tableau = c.Tableau;
         for (const TChoixLu &x : c.Choix)
             n.Choix.push_back(x.Valeur);
         noms.push_back(std::move(n));

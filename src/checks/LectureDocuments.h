@@ -62,6 +62,7 @@ struct TChampEnvoye {
     // Entier and Reel (ChampsQuestionnaire): the bounds of the range check, as the script holds them.
     std::string BorneGauche;
     std::string BorneDroite;
+    bool Tableau = false;  // its name ends with "[]": PHP reads what it sends as an array
 };
 std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page);
 

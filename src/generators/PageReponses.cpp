@@ -72,13 +72,18 @@ std::string lignesFormes(const TReglagesReponses &r)
     std::string s;
     for (const TChampNomme &c : r.Champs) {
         const TStockage st = StockageDe(c.Sorte);
+        // A field written by hand under a name with "[]" sends an array: several files are not checked
+        // here, other values as the values of a check-box group.
+        if (c.Tableau && st == TStockage::Fichier)
+            continue;
         const std::int64_t longueur = st == TStockage::Fichier       ? 0
                                       : c.Sorte == TSorteChamp::Zone ? r.TailleZone
                                                                      : r.TailleTexte;
-        s += Ligne(s.empty() ? "" : "\n", Remplit(Fragments::Forme, {{"nom", EchappeChainePhp(c.Nom)},
-                                                                     {"forme", MotStockage(st)},
-                                                                     {"longueur", std::to_string(longueur)},
-                                                                     {"question", question(c)}}));
+        s += Ligne(s.empty() ? "" : "\n",
+                   Remplit(Fragments::Forme, {{"nom", EchappeChainePhp(c.Nom)},
+                                              {"forme", MotStockage(c.Tableau ? TStockage::Cases : st)},
+                                              {"longueur", std::to_string(longueur)},
+                                              {"question", question(c)}}));
     }
     return s;
 }

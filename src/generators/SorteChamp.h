@@ -34,6 +34,7 @@ struct TChampNomme {
     std::vector<std::string> Choix;
     std::string BorneGauche;
     std::string BorneDroite;
+    bool Tableau = false;  // its name ends with "[]" (a check-box group, or a field written by hand)
 };
 
 // How the storing item keeps an answer: the posted text; the ticked values as one JSON array; a file

@@ -97,6 +97,13 @@ TEST(PageReponses, LongestAnswersOfTheGate)
         EXPECT_NE(porte.find(ligne), std::string::npos) << ligne;
     EXPECT_EQ(porte.find("brv_site"), std::string::npos);  // the trap field is not checked there
 
+    // Fields written by hand under a name with "[]": a list that sends several values, several files.
+    std::vector<TChampNomme> aLaMain{{"choix", S::Liste}, {"fichiers", S::Fichier}};
+    aLaMain[0].Tableau = aLaMain[1].Tableau = true;
+    const std::string autre = GenereReponses(v, aLaMain).Porte;
+    EXPECT_NE(autre.find("\t\"choix\" => array(\"cases\", 250, \"choix\"),\n"), std::string::npos);
+    EXPECT_EQ(autre.find("fichiers"), std::string::npos);
+
     for (std::string TValeursReponses::*r :
          {&TValeursReponses::TailleTexte, &TValeursReponses::TailleZone, &TValeursReponses::TailleEnvoi}) {
         TValeursReponses faux = v;
