@@ -269,7 +269,8 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
             auto nom = attribut(tag, mt, "name");
             if (!nom || nom->empty())
                 continue;
-            if (nom->ends_with("[]"))
+            const bool tableau = nom->ends_with("[]");
+            if (tableau)
                 nom->resize(nom->size() - 2);
             const bool fichier = type == "file";
             TSorteChamp sorte = balise("select")     ? TSorteChamp::Liste
@@ -282,7 +283,8 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page)
                 sorte = TSorteChamp::Piege;
             auto [ou, nouveau] = vus.emplace(std::tuple(l.Item, *nom, fichier), champs.size());
             if (nouveau) {
-                TChampEnvoye c{l.Item, std::string(l.Texte), *nom, fichier, sorte, {}, {}, {}, {}, {}};
+                TChampEnvoye c{l.Item, std::string(l.Texte), *nom, fichier, sorte, {}, {}, {}, {}, {},
+                               tableau};
                 if (auto d = designations.find(l.Item); d != designations.end()) {
                     c.Designation = d->second;
                     c.DesignationTexte = TexteHtml(d->second);
@@ -322,8 +324,16 @@ std::vector<TChampEnvoye> ChampsQuestionnaire(const TItemList &page, const TItem
 std::vector<TChampNomme> ChampsNommes(const std::vector<TChampEnvoye> &champs)
 {
     std::vector<TChampNomme> noms;
-    for (const TChampEnvoye &c : champs)
-        noms.push_back({c.Nom, c.Sorte});
+    for (const TChampEnvoye &c : champs) {
+        TChampNomme n(c.Nom, c.Sorte);
+        n.Question = c.Designation;
+        n.BorneGauche = c.BorneGauche;
+        n.BorneDroite = c.BorneDroite;
+        n.Tableau = c.Tableau;
+        for (const TChoixLu &x : c.Choix)
+            n.Choix.push_back(x.Valeur);
+        noms.push_back(std::move(n));
+    }
     return noms;
 }
 
@@ -597,6 +607,21 @@ std::vector<TEnregistrementLu> EnregistrementsReponses(const TItemList &script)
     }
     termine();
     return lus;
+}
+
+std::vector<int> PortesReponses(const TItemList &script)
+{
+    std::vector<int> items;
+    for (const TLigneDoc &l : LignesDocument(script))
+        if (l.Texte == TitrePorte)
+            items.push_back(l.Item);
+    return items;
+}
+
+int ItemOuvertureFormulaire(const TItemList &script)
+{
+    const std::vector<TValeurLigne> actions = ActionsScript(script);
+    return actions.empty() ? 0 : actions.front().Item;
 }
 
 int ItemFinScript(const TItemList &script)

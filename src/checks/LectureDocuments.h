@@ -62,6 +62,7 @@ struct TChampEnvoye {
     // Entier and Reel (ChampsQuestionnaire): the bounds of the range check, as the script holds them.
     std::string BorneGauche;
     std::string BorneDroite;
+    bool Tableau = false;  // its name ends with "[]": PHP reads what it sends as an array
 };
 std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page);
 
@@ -70,7 +71,7 @@ std::vector<TChampEnvoye> ChampsEnvoyes(const TItemList &page);
 // answers of a questionnaire with: the storing item is given it at insert, the tab "Résultats" reads it.
 std::vector<TChampEnvoye> ChampsQuestionnaire(const TItemList &page, const TItemList &script);
 
-// The fields as the storing item takes them: name and kind.
+// The fields as the storing item takes them: name and kind, question, choices and bounds.
 std::vector<TChampNomme> ChampsNommes(const std::vector<TChampEnvoye> &champs);
 
 // A name that the script reads from what the form posted, $_POST['nom'] or $_FILES['nom']; one per
@@ -152,6 +153,14 @@ struct TEnregistrementLu {
 };
 // One per storing item, in the order of the script.
 std::vector<TEnregistrementLu> EnregistrementsReponses(const TItemList &script);
+
+// The gates of storing items (PageReponses.h) in the script, by their heading line: their items, in
+// order.
+std::vector<int> PortesReponses(const TItemList &script);
+
+// The form's opening item of the script, which opens the answer table (its comment "// ------ URL du
+// script PHP"), after which the gate of the storing item goes; 0 when the script has none.
+int ItemOuvertureFormulaire(const TItemList &script);
 
 // The item of the script tail (its "if ($nbErr>=1){", which ends the script early or shows the answers),
 // or 0 when the script has none.

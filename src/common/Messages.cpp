@@ -167,6 +167,25 @@ std::string ReponsesTailleMax(std::string_view taille)
                            "exemple 10).");
 }
 
+std::string ReponsesLongueur(std::string_view longueur)
+{
+    return ligneReponses("la longueur " + cite(longueur)
+                         + " ne convient pas. Entrer un nombre entier de caractères, de 1 à 100 000 000 "
+                           "(par exemple 10000).");
+}
+
+std::string ReponsesPorteDejaLa(int item)
+{
+    return ligneReponses("le script contient déjà le contrôle des réponses reçues de l'enregistrement (item "
+                         + std::to_string(item) + "). Le retirer avant d'insérer l'enregistrement.");
+}
+
+std::string ReponsesSansFormulaire()
+{
+    return ligneReponses("le script n'a pas de début de formulaire, où le contrôle des réponses reçues se "
+                         "place. Insérer d'abord le formulaire (« 2-form ») et ses champs.");
+}
+
 std::string ReponsesSansChamp()
 {
     return ligneReponses(

@@ -54,6 +54,9 @@ std::string ReponsesDossier(std::string_view dossier);
 std::string ReponsesTable(std::string_view table);
 std::string ReponsesExtension(std::string_view extension);
 std::string ReponsesTailleMax(std::string_view taille);
+std::string ReponsesLongueur(std::string_view longueur);
+std::string ReponsesPorteDejaLa(int item);
+std::string ReponsesSansFormulaire();
 std::string ReponsesSansChamp();
 std::string ReponsesColonneEnDouble(std::string_view champ, std::string_view colonne, std::string_view autre,
                                     std::string_view autreChamp);

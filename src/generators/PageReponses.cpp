@@ -7,6 +7,10 @@
 #include "generators/PiegeModerne.h"
 #include "generators/Remplit.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 using namespace Gabarit;
 
 namespace {
@@ -37,6 +41,79 @@ std::string lignesChamps(const std::vector<TChampNomme> &champs)
             s += '\n';
         s += Remplit(Fragments::Champ,
                      {{"nom", EchappeChainePhp(c.Nom)}, {"sorte", MotStockage(StockageDe(c.Sorte))}});
+    }
+    return s;
+}
+
+// The question of a field in an error row: as the page shows it, or its name.
+std::string question(const TChampNomme &c)
+{
+    return EchappeChainePhp(c.Question.empty() ? EchappeAttribut(c.Nom) : c.Question);
+}
+
+// Whether a bound of a range check, as the script holds it, is a number that reel_entre reads: it then
+// sets that side of the range.
+bool borne(const std::string &b)
+{
+    constexpr sv blancs = " \t\n\r\v\f";
+    sv t(b);
+    t.remove_prefix(std::min(t.find_first_not_of(blancs), t.size()));
+    t.remove_suffix(t.size() - std::min(t.find_last_not_of(blancs) + 1, t.size()));
+    if (t.starts_with('+'))
+        t.remove_prefix(1);
+    double x = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
+    return !t.empty() && r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(x);
+}
+
+// The shape and longest answer of each field, for the gate, a line each.
+std::string lignesFormes(const TReglagesReponses &r)
+{
+    std::string s;
+    for (const TChampNomme &c : r.Champs) {
+        const TStockage st = StockageDe(c.Sorte);
+        // A field written by hand under a name with "[]" sends an array: several files are not checked
+        // here, other values as the values of a check-box group.
+        if (c.Tableau && st == TStockage::Fichier)
+            continue;
+        const std::int64_t longueur = st == TStockage::Fichier       ? 0
+                                      : c.Sorte == TSorteChamp::Zone ? r.TailleZone
+                                                                     : r.TailleTexte;
+        s += Ligne(s.empty() ? "" : "\n",
+                   Remplit(Fragments::Forme, {{"nom", EchappeChainePhp(c.Nom)},
+                                              {"forme", MotStockage(c.Tableau ? TStockage::Cases : st)},
+                                              {"longueur", std::to_string(longueur)},
+                                              {"question", question(c)}}));
+    }
+    return s;
+}
+
+// What the storing item checks a choice or a number against, a line for each such field.
+std::string lignesControles(const std::vector<TChampNomme> &champs)
+{
+    std::string s;
+    for (const TChampNomme &c : champs) {
+        std::string regle;
+        switch (c.Sorte) {
+        case TSorteChamp::Radio:
+        case TSorteChamp::Liste:
+        case TSorteChamp::Cases:
+            regle = ", \"choix\" => array(";
+            for (size_t i = 0; i < c.Choix.size(); ++i)
+                regle += Ligne(i ? ", " : "", "\"", EchappeChainePhp(c.Choix[i]), "\"");
+            regle += ")";
+            break;
+        case TSorteChamp::Entier: regle = ", \"nombre\" => \"entier\""; break;
+        case TSorteChamp::Reel:
+            regle = Ligne(", \"nombre\" => \"reel\", \"sans_borne\" => array(",
+                          borne(c.BorneGauche) ? "false" : "true", ", ",
+                          borne(c.BorneDroite) ? "false" : "true", ")");
+            break;
+        default: continue;
+        }
+        s += Ligne(s.empty() ? "" : "\n",
+                   Remplit(Fragments::Controle,
+                           {{"nom", EchappeChainePhp(c.Nom)}, {"question", question(c)}, {"regle", regle}}));
     }
     return s;
 }
@@ -101,6 +178,7 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             {"table", EchappeChainePhp(v.Table)},
             {"champs", lignesChamps(reglages.Champs)},
             {"reglages_fichiers", reglagesFichiers(reglages)},
+            {"controles", lignesControles(reglages.Champs)},
             {"guillemet", d.Guillemet},  // inside single quotes: ` or "
             {"piege", EchappeChainePhp(NomPiege)},
             {"fichier", reglages.Extensions.empty() ? sv() : Fragments::FichierValeurs},
@@ -116,5 +194,7 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             {"debit", Remplit(Fragments::Debit, {{"fichier_cle", EchappeChainePhp(FichierCle)},
                                                  {"table_adresses", EchappeChainePhp(TableAdresses)}})},
         });
+    r.Porte = Remplit(Fragments::Porte, {{"formes", lignesFormes(reglages)},
+                                         {"envoi_max", std::to_string(reglages.TailleEnvoi)}});
     return r;
 }

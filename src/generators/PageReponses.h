@@ -22,6 +22,7 @@ namespace Gabarit {
 
 // What the storing item and its trap are made of, and what the checks and the tab "Résultats" read back.
 inline constexpr std::string_view TitreEnregistrement = "// ---- Enregistrement des réponses ----";
+inline constexpr std::string_view TitrePorte = "// ---- Contrôle des réponses reçues ----";
 inline constexpr std::string_view NomPiege = "brv_site";           // the trap field's name
 inline constexpr std::string_view PrefixeEnregistrement = "brv_";  // the item's variables
 inline constexpr std::string_view DebutBase = R"($brv_base = ")";
@@ -63,8 +64,15 @@ inline constexpr std::string_view Htaccess =
 
 }  // namespace Gabarit
 
-// The trap row for the page and the storing item for the script, for the fields of the page in the
-// order of the form (the trap field, if there, is passed over); refused, with its line for the message
-// log, where VerifieReglages refuses the values. The item is assembled from the PHP fragments of
-// gabarits/, the variants of each database from its dialect.
+// The trap row for the page, and for the script the storing item and its gate, for the fields of the
+// page in the order of the form (the trap field, if there, is passed over); refused, with its line for
+// the message log, where VerifieReglages refuses the values. The items are assembled from the PHP
+// fragments of gabarits/, the variants of each database from its dialect.
+//
+// The gate runs before the field items, which read $_POST directly and would stop on an answer of another
+// shape (an array for a text, PHP's fatal error): it says first that a post arrived cut (larger than
+// post_max_size), then refuses an answer of another shape, replacing it by an empty one, and answers
+// longer than the settings allow. The storing item, which runs after them, refuses a choice the form
+// does not offer and a real number without a bound outside -1e15..1e15 (exclusive), and stores a number
+// as one text (42, 0.5), the number the range check accepted.
 TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNomme> &champs);

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -202,6 +203,23 @@ std::optional<int> ReponsesParMinute(std::string_view texte)
     return n;
 }
 
+std::optional<std::int64_t> LongueurReponse(std::string_view texte)
+{
+    std::int64_t n = 0;
+    bool chiffres = false;
+    for (char c : texte) {
+        if (c == ' ')
+            continue;
+        if (!chiffre(c) || n > LongueurMax)
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+        chiffres = true;
+    }
+    if (!chiffres || n < 1 || n > LongueurMax)
+        return std::nullopt;
+    return n;
+}
+
 bool DossierReponsesValide(std::string_view dossier)
 {
     if (dossier.empty() || dossier.size() > 255)
@@ -263,6 +281,16 @@ TReglagesReponses VerifieReglages(const TValeursReponses &v, const std::vector<T
         return r;
     }
     r.ParMinute = *parMinute;
+    const std::pair<const std::string &, std::int64_t &> longueurs[] = {
+        {v.TailleTexte, r.TailleTexte}, {v.TailleZone, r.TailleZone}, {v.TailleEnvoi, r.TailleEnvoi}};
+    for (const auto &[texte, longueur] : longueurs) {
+        const auto n = LongueurReponse(texte);
+        if (!n) {
+            r.Refus = Messages::ReponsesLongueur(texte);
+            return r;
+        }
+        longueur = *n;
+    }
     for (const TChampNomme &c : champs)
         if (StockageDe(c.Sorte) != TStockage::Aucun)
             r.Champs.push_back(c);

@@ -22,6 +22,12 @@ struct TValeursReponses {
     TSortePage Page = TSortePage::Classique;  // the kind of the page the trap field goes into
     std::string TailleBase = "1024";          // EdReponsesTailleBase: the largest database, in Mo
     std::string ParMinute = "60";  // EdReponsesParMinute: answers per minute from one address, 0: any
+    // The longest answers, in characters: EdReponsesTailleTexte for a one-line field (and each value of
+    // a choice), EdReponsesTailleZone for a text area, EdReponsesTailleEnvoi for all the answers of a
+    // post together.
+    std::string TailleTexte = "10000";
+    std::string TailleZone = "100000";
+    std::string TailleEnvoi = "1000000";
 };
 
 // The columns of the table for these fields, in order: "id", "recu", then each field's: its name, and
@@ -45,6 +51,10 @@ std::optional<std::int64_t> TailleBaseOctets(std::string_view texte);
 
 // The answers accepted per minute from one address, from a whole number of 0 (no limit) to 100000.
 std::optional<int> ReponsesParMinute(std::string_view texte);
+// A longest answer in characters, from a whole number typed with or without blanks between its digits;
+// nullopt unless it lies from 1 to LongueurMax.
+inline constexpr std::int64_t LongueurMax = 100000000;
+std::optional<std::int64_t> LongueurReponse(std::string_view texte);
 
 // Whether `dossier` can be the data folder: a relative path of names (letters, digits, "_", "-" and
 // ".", not starting with "."), separated by "/", which may start with ".." steps (outside the folder of
@@ -62,13 +72,16 @@ struct TReglagesReponses {
     std::int64_t TailleMax = 0;           // bytes; 0 unless a file field is among them
     std::int64_t TailleBase = 0;          // bytes
     int ParMinute = 0;                    // 0: no limit
+    std::int64_t TailleTexte = 0;         // characters: a one-line answer, a text area, a post
+    std::int64_t TailleZone = 0;
+    std::int64_t TailleEnvoi = 0;
 };
 
 // The values of the page for the fields of the page, in the order of the form (the trap field and the
 // fields that are not stored passed over). Refuses, with its line for the message log, a data folder, a
-// table (or the name of the table of addresses), the size of the database, the answers per minute,
-// extensions or a size that cannot work (the last two only where a file field is stored), a page
-// without a field to store, and fields whose columns would clash: with "id" or "recu", with each other
-// (letters compared without case, as SQLite and MariaDB compare them), or longer than PostgreSQL keeps
-// (63 bytes), or no UTF-8.
+// table (or the name of the table of addresses), the size of the database, the answers per minute, a
+// longest answer, extensions or a size that cannot work (the last two only where a file field is
+// stored), a page without a field to store, and fields whose columns would clash: with "id" or "recu",
+// with each other (letters compared without case, as SQLite and MariaDB compare them), or longer than
+// PostgreSQL keeps (63 bytes), or no UTF-8.
 TReglagesReponses VerifieReglages(const TValeursReponses &v, const std::vector<TChampNomme> &champs);

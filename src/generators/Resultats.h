@@ -11,6 +11,9 @@ struct TItemsChamp {
     std::string Refus;  // not empty: nothing is inserted
     std::string HTML;
     std::string PHP;
+    // Page "4-réponses" only: the gate, a second script item that goes right after the form's opening
+    // item (TDocuments::InsereReponses), so that it runs before the field items.
+    std::string Porte;
 
     static TItemsChamp Refuse(std::string message)
     {

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 enum class TSorteChamp {
     Texte,    // a one-line text input ("3-text", character string), or any input made by hand
@@ -18,9 +20,21 @@ enum class TSorteChamp {
 };
 
 // A field as the storing item is given it: its name (a check-box group without its "[]") and kind.
+// What the script checks the answer against beside: the question as the page shows it (mark-up
+// included, for the error rows; empty when unknown), the values a radio group, a check-box group or a
+// list offers (the only values it accepts beside none), and the bounds of a number field's range check as the
+// script holds them (empty or no number: that side is unbounded).
 struct TChampNomme {
+    TChampNomme() = default;
+    TChampNomme(std::string nom, TSorteChamp sorte) : Nom(std::move(nom)), Sorte(sorte) {}
+
     std::string Nom;
     TSorteChamp Sorte = TSorteChamp::Texte;
+    std::string Question;
+    std::vector<std::string> Choix;
+    std::string BorneGauche;
+    std::string BorneDroite;
+    bool Tableau = false;  // its name ends with "[]" (a check-box group, or a field written by hand)
 };
 
 // How the storing item keeps an answer: the posted text; the ticked values as one JSON array; a file

@@ -82,6 +82,20 @@ TEtape TDocuments::InsereChamp(std::string html, std::string php)
     return termine(std::move(e));
 }
 
+TEtape TDocuments::InsereReponses(std::string html, std::string php, std::string porte, int apres)
+{
+    TEtape e;
+    const TItemList &L = liste(TDocument::ScriptPHP);
+    if (apres < 1 || apres > L.Taille() || L.Taille() + 2 > TailleMax)
+        return e;
+    // The bar moves down with the items above it.
+    const int pt = apres < L.Pt() ? L.Pt() + 1 : L.Pt();
+    change(e, {TDocument::ScriptPHP, apres + 1, 0, {SansRetourChariot(std::move(porte))}, pt});
+    insere(e, TDocument::PageHTML, std::move(html));
+    insere(e, TDocument::ScriptPHP, std::move(php));
+    return termine(std::move(e));
+}
+
 TEtape TDocuments::InsereBloc(std::string teteHTML, std::string queueHTML, std::string tetePHP,
                               std::string queuePHP)
 {

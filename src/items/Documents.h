@@ -69,6 +69,11 @@ public:
     // checks its own capacity, so the item can land in one list and be dropped from the other.
     TEtape InsereChamp(std::string html, std::string php);
 
+    // Page "4-réponses": the trap row and the storing item as InsereChamp inserts them, and before that
+    // the gate into the script right after its item `apres`, in one step. Nothing is inserted when the
+    // script cannot take both of its items, or when `apres` is no item of it.
+    TEtape InsereReponses(std::string html, std::string php, std::string porte, int apres);
+
     // "1-html" and "2-form": a head and a tail item into each list, the bar left between them. A list
     // that cannot take both takes neither.
     TEtape InsereBloc(std::string teteHTML, std::string queueHTML, std::string tetePHP, std::string queuePHP);

@@ -211,13 +211,11 @@ inline constexpr const char *ButtonInsereUpload = "Insère \"joindre un fichier\
 // "4-réponses".
 inline constexpr const char *LabelReponses =
     "Enregistre les réponses acceptées dans une base de données, une ligne par envoi et une colonne par "
-    "champ. À insérer après tous les champs: les deux barres d'insertion après le dernier champ, avant la "
-    "fin "
-    "du formulaire et du script (là où l'insertion du dernier champ les laisse). La page reçoit un champ "
-    "piège "
-    "invisible contre les robots, le script l'enregistrement. SQLite ne demande rien: la base est un fichier "
-    "du dossier des données, créé au premier envoi. Un champ ajouté plus tard demande d'insérer "
-    "l'enregistrement à nouveau (l'onglet « Vérifier » le signale).";
+    "champ. À insérer après tous les champs: les deux barres d'insertion après le dernier champ (là où "
+    "l'insertion du dernier champ les laisse). La page reçoit un champ piège invisible contre les robots; "
+    "le script, l'enregistrement et, après le début du formulaire, le contrôle des réponses reçues. SQLite "
+    "ne demande rien: la base est un fichier du dossier des données, créé au premier envoi. Un champ ajouté "
+    "plus tard demande d'insérer l'enregistrement à nouveau (l'onglet « Vérifier » le signale).";
 inline constexpr const char *RGBaseReponses = "Où vont les réponses";
 inline constexpr const char *RBSQLite = "SQLite (un fichier sur le serveur)";
 inline constexpr const char *RBMariaDB = "MySQL / MariaDB";
@@ -239,7 +237,17 @@ inline constexpr const char *EdReponsesParMinute = "Réponses par minute d'une a
 inline constexpr const char *EdReponsesParMinuteTexte = "60";
 inline constexpr const char *LabelLimitesReponses =
     "Au-delà, le répondant lit que le questionnaire est complet, ou de réessayer dans une minute. Une "
-    "classe derrière l'adresse d'une école compte pour une seule adresse.";
+    "classe derrière l'adresse d'une école compte pour une adresse.";
+inline constexpr const char *EdReponsesTailleTexte = "Caractères d'une ligne de réponse";
+inline constexpr const char *EdReponsesTailleTexteTexte = "10000";
+inline constexpr const char *EdReponsesTailleZone = "Caractères d'une zone de texte";
+inline constexpr const char *EdReponsesTailleZoneTexte = "100000";
+inline constexpr const char *EdReponsesTailleEnvoi = "Caractères de tout l'envoi";
+inline constexpr const char *EdReponsesTailleEnvoiTexte = "1000000";
+inline constexpr const char *LabelReponsesLimites =
+    "Plus longue, une réponse est refusée (par défaut 10000 caractères sur une ligne, 100000 dans une "
+    "zone de texte, 1000000 pour tout l'envoi). Un choix doit être un de ceux offerts; un nombre réel "
+    "sans borne, entre -1e15 et 1e15 (exclus); un nombre est enregistré sous une seule écriture (42, 0.5).";
 inline constexpr const char *GBConnexion = "Serveur de base de données (MySQL / MariaDB, PostgreSQL)";
 inline constexpr const char *EdReponsesHote = "Hôte";
 inline constexpr const char *EdReponsesHoteTexte = "localhost";

@@ -21,8 +21,9 @@ QLabel *enHaut(QLabel *l)
 
 }  // namespace
 
-// The explanation; the database; the data folder, the table and the uploads; the box of the server and
-// its connection file; the insert button.
+// The explanation; the database; the data folder, the table and the uploads; the longest answers; the
+// limits of the database and of each address; the box of the server and its connection file; the insert
+// button.
 TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PageReponses"));
@@ -41,22 +42,31 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     plan.Champ(CONTROLE(EdReponsesExtensions), {MargePage, 284})
         ->setText(Q(Libelle::EdReponsesExtensionsTexte));
 
-    const TPlan serveur(plan.Cadre(CONTROLE(GBConnexion), {MargePage, 346, LargeurPleine, 330}));
+    // The longest answers, and what the script refuses beside.
+    const int tiers = (LargeurPleine - 24) / 3;
+    plan.Champ(CONTROLE(EdReponsesTailleTexte), {MargePage, 342}, tiers)
+        ->setText(Q(Libelle::EdReponsesTailleTexteTexte));
+    plan.Champ(CONTROLE(EdReponsesTailleZone), {MargePage + tiers + 12, 342}, tiers)
+        ->setText(Q(Libelle::EdReponsesTailleZoneTexte));
+    plan.Champ(CONTROLE(EdReponsesTailleEnvoi), {MargePage + 2 * (tiers + 12), 342}, tiers)
+        ->setText(Q(Libelle::EdReponsesTailleEnvoiTexte));
+    // The limits of the database and of each address.
+    plan.Champ(CONTROLE(EdReponsesTailleBase), {MargePage, 400}, 200)
+        ->setText(Q(Libelle::EdReponsesTailleBaseTexte));
+    plan.Champ(CONTROLE(EdReponsesParMinute), {MargePage + 212, 400}, 200)
+        ->setText(Q(Libelle::EdReponsesParMinuteTexte));
+    enHaut(plan.Etiquette(CONTROLE(LabelLimitesReponses), {MargePage + 424, 400, LargeurPleine - 424, 56}));
+    enHaut(plan.Etiquette(CONTROLE(LabelReponsesLimites), {MargePage, 458, LargeurPleine, 54}));
+
+    const TPlan serveur(plan.Cadre(CONTROLE(GBConnexion), {MargePage, 514, LargeurPleine, 248}));
     const int l = LargeurPleine - 24;
     serveur.Champ(CONTROLE(EdReponsesHote), {12, 26}, 420)->setText(Q(Libelle::EdReponsesHoteTexte));
     serveur.Champ(CONTROLE(EdReponsesPort), {444, 26}, l - 432);
     serveur.Champ(CONTROLE(EdReponsesBase), {12, 84}, 340);
     serveur.Champ(CONTROLE(EdReponsesUtilisateur), {364, 84}, l - 352);
     serveur.Champ(CONTROLE(EdReponsesMotDePasse), {12, 142}, 340)->edit()->setEchoMode(QLineEdit::Password);
-    enHaut(serveur.Etiquette(CONTROLE(LabelConnexion), {12, 202, l, 72}));
-    serveur.Bouton(CONTROLE(ButtonEcrireConnexion), {12, 282, 300, HauteurBouton});
-
-    // The limits of the database and of each address, below the server's box.
-    plan.Champ(CONTROLE(EdReponsesTailleBase), {MargePage, 684}, 230)
-        ->setText(Q(Libelle::EdReponsesTailleBaseTexte));
-    plan.Champ(CONTROLE(EdReponsesParMinute), {MargePage + 240, 684}, 230)
-        ->setText(Q(Libelle::EdReponsesParMinuteTexte));
-    enHaut(plan.Etiquette(CONTROLE(LabelLimitesReponses), {MargePage + 480, 684, LargeurPleine - 480, 80}));
+    serveur.Bouton(CONTROLE(ButtonEcrireConnexion), {364, 162, 300, HauteurBouton});
+    enHaut(serveur.Etiquette(CONTROLE(LabelConnexion), {12, 198, l, 46}));
 
     plan.BoutonInsere(CONTROLE(ButtonInsereReponses), 320);
 
@@ -82,6 +92,9 @@ TValeursReponses TPageReponses::Valeurs() const
     v.TailleMax = U8(EdReponsesTailleMax->text());
     v.TailleBase = U8(EdReponsesTailleBase->text());
     v.ParMinute = U8(EdReponsesParMinute->text());
+    v.TailleTexte = U8(EdReponsesTailleTexte->text());
+    v.TailleZone = U8(EdReponsesTailleZone->text());
+    v.TailleEnvoi = U8(EdReponsesTailleEnvoi->text());
     return v;
 }
 

@@ -19,8 +19,8 @@ class TPageReponses : public QWidget {
 public:
     explicit TPageReponses(QWidget *parent = nullptr);
 
-    // What the page says now: the database, the data folder, the table, the uploads, the limits; the
-    // server.
+    // What the page says now: the database, the data folder, the table, the uploads, the limits, the
+    // longest answers; the server.
     TValeursReponses Valeurs() const;
     TConnexion Connexion() const;
 
@@ -33,6 +33,10 @@ public:
     TLabeledEdit *EdReponsesTable;
     TLabeledEdit *EdReponsesExtensions;
     TLabeledEdit *EdReponsesTailleMax;
+    TLabeledEdit *EdReponsesTailleTexte;
+    TLabeledEdit *EdReponsesTailleZone;
+    TLabeledEdit *EdReponsesTailleEnvoi;
+    QLabel *LabelReponsesLimites;
     QGroupBox *GBConnexion;
     TLabeledEdit *EdReponsesHote;
     TLabeledEdit *EdReponsesPort;

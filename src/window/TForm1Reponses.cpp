@@ -1,6 +1,6 @@
-// The page "4-réponses": inserting the storing item of the answers with its trap field, and writing the
-// connection file of a database server beside the saved documents. The fields to store are those of
-// the documents as they stand, read as the tab "Vérifier" reads them (InsertionReponses).
+// The page "4-réponses": inserting the storing item of the answers with its gate and its trap field, and
+// writing the connection file of a database server beside the saved documents. The fields to store are
+// those of the documents as they stand, read as the tab "Vérifier" reads them (InsertionReponses).
 #include "checks/InsertionReponses.h"
 #include "common/Messages.h"
 #include "common/ProtectionMemoire.h"
@@ -22,7 +22,15 @@ void TForm1::ButtonInsereReponsesClick()
     }
     TValeursReponses v = PageReponses->Valeurs();
     v.Page = SorteDocument();
-    InsereChamp(GenereReponses(v, i.Champs));
+    const TItemsChamp r = GenereReponses(v, i.Champs);
+    if (!r.Refus.empty()) {
+        Msg(Q(r.Refus));
+        return;
+    }
+    // The gate right after the form's opening item, the storing item at the bar: one undo step.
+    Change(documents_->InsereReponses(r.HTML, r.PHP, r.Porte, i.Ouverture), TexteDuBouton());
+    AfficheBrovanel();
+    AfficheScriptPHP();
 }
 
 // The file goes where the script will look for it once the documents are published: the data folder,

@@ -1,6 +1,7 @@
-// What the insertion of the storing item checks first: a script that stores its answers already, or a
-// page that still holds the trap field of an earlier one, is refused with the item to remove; otherwise
-// the fields of the form go to the item in their order.
+// What the insertion of the storing item checks first: a script that stores its answers already or
+// still holds the gate of an earlier one, or a page that still holds its trap field, is refused with
+// the item to remove; otherwise the fields of the form go to the item in their order, and its gate
+// right after the form's opening item.
 #include "DocumentsDeTest.h"
 #include "checks/InsertionReponses.h"
 
@@ -18,10 +19,12 @@ std::vector<std::string> noms(const std::vector<TChampNomme> &champs)
     return n;
 }
 
-// The list without the item just above its bar.
-TItemList SansDessus(const TItemList &L)
+// The list without item i (none: the item just above its bar).
+TItemList Sans(const TItemList &L, int i = 0)
 {
     TItemList copie = L;
+    if (i > 0)
+        copie.PlaceBarre(i + 1);
     copie.SupprimeDessus();
     return copie;
 }
@@ -42,6 +45,27 @@ TEST(InsertionReponses, TakesTheFieldsOfTheFormInTheirOrder)
     EXPECT_TRUE(InsertionReponses(vide, vide).Champs.empty());
 }
 
+// The gate goes right after the form's opening item, which opens the answer table; a script without it
+// has no place for the gate.
+TEST(InsertionReponses, PlacesTheGateAfterTheFormsOpeningItem)
+{
+    TDocuments d;
+    QuestionnairePropre(d);
+    const TInsertionReponses i = InsertionReponses(d.ItemHTML(), d.ItemPHP());
+    ASSERT_EQ(i.Ouverture, 2);  // after the page's head
+    EXPECT_NE(d.ItemPHP().Ln(2).find("<table"), std::string::npos);
+
+    d << GenereReponses(SQLite, i.Champs);
+    EXPECT_EQ(d.ItemPHP().Ln(3).rfind(Gabarit::TitrePorte, 0), 0u);
+    EXPECT_EQ(PortesReponses(d.ItemPHP()), std::vector<int>{3});
+    EXPECT_EQ(d.ItemPHP().Ln(4).rfind("$nom= $_POST['nom'];", 0), 0u);  // the first field after it
+
+    const TInsertionReponses sansFormulaire =
+        InsertionReponses(Sans(d.ItemHTML()), Sans(Sans(Sans(d.ItemPHP()), 3), 2));
+    EXPECT_NE(sansFormulaire.Refus.find("pas de début de formulaire"), std::string::npos)
+        << sansFormulaire.Refus;
+}
+
 TEST(InsertionReponses, RefusesASecondStoringItemAndALeftoverTrap)
 {
     TDocuments d;
@@ -49,7 +73,9 @@ TEST(InsertionReponses, RefusesASecondStoringItemAndALeftoverTrap)
     d << GenereReponses(SQLite, InsertionReponses(d.ItemHTML(), d.ItemPHP()).Champs);
     const int itemScript = d.ItemPHP().Pt() - 1;
     const int itemPage = d.ItemHTML().Pt() - 1;
-    const TItemList sansPiege = SansDessus(d.ItemHTML()), sansEnregistrement = SansDessus(d.ItemPHP());
+    const int itemPorte = 3;
+    const TItemList sansPiege = Sans(d.ItemHTML()), sansEnregistrement = Sans(d.ItemPHP()),
+                    sansLesDeux = Sans(sansEnregistrement, itemPorte);
     const struct {
         const char *cas;
         const TItemList &page, &script;
@@ -58,7 +84,8 @@ TEST(InsertionReponses, RefusesASecondStoringItemAndALeftoverTrap)
     } cas[] = {
         {"both items", d.ItemHTML(), d.ItemPHP(), "le script enregistre déjà", itemScript},
         {"the storing item alone", sansPiege, d.ItemPHP(), "le script enregistre déjà", itemScript},
-        {"the trap field alone", d.ItemHTML(), sansEnregistrement, "champ piège", itemPage},
+        {"the gate alone", sansPiege, sansEnregistrement, "contrôle des réponses reçues", itemPorte},
+        {"the trap field alone", d.ItemHTML(), sansLesDeux, "champ piège", itemPage},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.cas);
@@ -67,5 +94,5 @@ TEST(InsertionReponses, RefusesASecondStoringItemAndALeftoverTrap)
         EXPECT_NE(i.Refus.find("(item " + std::to_string(c.item) + ")"), std::string::npos) << i.Refus;
         EXPECT_TRUE(i.Champs.empty());
     }
-    EXPECT_EQ(InsertionReponses(sansPiege, sansEnregistrement).Refus, "");
+    EXPECT_EQ(InsertionReponses(sansPiege, sansLesDeux).Refus, "");
 }

@@ -81,7 +81,7 @@ TEST(Verifie, CleanModernQuestionnaireGivesNoFinding)
     d << GenereReponses(reponses, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
     // Only the group of boxes without a choice: it sends nothing for the script to read.
     verifie(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {"", "reponses.php"}),
-            {{D::ScriptPHP, 10, "vide1"}});
+            {{D::ScriptPHP, 11, "vide1"}});
 }
 
 // What the insert pages write for quotes, backslashes, dollar signs, "*/" and "?>" is no fault.
@@ -297,27 +297,27 @@ TEST(RegleEnregistrement, FieldsItDoesNotStoreAndNamesNoFieldSends)
     RemplaceItem(r, D::PageHTML, 3, champ);
     verifie(RegleEnregistrement(r.ItemHTML(), r.ItemPHP()),
             {{D::PageHTML, 3, "« nom2 » n'est pas enregistré"},
-             {D::ScriptPHP, 12, "garde une colonne « nom » qu'aucun champ de la page n'envoie"}});
+             {D::ScriptPHP, 13, "garde une colonne « nom » qu'aucun champ de la page n'envoie"}});
 
     // A number checked after the item: a wrong answer would be stored.
     TDocuments n;
     AvecEnregistrement(n);
-    RemplaceItem(n, D::ScriptPHP, 13,
-                 std::string(n.ItemPHP().Ln(13)) + "\n" + std::string(n.ItemPHP().Ln(4)));
+    RemplaceItem(n, D::ScriptPHP, 14,
+                 std::string(n.ItemPHP().Ln(14)) + "\n" + std::string(n.ItemPHP().Ln(5)));
     verifie(RegleEnregistrement(n.ItemHTML(), n.ItemPHP()),
-            {{D::ScriptPHP, 13, "« age » est contrôlé après l'enregistrement"}});
+            {{D::ScriptPHP, 14, "« age » est contrôlé après l'enregistrement"}});
 }
 
 TEST(RegleEnregistrement, TwoItemsOneAfterTheEndOrNoTrap)
 {
     TDocuments d;
     AvecEnregistrement(d);
-    const std::string item = d.ItemPHP().Ln(12);
+    const std::string item = d.ItemPHP().Ln(13);
     d.PlaceBarre(D::ScriptPHP, d.ItemPHP().Taille() + 1);  // after the script tail
     d.InsereChamp("", item);
     verifie(RegleEnregistrement(d.ItemHTML(), d.ItemPHP()),
-            {{D::ScriptPHP, 15, "enregistre déjà les réponses à l'item 12"},
-             {D::ScriptPHP, 15, "vient après la fin du script (item 14)"}});
+            {{D::ScriptPHP, 16, "enregistre déjà les réponses à l'item 13"},
+             {D::ScriptPHP, 16, "vient après la fin du script (item 15)"}});
 
     // The trap row taken out of the page: nothing would be stored. RegleNomsEnvoyesLus leaves it to this.
     TDocuments p;
@@ -326,7 +326,7 @@ TEST(RegleEnregistrement, TwoItemsOneAfterTheEndOrNoTrap)
     p.PlaceBarre(D::ScriptPHP, 1);
     p.SupprimeDessus();
     verifie(RegleEnregistrement(p.ItemHTML(), p.ItemPHP()),
-            {{D::ScriptPHP, 12, "La page n'a plus le champ piège"}});
+            {{D::ScriptPHP, 13, "La page n'a plus le champ piège"}});
     verifie(RegleNomsEnvoyesLus(p.ItemHTML(), p.ItemPHP()), {});
 }
 

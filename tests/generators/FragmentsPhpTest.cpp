@@ -1,6 +1,6 @@
 // The PHP fragments of src/generators/gabarits as the generators assemble them, for each database:
-// the storing item with and without a file field, and the connection file of each database server,
-// each through php -l. Every line of every fragment must be in one of the items linted: a fragment
+// the storing item and its gate with and without a file field, and the connection file of each database
+// server, each through php -l. Every line of every fragment must be in one of the items linted: a fragment
 // that no setting below brings into an item is never linted, and fails here until one does.
 #include "DocumentsDeTest.h"
 #include "generators/Fragments.h"
@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 
 struct Assemblage {
@@ -16,25 +18,29 @@ struct Assemblage {
     std::string php;  // a whole file of PHP
 };
 
-// What the generators give for each database, as whole files of PHP: the storing item after the
-// opening tag and the two variables of the script it lands in.
+// What the generators give for each database, as whole files of PHP: the gate and the storing item
+// after the opening tag and the two variables of the script they land in.
 std::vector<Assemblage> Assemblages()
 {
     using S = TSorteChamp;
-    const std::vector<TChampNomme> avecFichier{
-        {"nom", S::Texte}, {"coul", S::Cases}, {"photo", S::Fichier}, {"brv_site", S::Piege}};
+    std::vector<TChampNomme> avecFichier{{"nom", S::Texte},     {"coul", S::Cases}, {"age", S::Entier},
+                                         {"poids", S::Reel},    {"civ", S::Radio},  {"photo", S::Fichier},
+                                         {"brv_site", S::Piege}};
+    avecFichier[1].Choix = {"r", "v\"$"};
+    avecFichier[1].Question = "Couleurs <b>\"{$x}\"</b>";
+    avecFichier[3].BorneDroite = "300";
     const std::vector<TChampNomme> sansFichier{{"nom", S::Texte}, {"a\"b$c\\", S::Zone}, {"coul", S::Cases}};
     std::vector<Assemblage> a;
     for (TBaseReponses base : {TBaseReponses::SQLite, TBaseReponses::MariaDB, TBaseReponses::PostgreSQL}) {
         const QString mot = QString::fromUtf8(DialecteDe(base).MotPdo);
-        for (const auto &[champs, cas] : {std::pair{&avecFichier, "with a file field"},
+        for (const auto &[champs, cas] : {std::pair{&std::as_const(avecFichier), "with a file field"},
                                           std::pair{&sansFichier, "without a file field"}}) {
             const TItemsChamp r =
                 GenereReponses({base, "../reponses", "Reponses_1", "pdf, txt", "1,5"}, *champs);
             if (!r.Refus.empty())
                 throw std::runtime_error(r.Refus);
-            a.push_back(
-                {mot + ", storing item " + cas, "<?php\n$nbErr = 0;\n$formData = \"\";\n" + r.PHP + "\n"});
+            a.push_back({mot + ", storing item and its gate " + cas,
+                         "<?php\n$nbErr = 0;\n$formData = \"\";\n" + r.Porte + "\n" + r.PHP + "\n"});
         }
         if (base != TBaseReponses::SQLite) {
             const TFichierConnexion f =

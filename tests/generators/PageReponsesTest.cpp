@@ -13,9 +13,20 @@ namespace {
 
 using S = TSorteChamp;
 
-const std::vector<TChampNomme> UnDeChaque{{"nom", S::Texte}, {"age", S::Entier},    {"taille", S::Reel},
-                                          {"civ", S::Radio}, {"coul", S::Cases},    {"pays", S::Liste},
-                                          {"rem", S::Zone},  {"photo", S::Fichier}, {"brv_site", S::Piege}};
+// One field of each kind, with what ChampsNommes reads beside: a question the script's strings must
+// escape, choices, a real bounded on its left only.
+const std::vector<TChampNomme> UnDeChaque = [] {
+    std::vector<TChampNomme> c{{"nom", S::Texte}, {"age", S::Entier},    {"taille", S::Reel},
+                               {"civ", S::Radio}, {"coul", S::Cases},    {"pays", S::Liste},
+                               {"rem", S::Zone},  {"photo", S::Fichier}, {"brv_site", S::Piege}};
+    c[0].Question = "Nom<br><small>et \"prénom\" $x</small>";
+    c[1].BorneGauche = "18";
+    c[2].BorneGauche = "0.5";
+    c[3].Choix = {"Mme", "M"};
+    c[4].Choix = {"r", "v$", "b\\"};
+    c[5].Choix = {"ch", "é l"};
+    return c;
+}();
 
 TValeursReponses Valeurs(TBaseReponses b = TBaseReponses::SQLite)
 {
@@ -62,6 +73,67 @@ TEST(PageReponses, DataFoldersAndTablesThatCannotWorkAreRefused)
                       .Refus.find("le nom de table « " + t + " » ne convient pas"),
                   std::string::npos)
             << t;
+}
+
+// The longest answers: whole numbers of characters, blanks allowed between digits; each setting goes to
+// the gate, and one that cannot work refuses the item.
+TEST(PageReponses, LongestAnswersOfTheGate)
+{
+    EXPECT_EQ(LongueurReponse("1"), 1);
+    EXPECT_EQ(LongueurReponse(" 10 000 "), 10000);
+    EXPECT_EQ(LongueurReponse("100000000"), LongueurMax);
+    for (const char *t : {"", " ", "0", "-5", "1.5", "1e4", "dix", "100000001", "99999999999999999999999"})
+        EXPECT_FALSE(LongueurReponse(t)) << t;
+
+    TValeursReponses v = Valeurs();
+    v.TailleTexte = "250";
+    v.TailleZone = "5 000";
+    v.TailleEnvoi = "9000";
+    const std::string porte = GenereReponses(v, UnDeChaque).Porte;
+    for (const char *ligne : {"\t\"age\" => array(\"texte\", 250, \"age\"),\n",
+                              "\t\"coul\" => array(\"cases\", 250, \"coul\"),\n",
+                              "\t\"rem\" => array(\"texte\", 5000, \"rem\"),\n",
+                              "\t\"photo\" => array(\"fichier\", 0, \"photo\"),\n", "$brv_envoi_max = 9000;"})
+        EXPECT_NE(porte.find(ligne), std::string::npos) << ligne;
+    EXPECT_EQ(porte.find("brv_site"), std::string::npos);  // the trap field is not checked there
+
+    // Fields written by hand under a name with "[]": a list that sends several values, several files.
+    std::vector<TChampNomme> aLaMain{{"choix", S::Liste}, {"fichiers", S::Fichier}};
+    aLaMain[0].Tableau = aLaMain[1].Tableau = true;
+    const std::string autre = GenereReponses(v, aLaMain).Porte;
+    EXPECT_NE(autre.find("\t\"choix\" => array(\"cases\", 250, \"choix\"),\n"), std::string::npos);
+    EXPECT_EQ(autre.find("fichiers"), std::string::npos);
+
+    for (std::string TValeursReponses::*r :
+         {&TValeursReponses::TailleTexte, &TValeursReponses::TailleZone, &TValeursReponses::TailleEnvoi}) {
+        TValeursReponses faux = v;
+        faux.*r = "0";
+        EXPECT_EQ(GenereReponses(faux, UnDeChaque).Refus,
+                  debut()
+                      + "la longueur « 0 » ne convient pas. Entrer un nombre entier de caractères, de 1 à "
+                        "100 000 000 (par exemple 10000).");
+    }
+}
+
+// What the storing item checks a real against: a side whose bound is no number that reel_entre reads is
+// unbounded, and there the item holds the answer inside -1e15..1e15.
+TEST(PageReponses, UnboundedSidesOfARealField)
+{
+    const struct {
+        const char *gauche, *droite, *drapeaux;
+    } cas[] = {{"", "", "array(true, true)"},
+               {"0.5", "", "array(false, true)"},
+               {" -1e3 ", "+5", "array(false, false)"},
+               {"abc", "1.5x", "array(true, true)"},
+               {"inf", "1e999", "array(true, true)"}};
+    for (const auto &c : cas) {
+        std::vector<TChampNomme> champs{{"poids", S::Reel}};
+        champs[0].BorneGauche = c.gauche;
+        champs[0].BorneDroite = c.droite;
+        const std::string item = GenereReponses(Valeurs(), champs).PHP;
+        EXPECT_NE(item.find(std::string("\"sans_borne\" => ") + c.drapeaux), std::string::npos)
+            << c.gauche << " .. " << c.droite;
+    }
 }
 
 TEST(PageReponses, ExtensionsAndSizeOfUploads)
@@ -275,9 +347,9 @@ TEST(PageReponses, TheStoringItemReadsBackForEachDatabase)
     }
 }
 
-// The storing item as the script holds it, for each database, with a file field and without one, is
-// the stored copy (the item's bytes and one LF). Settings and field names differ from case to case:
-// a field name that the script's strings must escape, a data folder outside the site.
+// The storing item as the script holds it, for each database, with a file field and without one, and
+// its gate, are the stored copies (the item's bytes and one LF). Settings and field names differ from case to
+// case: a field name that the script's strings must escape, a data folder outside the site.
 TEST(PageReponses, TheStoringItemIsThatOfTheStoredCopy)
 {
     const std::vector<TChampNomme> sansFichier{
@@ -314,6 +386,10 @@ TEST(PageReponses, TheStoringItemIsThatOfTheStoredCopy)
         const std::string obtenu = r.PHP + "\n";
         EXPECT_TRUE(obtenu == attendu) << Ecart(attendu, obtenu);
     }
+    // The gate, the same for every database.
+    const std::string attendu = LisCopie("porte.php");
+    const std::string obtenu = GenereReponses(cas[0].valeurs, cas[0].champs).Porte + "\n";
+    EXPECT_TRUE(obtenu == attendu) << Ecart(attendu, obtenu);
 }
 
 TEST(PageReponses, AnItemWithoutUploadsOrEditedByHand)

@@ -52,6 +52,11 @@ private slots:
     void fiftySimultaneousPostsGiveFiftyIntactRows();
     void aPostThatFindsTheDatabaseHeldWaitsItsTurn();
     void robotsAndIncompletePostsStoreNothing();
+    void answersOfAnotherShapeAreRefusedWithoutPhpError_data();
+    void answersOfAnotherShapeAreRefusedWithoutPhpError();
+    void aPostCutByTheServerIsSaidSoBeforeAnyCheck();
+    void choicesNumbersAndLengthsAreCheckedBeforeStoring_data();
+    void choicesNumbersAndLengthsAreCheckedBeforeStoring();
     void uploadsAreCheckedAndKeptUnderRandomNames();
     void aFieldAddedLaterAddsItsColumn();
     void aFailureIsShownAndStoresNothing();
@@ -119,6 +124,15 @@ void ReponsesPhpTest::initTestCase()
     QVERIFY(EcritQuestionnaire(d, site_));
     if (base_ != TBaseReponses::SQLite)
         QVERIFY(ecritConnexion(MotDePasse));
+    // The same with a real field without bounds, and 20000 characters per post, into its own table.
+    TDocuments c;
+    QuestionnairePropre(c);
+    c << GenereText(Nombre("Poids", "poids", TTypeDonnee::Reel, "", "", false), Largeurs);
+    TValeursReponses v = ValeursReponses(base_);
+    v.Table = "controles";
+    v.TailleEnvoi = "20 000";
+    c << GenereReponses(v, ChampsNommes(ChampsQuestionnaire(c.ItemHTML(), c.ItemPHP())));
+    QVERIFY(EcritQuestionnaire(c, site_, "controles.php"));
     QVERIFY2(serveur_.demarre(php_, dossier_.filePath("php"), raison, {extensions_, 8, compte_}),
              qPrintable(raison));
 }
@@ -250,15 +264,14 @@ void ReponsesPhpTest::answersComeBackByteForByte_data()
     QTest::newRow("mark-up") << QByteArray("<script>alert('x')</script> &amp; &lt;");
     QTest::newRow("line breaks and tabs") << QByteArray("ligne 1\r\nligne 2\n\tfin\r");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("long") << QByteArray("é").repeated(20000);
+    QTest::newRow("long") << QByteArray("é").repeated(10000);  // as long as a line may be
 }
 
 void ReponsesPhpTest::answersComeBackByteForByte()
 {
     QFETCH(QByteArray, texte);
-    Envoi envoi = Remplace(ReponsesAcceptees(texte), "rem", {{"rem", texte, {}}});
-    envoi = Remplace(envoi, "coul[]", {{"coul[]", texte, {}}, {"coul[]", "b", {}}});
-    envoi = Remplace(envoi, "civ", {{"civ", texte, {}}});
+    // The choices are the form's (choicesNumbersAndLengthsAreCheckedBeforeStoring).
+    const Envoi envoi = Remplace(ReponsesAcceptees(texte), "rem", {{"rem", texte, {}}});
     const qsizetype avant = nombre();
     const auto r = Poste(serveur_.port(), "/script.php", envoi);
     QVERIFY(r);
@@ -266,14 +279,7 @@ void ReponsesPhpTest::answersComeBackByteForByte()
     QCOMPARE(nombre(), avant + 1);
     const QJsonArray ligne = derniere();
     QCOMPARE(octets(ligne[2]), texte);  // nom
-    QCOMPARE(octets(ligne[7]), texte);  // civ
     QCOMPARE(octets(ligne[9]), texte);  // rem
-    // The ticked values, a JSON array of the texts as sent.
-    const QJsonDocument cases = QJsonDocument::fromJson(octets(ligne[6]));
-    QVERIFY(cases.isArray());
-    QCOMPARE(cases.array().size(), 2);
-    QCOMPARE(octets(cases.array()[0]), texte);
-    QCOMPARE(octets(cases.array()[1]), QByteArray("b"));
 }
 
 // What no browser sends: bytes that are no UTF-8, and the character 0. Every database gets valid UTF-8
@@ -420,6 +426,141 @@ void ReponsesPhpTest::robotsAndIncompletePostsStoreNothing()
     QVERIFY(
         incomplet->corps.contains("l'envoi est trop volumineux: les réponses n'ont pas été enregistrées."));
     QCOMPARE(nombre(), avant);
+}
+
+// What no form sends: an array where the form sends one value, one value for a check-box group, nested
+// arrays, an array of files. The page tells which question, PHP stops on none (cleanup), nothing is
+// stored.
+void ReponsesPhpTest::answersOfAnotherShapeAreRefusedWithoutPhpError_data()
+{
+    QTest::addColumn<QByteArray>("partie");  // the part replaced
+    QTest::addColumn<QByteArray>("nom");     // by this name
+    QTest::addColumn<QByteArray>("question");
+    const struct {
+        const char *partie, *nom, *question;
+    } cas[] = {{"nom", "nom[]", "Nom"},
+               {"age", "age[]", "Âge"},
+               {"civ", "civ[]", "Civilité"},
+               {"rem", "rem[]", "Remarques"},
+               {"coul[]", "coul[x][y]", "Couleurs"},
+               {"coul[]", "coul", "Couleurs"},
+               {"photo", "photo[]", "Photo"}};
+    for (const auto &c : cas)
+        QTest::newRow(c.nom) << QByteArray(c.partie) << QByteArray(c.nom) << QByteArray(c.question);
+}
+
+void ReponsesPhpTest::answersOfAnotherShapeAreRefusedWithoutPhpError()
+{
+    QFETCH(QByteArray, partie);
+    QFETCH(QByteArray, nom);
+    QFETCH(QByteArray, question);
+    const qsizetype avant = nombre();
+    const std::optional<QByteArray> fichier =
+        partie == "photo" ? std::optional<QByteArray>("photo.txt") : std::nullopt;
+    const auto r =
+        Poste(serveur_.port(), "/script.php", Remplace(ReponsesAcceptees(), partie, {{nom, "r", fichier}}));
+    QVERIFY(r);
+    QCOMPARE(r->statut, 200);
+    QVERIFY2(r->corps.contains("<b>ERREUR:</b> la réponse à la question « " + question
+                               + " » n'a pas la forme qu'envoie le formulaire."),
+             r->corps.right(600).constData());
+    QVERIFY(r->corps.contains("</table></body></html>"));  // the early end of a rejected answer
+    QCOMPARE(nombre(), avant);
+}
+
+// Larger than post_max_size (8 MiB without php.ini), the post reaches the script without any answer:
+// it is said so, and no field is said wrong for it.
+void ReponsesPhpTest::aPostCutByTheServerIsSaidSoBeforeAnyCheck()
+{
+    const qsizetype avant = nombre();
+    const auto r = Poste(serveur_.port(), "/script.php",
+                         Remplace(ReponsesAcceptees(), "rem", {{"rem", QByteArray(9 << 20, 'a'), {}}}));
+    QVERIFY(r);
+    QCOMPARE(r->statut, 200);
+    const QByteArray fin = "<tr><td colspan=\"2\"><b>ERREUR:</b> l'envoi est trop volumineux: les réponses "
+                           "n'ont pas été enregistrées.</td></tr></table></body></html>";
+    QVERIFY2(r->corps.endsWith(fin), r->corps.right(600).constData());
+    QCOMPARE(r->corps.count("ERREUR:"), 1);
+    QCOMPARE(nombre(), avant);
+}
+
+// Into the table "controles": a choice must be one the form offers, a real without bounds lie between
+// -1e15 and 1e15, an answer be no longer than its field allows (10000 characters on a line, 100000 in a
+// text area, 20000 for the post); a number is stored as the number the range check read.
+void ReponsesPhpTest::choicesNumbersAndLengthsAreCheckedBeforeStoring_data()
+{
+    QTest::addColumn<QByteArray>("partie");
+    QTest::addColumn<QByteArray>("valeur");
+    QTest::addColumn<QByteArrayList>("refus");  // the ends of the sentences that refuse it; none: stored
+    QTest::addColumn<int>("colonne");           // stored: where
+    QTest::addColumn<QByteArray>("garde");      // and as what
+    const QByteArray choix = "n'est pas un des choix qu'offre le formulaire.",
+                     reel = "n'est pas un nombre réel entre -1e15 et 1e15 (exclus), ce qu'accepte un champ "
+                            "sans borne.",
+                     envoi = "l'envoi dépasse 20000 caractères de réponses en tout: raccourcir les réponses.";
+    const struct {
+        const char *cas, *partie;
+        QByteArray valeur;
+        QByteArrayList refus;
+        int colonne;
+        QByteArray garde;
+    } cas[] = {
+        {"radio not offered", "civ", "Président", {choix}, 0, {}},
+        {"list not offered", "pays", "zz", {choix}, 0, {}},
+        {"box not offered", "coul[]", "violet", {"n'est pas faite des choix qu'offre le formulaire."}, 0, {}},
+        {"integer among blanks", "age", " 42\n", {}, 3, "42"},
+        {"integer with sign and zeros", "age", "+0042", {}, 3, "42"},
+        {"real with an exponent", "taille", "1e0", {}, 5, "1"},
+        {"real with a trailing zero", "taille", "0.50", {}, 5, "0.5"},
+        {"unbounded real far out", "poids", "9e99", {reel}, 0, {}},
+        {"unbounded real at -1e15", "poids", "-1e15", {reel}, 0, {}},
+        {"unbounded real inside", "poids", "-999999999999999", {}, 13, "-999999999999999"},
+        {"text at its length, in characters",
+         "nom",
+         QByteArray("é").repeated(10000),
+         {},
+         2,
+         QByteArray("é").repeated(10000)},
+        {"text too long", "nom", QByteArray(10001, 'a'), {"dépasse 10000 caractères."}, 0, {}},
+        {"text area too long, the post too",
+         "rem",
+         QByteArray(100001, 'a'),
+         {"dépasse 100000 caractères.", envoi},
+         0,
+         {}},
+        {"post too long", "rem", QByteArray(19990, 'a'), {envoi}, 0, {}},
+    };
+    for (const auto &c : cas)
+        QTest::newRow(c.cas) << QByteArray(c.partie) << c.valeur << c.refus << c.colonne << c.garde;
+}
+
+void ReponsesPhpTest::choicesNumbersAndLengthsAreCheckedBeforeStoring()
+{
+    QFETCH(QByteArray, partie);
+    QFETCH(QByteArray, valeur);
+    QFETCH(QByteArrayList, refus);
+    QFETCH(int, colonne);
+    QFETCH(QByteArray, garde);
+    Envoi envoi = ReponsesAcceptees();
+    envoi.insert(envoi.size() - 1, {"poids", "70.5", {}});
+    envoi = Remplace(envoi, partie, {{partie, valeur, {}}});
+    const auto avant = lignes("controles");
+    const auto r = Poste(serveur_.port(), "/controles.php", envoi);
+    QVERIFY(r);
+    QCOMPARE(r->statut, 200);
+    const auto l = lignes("controles");
+    const qsizetype n = avant ? avant->size() : 1;
+    if (refus.isEmpty()) {
+        QVERIFY2(!r->corps.contains("ERREUR:"), r->corps.right(600).constData());
+        QVERIFY(l);
+        QCOMPARE(l->size(), n + 1);
+        QCOMPARE(octets(l->last().toArray()[colonne]), garde);
+    } else {
+        for (const QByteArray &phrase : refus)
+            QVERIFY2(r->corps.contains(phrase), r->corps.right(600).constData());
+        QCOMPARE(r->corps.count("ERREUR:"), refus.size());
+        QCOMPARE(l ? l->size() : 1, n);
+    }
 }
 
 void ReponsesPhpTest::uploadsAreCheckedAndKeptUnderRandomNames()

@@ -77,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                      return d.Remplace(TDocument::ScriptPHP, L);
                  },
                  "A | B", "X Y | Z"},
+        // Page "4-réponses": the gate after the script's item 2, the trap row and the storing item at
+        // the bars; a gate below the bar leaves the bar where it stands; no item 5, nothing.
+        CasPaire{"StoringItemWithItsGate", "A B | C", "H F X Y | T",
+                 [](TDocuments &d) { return d.InsereReponses("h", "p", "g", 2); }, "A B h | C",
+                 "H F g X Y p | T"},
+        CasPaire{"GateBelowTheBar", "A |", "H | F X",
+                 [](TDocuments &d) { return d.InsereReponses("h", "p", "g", 2); }, "A h |", "H p | F g X"},
+        CasPaire{"GateAfterNoItem", "A |", "H F X |",
+                 [](TDocuments &d) { return d.InsereReponses("h", "p", "g", 4); }, "A |", "H F X |"},
         CasPaire{"CarriageReturnsBecomeLineFeeds", "|", "|",
                  [](TDocuments &d) { return d.InsereChamp("a\r\nb", "c\rd"); }, "a\nb |", "c\nd |"}),
     [](const testing::TestParamInfo<CasPaire> &info) { return std::string(info.param.nom); });

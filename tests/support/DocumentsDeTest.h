@@ -2,6 +2,7 @@
 // hand as an author may edit them, and the clean questionnaire that gives no finding.
 #pragma once
 
+#include "checks/LectureDocuments.h"
 #include "generators/Generateurs.h"
 #include "items/Documents.h"
 
@@ -19,9 +20,13 @@ inline TDocuments &operator<<(TDocuments &d, const TItemsBloc &b)
     return d;
 }
 
+// The storing item of page "4-réponses" goes with its gate, right after the form's opening item.
 inline TDocuments &operator<<(TDocuments &d, const TItemsChamp &c)
 {
-    if (!c.Refus.empty() || d.InsereChamp(c.HTML, c.PHP).Vide())
+    if (!c.Refus.empty()
+        || (c.Porte.empty() ? d.InsereChamp(c.HTML, c.PHP)
+                            : d.InsereReponses(c.HTML, c.PHP, c.Porte, ItemOuvertureFormulaire(d.ItemPHP())))
+               .Vide())
         throw std::runtime_error("field not inserted: " + c.Refus);
     return d;
 }

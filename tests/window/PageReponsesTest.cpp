@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <sys/stat.h>
 
@@ -43,6 +44,9 @@ private slots:
         } champs[] = {{"EdReponsesDossier", "reponses"},
                       {"EdReponsesTable", "reponses"},
                       {"EdReponsesTailleMax", "10"},
+                      {"EdReponsesTailleTexte", "10000"},
+                      {"EdReponsesTailleZone", "100000"},
+                      {"EdReponsesTailleEnvoi", "1000000"},
                       {"EdReponsesExtensions", "pdf, odt, ods, odp, doc, docx, xls, xlsx, ppt, pptx, rtf, "
                                                "txt, csv, jpg, jpeg, png, gif, webp, zip, "
                                                "7z, mp3, ogg, wav, mp4, webm"},
@@ -66,14 +70,19 @@ private slots:
         QTest::mouseClick(controle<QRadioButton>(f, "RBSQLite"), Qt::LeftButton, {}, QPoint(8, 12));
         QVERIFY(!serveur->isEnabled());
         QVERIFY(controle<QLabel>(f, "LabelReponses")->text().contains("après le dernier champ"));
+        QVERIFY(controle<QLabel>(f, "LabelReponsesLimites")->text().contains("entre -1e15 et 1e15 (exclus)"));
     }
 
-    // The item the page inserts is the generator's for the values typed and the fields of the documents.
+    // The items the page inserts are the generator's for the values typed and the fields of the
+    // documents: the trap row and the storing item at the bars, the gate right after the form's opening
+    // item of the script; one undo step takes all three back, and brings them again.
     void insertStoresTheFieldsOfTheDocuments()
     {
         TDocuments d;
         QuestionnairePropre(d);
         metDocuments(d);
+        const EtatDocuments avant = etatDocuments(f);
+        const TItemList &scriptAvant = d.ItemPHP();
         QTest::mouseClick(controle<QRadioButton>(f, "RBPostgreSQL"), Qt::LeftButton, {}, QPoint(8, 12));
         tape(f, "EdReponsesDossier", "../donnees");
         tape(f, "EdReponsesTable", "enquete_2026");
@@ -81,27 +90,48 @@ private slots:
         tape(f, "EdReponsesTailleMax", "2,5");
         tape(f, "EdReponsesTailleBase", "500");
         tape(f, "EdReponsesParMinute", "0");
+        tape(f, "EdReponsesTailleTexte", "500");
+        tape(f, "EdReponsesTailleZone", "5 000");
+        tape(f, "EdReponsesTailleEnvoi", "8000");
         clique(f, "ButtonInsereReponses");
 
         TValeursReponses v{TBaseReponses::PostgreSQL, "../donnees", "enquete_2026", "pdf, png", "2,5"};
         v.TailleBase = "500";
         v.ParMinute = "0";
+        v.TailleTexte = "500";
+        v.TailleZone = "5 000";
+        v.TailleEnvoi = "8000";
         const TItemsChamp attendu =
             GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
         QVERIFY(attendu.Refus.empty());
+        QVERIFY(attendu.Porte.find("\"rem\" => array(\"texte\", 5000, \"Remarques\"),") != std::string::npos);
         const TItemList &page = f->Documents().ItemHTML();
         const TItemList &script = f->Documents().ItemPHP();
         QCOMPARE(page.Ln(page.Pt() - 1), attendu.HTML);
         QCOMPARE(script.Ln(script.Pt() - 1), attendu.PHP);
         QCOMPARE(script.Ln(script.Pt()), std::string(R"($formData=$formData."</table>";)"));
-        QCOMPARE(lignes(controle<QPlainTextEdit>(f, "MemoPHP")).contains(Q(Gabarit::TitreEnregistrement)),
-                 true);
+        QCOMPARE(script.Ln(3), attendu.Porte);
+        QCOMPARE(script.Ln(2), scriptAvant.Ln(2));  // the form's opening item
+        QCOMPARE(script.Ln(4), scriptAvant.Ln(3));  // the first field
+        QCOMPARE(script.Taille(), scriptAvant.Taille() + 2);
+        QCOMPARE(script.Pt(), scriptAvant.Pt() + 2);
+        const QStringList vue = lignes(controle<QPlainTextEdit>(f, "MemoPHP"));
+        QVERIFY(vue.contains(Q(Gabarit::TitreEnregistrement)) && vue.contains(Q(Gabarit::TitrePorte)));
         QVERIFY(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText().isEmpty());
+
+        // One step back: both documents as they were, bars included; one step forward: the three items.
+        QCOMPARE(f->PileAnnuler->count(), 1);
+        QTest::mouseClick(controle<QToolButton>(f, "ButtonAnnuler"), Qt::LeftButton);
+        QVERIFY(etatDocuments(f) == avant);
+        QTest::mouseClick(controle<QToolButton>(f, "ButtonRetablir"), Qt::LeftButton);
+        QCOMPARE(f->Documents().ItemPHP().Ln(3), attendu.Porte);
+        QCOMPARE(f->Documents().ItemPHP().Ln(f->Documents().ItemPHP().Pt() - 1), attendu.PHP);
 
         // A second press: the script stores the answers already.
         clique(f, "ButtonInsereReponses");
-        QVERIFY(derniereLigne().contains("enregistre déjà les réponses (item 12)"));
+        QVERIFY(derniereLigne().contains("enregistre déjà les réponses (item 13)"));
         QCOMPARE(EnregistrementsReponses(f->Documents().ItemPHP()).size(), size_t(1));
+        QCOMPARE(PortesReponses(f->Documents().ItemPHP()).size(), size_t(1));
     }
 
     void refusalsChangeNothing()
@@ -112,6 +142,11 @@ private slots:
         tape(f, "EdReponsesTable", "ma table");
         clique(f, "ButtonInsereReponses");
         QVERIFY(derniereLigne().contains("« ma table » ne convient pas"));
+        tape(f, "EdReponsesTable", "reponses");
+        tape(f, "EdReponsesTailleZone", "0");
+        clique(f, "ButtonInsereReponses");
+        QVERIFY(derniereLigne().contains("la longueur « 0 » ne convient pas"));
+        tape(f, "EdReponsesTailleZone", "100000");
         QCOMPARE(f->Documents().ItemHTML().Taille(), d.ItemHTML().Taille());
         QCOMPARE(f->Documents().ItemPHP().Taille(), d.ItemPHP().Taille());
 

@@ -12,6 +12,9 @@ $brv_champs = array(  // nom du champ => "texte", "cases" (valeurs cochées, en 
 {{reglages_fichiers}}
 $brv_taille_base = {{taille_base}};  // octets: au-delà, la base n'accepte plus de réponses
 $brv_par_minute = {{par_minute}};  // réponses acceptées par minute depuis une même adresse (0: sans limite)
+$brv_controles = array(  // champ à choix ou nombre => question, valeurs offertes ou sorte de nombre
+	{{controles}}
+);
 $brv_q = function ($nom) { return '{{guillemet}}'.str_replace('{{guillemet}}', '{{guillemet}}{{guillemet}}', $nom).'{{guillemet}}'; };  // un nom de table ou de colonne
 $brv_texte = function ($v) {  // une réponse en texte UTF-8 valide, sans caractère nul
 	if (!is_string($v))
@@ -20,6 +23,20 @@ $brv_texte = function ($v) {  // une réponse en texte UTF-8 valide, sans caract
 		$v = json_decode(json_encode($v, JSON_INVALID_UTF8_SUBSTITUTE));
 	return str_replace("\0", "\u{FFFD}", $v);
 };
+// Le nombre qu'a accepté le contrôle des bornes, en un seul texte (42, 0.5, 1.5E-7); null pour un réel
+// sans borne d'un côté qui n'est pas entre -1e15 et 1e15.
+$brv_nombre = function ($v, $c) {
+	if ($c["nombre"]=="entier") {
+		sscanf($v, "%d", $brv_n);
+		return is_int($brv_n) ? (string)$brv_n : null;
+	}
+	sscanf($v, "%f", $brv_x);
+	if (!is_float($brv_x) || !is_finite($brv_x) || ($c["sans_borne"][0] && $brv_x<=-1e15) || ($c["sans_borne"][1] && $brv_x>=1e15))
+		return null;
+	return $brv_x==floor($brv_x) && abs($brv_x)<1e15 ? (string)(int)$brv_x : var_export($brv_x, true);
+};
+if (isset($brv_coupe))  // un envoi coupé: seule la ligne qui le dit est montrée
+	$formData = substr($formData, 0, $brv_coupe);
 if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"])) {
 	// Le formulaire n'est pas arrivé en entier: l'envoi dépasse ce que le serveur accepte.
 	$nbErr++;
@@ -32,16 +49,29 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 	try {
 		// 1. Une valeur par colonne; un fichier joint doit avoir une extension permise et sa taille.
 		foreach ($brv_champs as $brv_nom => $brv_sorte) {
+			// Une réponse à choix doit être un des choix offerts, un nombre entre les bornes d'un réel.
+			$brv_c = $brv_controles[$brv_nom] ?? array();
+			$brv_hors = "<tr><td colspan=\"2\"><b>ERREUR:</b> la réponse à la question « ".($brv_c["question"] ?? "")." » ";
 			if ($brv_sorte=="texte") {
-				$brv_valeurs[$brv_nom] = $brv_texte($_POST[$brv_nom] ?? null);
+				$brv_v = $brv_texte($_POST[$brv_nom] ?? null);
+				if (isset($brv_c["choix"]) && $brv_v!==null && $brv_v!=="" && !in_array($brv_v, $brv_c["choix"], true))
+					$brv_refus = $brv_refus.$brv_hors."n'est pas un des choix qu'offre le formulaire.</td></tr>";
+				if (isset($brv_c["nombre"]) && $brv_v!==null && trim($brv_v)!=="") {
+					$brv_v = $brv_nombre($brv_v, $brv_c);
+					if ($brv_v===null)
+						$brv_refus = $brv_refus.$brv_hors."n'est pas un nombre réel entre -1e15 et 1e15 (exclus), ce qu'accepte un champ sans borne.</td></tr>";
+				}
+				$brv_valeurs[$brv_nom] = $brv_v;
 			} elseif ($brv_sorte=="cases") {
 				$brv_cases = array_map($brv_texte, array_values((array)($_POST[$brv_nom] ?? array())));
+				if (isset($brv_c["choix"]) && array_diff($brv_cases, $brv_c["choix"]))
+					$brv_refus = $brv_refus.$brv_hors."n'est pas faite des choix qu'offre le formulaire.</td></tr>";
 				$brv_valeurs[$brv_nom] = json_encode($brv_cases, JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES);
 			{{fichier}}
 			}
 		}
 		if ($brv_refus!="") {
-			// Rien n'est enregistré: le répondant peut revenir au formulaire et joindre un autre fichier.
+			// Rien n'est enregistré: le répondant peut revenir au formulaire et corriger sa réponse.
 			$nbErr++;
 			$formData=$formData.$brv_refus;
 		} else {

@@ -1,0 +1,1 @@
+"{{nom}}" => array("question" => "{{question}}"{{regle}}),

@@ -1,0 +1,1 @@
+"{{nom}}" => array("{{forme}}", {{longueur}}, "{{question}}"),
