@@ -3,7 +3,9 @@
 // The same cases run for SQLite, MariaDB and PostgreSQL (the first argument of the program chooses),
 // only the connection settings changed: every accepted answer arrives byte for byte in its column,
 // simultaneous posts all arrive, robots and refused uploads store nothing, a field added later adds its
-// column, and a failure is shown to the respondent, never as success.
+// column, and a failure is shown to the respondent, never as success. For SQLite, the file that the
+// author touches while answers arrive loses no answer that a page called stored (FichierSqliteTouche.h).
+#include "FichierSqliteTouche.h"
 #include "QuestionnaireReponses.h"
 #include "ServeurPhp.h"
 #include "ServeursBases.h"
@@ -53,8 +55,12 @@ private slots:
     void aFieldAddedLaterAddsItsColumn();
     void aFailureIsShownAndStoresNothing();
     void aDatabaseTheAuthorRemovedIsMadeAgain();
+    void aTouchedSqliteFileLosesNoStoredAnswer_data();
+    void aTouchedSqliteFileLosesNoStoredAnswer();
+    void theSqliteFileAloneHoldsTheAnswers();
 
 private:
+    TSiteSqlite siteSqlite() const;
     QString dsn(const QString &dossier = {}) const;
     // The rows of `table`; for SQLite, in the database of the data folder `dossier` (donnees_ unless told).
     std::optional<QJsonArray> lignes(const QString &table = "reponses", const QString &dossier = {});
@@ -549,6 +555,34 @@ void ReponsesPhpTest::aDatabaseTheAuthorRemovedIsMadeAgain()
         QVERIFY(r && !r->corps.contains("ERREUR:"));
     QCOMPARE(nombre(), 16);
     QCOMPARE(octets(derniere()[2]), QByteArray("Après"));
+}
+
+TSiteSqlite ReponsesPhpTest::siteSqlite() const
+{
+    return {serveur_.port(), "/script.php", donnees_, php_, extensions_, compte_};
+}
+
+void ReponsesPhpTest::aTouchedSqliteFileLosesNoStoredAnswer_data()
+{
+    DonneesGestes();
+}
+
+void ReponsesPhpTest::aTouchedSqliteFileLosesNoStoredAnswer()
+{
+    if (base_ != TBaseReponses::SQLite)
+        QSKIP("a file of SQLite only");
+    QFETCH(TGeste, geste);
+    QFETCH(bool, tenu);
+    QFETCH(bool, stocke);
+    QFETCH(int, anciens);
+    VerifieGeste(siteSqlite(), geste, tenu, stocke, anciens);
+}
+
+void ReponsesPhpTest::theSqliteFileAloneHoldsTheAnswers()
+{
+    if (base_ != TBaseReponses::SQLite)
+        QSKIP("a file of SQLite only");
+    VerifieFichierSeul(siteSqlite());
 }
 
 int main(int argc, char **argv)

@@ -85,6 +85,7 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 				}
 				$brv_ajout();
 			}
+			{{fermeture}}
 		}
 	} catch (Throwable $brv_e) {
 		foreach ($brv_places as $brv_p)
