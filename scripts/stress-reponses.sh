@@ -2,9 +2,9 @@
 # The storing item of page "4-réponses" under concurrency, with both cores busy: the clean questionnaire
 # (SQLite in its data folder "reponses") served by php -S with 8 workers, and round after round 50
 # posts sent at once, first into a fresh database (the data folder removed before the round, as an author
-# who starts afresh does, while the workers still hold their connections to the former file), then
-# into the database that round made. Every answer must be stored and none refused: the script fails
-# otherwise, and keeps PHP's log to read why. Prints a line per round and a table row of figures.
+# who starts afresh does), then into the database that round made. Every answer must be stored and none
+# refused: the script fails otherwise, and keeps PHP's log to read why. Prints a line per round and a
+# table row of figures.
 #   scripts/stress-reponses.sh <reponses_questionnaires> [ROUNDS] [POSTS_PER_ROUND]
 # BUSY=0 leaves the cores alone (by default one busy loop per core runs for the whole run).
 set -euo pipefail

@@ -184,6 +184,8 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             {"fichier", reglages.Extensions.empty() ? sv() : Fragments::FichierValeurs},
             {"htaccess", chaineConstante(Htaccess)},
             {"connexion", connexion(d)},
+            // SQLite: the connection closed once the row is in, and the file checked again.
+            {"fermeture", d.Base == TBaseReponses::SQLite ? Fragments::FermetureSqlite : sv()},
             {"liste_colonnes", EchappeChainePhp(d.ListeColonnes)},
             {"colonnes_presentes", d.Casse ? Fragments::ColonnesSansCasse : Fragments::ColonnesExactes},
             {"cle_id", EchappeChainePhp(d.CleId)},

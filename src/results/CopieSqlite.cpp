@@ -464,8 +464,6 @@ TPriseCopie PrendsCopie(const std::string &chemin, const std::string &temporaire
             ::unlink((c + suite).c_str());
         const Base b(uriDe(c, ""), SQLITE_OPEN_READWRITE);
         b.Execute("PRAGMA journal_mode = DELETE");
-    } else if (!avant.wal.existe && EnTeteWal(avant.base.entete)) {
-        copie->avertissement_ = TAvertissementCopie::WalAbsent;
     }
     return {std::move(copie), TEchecCopie::Aucun, 0};
 }

@@ -26,7 +26,6 @@
 
 enum class TAvertissementCopie {
     Aucun,
-    WalAbsent,  // a database in WAL mode without its "-wal": its latest answers may be missing
     WalRefuse,  // its "-wal" does not belong to it, and was left out
 };
 

@@ -121,14 +121,6 @@ std::string OuvertureEnCours(sv chemin)
     return "Ouverture du fichier " + cite(chemin) + "…";
 }
 
-std::string WalAbsent(sv nom)
-{
-    return "Cette base est en mode WAL et le fichier " + cite(std::string(nom) + "-wal")
-           + " n'est pas à côté d'elle: ses dernières réponses peuvent s'y trouver. Télécharger aussi "
-           + cite(std::string(nom) + "-wal") + " depuis le dossier des données, le placer à côté de "
-           + cite(nom) + ", puis cliquer sur « Actualiser ».";
-}
-
 std::string WalRefuse(sv nom)
 {
     return "Le fichier " + cite(std::string(nom) + "-wal") + " n'appartient pas à " + cite(nom)

@@ -69,9 +69,7 @@ std::string SourceServeur(std::string_view pilote, std::string_view utilisateur,
 std::string Lecture();  // while the summary is being made
 // While a SQLite file is being copied to be read.
 std::string OuvertureEnCours(std::string_view chemin);
-// After the source line of a SQLite file `nom` in WAL mode: its "-wal" is not beside it, or does not
-// belong to it.
-std::string WalAbsent(std::string_view nom);
+// After the source line of a SQLite file `nom` in WAL mode: its "-wal" does not belong to it.
 std::string WalRefuse(std::string_view nom);
 // While a server is being connected to.
 std::string ConnexionEnCours(std::string_view pilote, std::string_view hote, int port);

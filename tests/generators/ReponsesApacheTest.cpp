@@ -1,7 +1,9 @@
 // The questionnaire that stores its answers in SQLite, served as most hosts serve it: Apache with
 // mod_php, from a configuration of the test's own that lets .htaccess files refuse requests. The data
 // folder that the script makes is closed to the web, whatever is asked of it, and an upload named like
-// a script is never run nor kept outside that folder.
+// a script is never run nor kept outside that folder. An author who touches the SQLite file while
+// Apache's workers serve posts loses no answer that a page called stored (FichierSqliteTouche.h).
+#include "FichierSqliteTouche.h"
 #include "QuestionnaireReponses.h"
 #include "ServeursBases.h"
 
@@ -22,8 +24,12 @@ private slots:
     void theDataFolderIsRefused_data();
     void theDataFolderIsRefused();
     void anUploadNamedLikeAScriptNeverRuns();
+    void aTouchedFileLosesNoStoredAnswer_data();
+    void aTouchedFileLosesNoStoredAnswer();
+    void theFileAloneHoldsTheAnswers();
 
 private:
+    TSiteSqlite site() const;
     QTemporaryDir dossier_;  // declared before the server, so removed after it has stopped
     ServeurApache apache_;
     QString site_, donnees_;
@@ -121,6 +127,33 @@ void ReponsesApacheTest::anUploadNamedLikeAScriptNeverRuns()
         const auto r = Demande(apache_.port(), "/reponses/" + f.toUtf8());
         QVERIFY(r && r->statut == 403 && !r->corps.contains("EXECUTE"));
     }
+}
+
+TSiteSqlite ReponsesApacheTest::site() const
+{
+    const TPilotePhp pilote = PilotePhp(TBaseReponses::SQLite);
+    return {apache_.port(),    "/script.php",   donnees_, QStandardPaths::findExecutable("php"),
+            pilote.Extensions, apache_.compte()};
+}
+
+void ReponsesApacheTest::aTouchedFileLosesNoStoredAnswer_data()
+{
+    DonneesGestes();
+}
+
+// Each worker of Apache has served posts of before, and the answers go on arriving after the gesture.
+void ReponsesApacheTest::aTouchedFileLosesNoStoredAnswer()
+{
+    QFETCH(TGeste, geste);
+    QFETCH(bool, tenu);
+    QFETCH(bool, stocke);
+    QFETCH(int, anciens);
+    VerifieGeste(site(), geste, tenu, stocke, anciens);
+}
+
+void ReponsesApacheTest::theFileAloneHoldsTheAnswers()
+{
+    VerifieFichierSeul(site());
 }
 
 QTEST_GUILESS_MAIN(ReponsesApacheTest)

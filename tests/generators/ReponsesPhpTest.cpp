@@ -3,7 +3,9 @@
 // The same cases run for SQLite, MariaDB and PostgreSQL (the first argument of the program chooses),
 // only the connection settings changed: every accepted answer arrives byte for byte in its column,
 // simultaneous posts all arrive, robots and refused uploads store nothing, a field added later adds its
-// column, and a failure is shown to the respondent, never as success.
+// column, and a failure is shown to the respondent, never as success. For SQLite, the file that the
+// author touches while answers arrive loses no answer that a page called stored (FichierSqliteTouche.h).
+#include "FichierSqliteTouche.h"
 #include "QuestionnaireReponses.h"
 #include "ServeurPhp.h"
 #include "ServeursBases.h"
@@ -64,8 +66,12 @@ private slots:
     void oneAddressStoresAtMostSoManyAMinute();
     void aFullDatabaseTakesNoMoreAnswers();
     void aMoveThatFailsLeavesNoFile();
+    void aTouchedSqliteFileLosesNoStoredAnswer_data();
+    void aTouchedSqliteFileLosesNoStoredAnswer();
+    void theSqliteFileAloneHoldsTheAnswers();
 
 private:
+    TSiteSqlite siteSqlite() const;
     QString dsn(const QString &dossier = {}) const;
     // The rows of `table`; for SQLite, in the database of the data folder `dossier` (donnees_ unless told).
     std::optional<QJsonArray> lignes(const QString &table = "reponses", const QString &dossier = {});
@@ -870,20 +876,46 @@ void ReponsesPhpTest::aMoveThatFailsLeavesNoFile()
     QVERIFY(contenu && contenu->statut == 200);
     QVERIFY2(contenu->corps.contains("reponses.sqlite") && !contenu->corps.contains(".txt"),
              contenu->corps.constData());
-}
-
-int main(int argc, char **argv)
-{
-    // The first argument names the database: sqlite, mysql or pgsql.
-    const std::optional<TBaseReponses> base = argc > 1 ? BaseDuMotPdo(argv[1]) : std::nullopt;
-    if (!base) {
-        (void)fprintf(stderr, "usage: %s sqlite|mysql|pgsql [QtTest options]\n", argv[0]);
-        return 2;
+    TSiteSqlite ReponsesPhpTest::siteSqlite() const
+    {
+        return {serveur_.port(), "/script.php", donnees_, php_, extensions_, compte_};
     }
-    QCoreApplication app(argc, argv);
-    ReponsesPhpTest test(*base);
-    argv[1] = argv[0];
-    return QTest::qExec(&test, argc - 1, argv + 1);
-}
+
+    void ReponsesPhpTest::aTouchedSqliteFileLosesNoStoredAnswer_data()
+    {
+        DonneesGestes();
+    }
+
+    void ReponsesPhpTest::aTouchedSqliteFileLosesNoStoredAnswer()
+    {
+        if (base_ != TBaseReponses::SQLite)
+            QSKIP("a file of SQLite only");
+        QFETCH(TGeste, geste);
+        QFETCH(bool, tenu);
+        QFETCH(bool, stocke);
+        QFETCH(int, anciens);
+        VerifieGeste(siteSqlite(), geste, tenu, stocke, anciens);
+    }
+
+    void ReponsesPhpTest::theSqliteFileAloneHoldsTheAnswers()
+    {
+        if (base_ != TBaseReponses::SQLite)
+            QSKIP("a file of SQLite only");
+        VerifieFichierSeul(siteSqlite());
+    }
+
+    int main(int argc, char **argv)
+    {
+        // The first argument names the database: sqlite, mysql or pgsql.
+        const std::optional<TBaseReponses> base = argc > 1 ? BaseDuMotPdo(argv[1]) : std::nullopt;
+        if (!base) {
+            (void)fprintf(stderr, "usage: %s sqlite|mysql|pgsql [QtTest options]\n", argv[0]);
+            return 2;
+        }
+        QCoreApplication app(argc, argv);
+        ReponsesPhpTest test(*base);
+        argv[1] = argv[0];
+        return QTest::qExec(&test, argc - 1, argv + 1);
+    }
 
 #include "ReponsesPhpTest.moc"

@@ -128,9 +128,10 @@ TEST(PrendsCopie, EveryAnswerOfTheWalWhileAWriterHoldsTheFile)
     EXPECT_EQ(reponsesDe(*PrendsCopie(base, d.Chemin()).Copie), 8);
 }
 
-// A file in WAL mode copied without its "-wal" shows the answers checkpointed, and says that later ones
-// may be missing; a "-wal" of another database is left out, and said so, and no file is changed.
-TEST(PrendsCopie, AMissingOrAForeignWalIsTold)
+// A file in WAL mode copied without its "-wal" shows the answers checkpointed, as the storing item
+// leaves it at rest (its last connection closed writes the "-wal" back and removes it); a "-wal" of
+// another database is left out, and said so, and no file is changed.
+TEST(PrendsCopie, AForeignWalIsToldAMissingOneIsNot)
 {
     DossierTemporaire d;
     const std::string base = d / "reponses.sqlite";
@@ -143,7 +144,7 @@ TEST(PrendsCopie, AMissingOrAForeignWalIsTold)
     {
         const TPriseCopie prise = PrendsCopie(seul, d.Chemin());
         ASSERT_TRUE(prise.Copie);
-        EXPECT_EQ(prise.Copie->Avertissement(), TAvertissementCopie::WalAbsent);
+        EXPECT_EQ(prise.Copie->Avertissement(), TAvertissementCopie::Aucun);
         EXPECT_EQ(reponsesDe(*prise.Copie), 3);
     }
     EXPECT_FALSE(fs::exists(seul + "-wal"));

@@ -123,6 +123,7 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 				}
 				$brv_ajout();
 			}
+			{{fermeture}}
 		}
 	} catch (OverflowException $brv_e) {
 		$nbErr++;

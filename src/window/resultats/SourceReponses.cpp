@@ -19,7 +19,6 @@ QString TSourceReponses::Description() const
     const std::string nom = U8(QFileInfo(Chemin).fileName());
     switch (Copie ? Copie->Avertissement() : TAvertissementCopie::Aucun) {
     case TAvertissementCopie::Aucun: break;
-    case TAvertissementCopie::WalAbsent: d += QLatin1Char(' ') + Q(T::WalAbsent(nom)); break;
     case TAvertissementCopie::WalRefuse: d += QLatin1Char(' ') + Q(T::WalRefuse(nom)); break;
     }
     return d;
