@@ -11,6 +11,8 @@ $brv_champs = array(  // nom du champ => "texte", "cases" (valeurs cochées, en 
 	"coul" => "cases",
 	"r\\e\"m\$x" => "texte",
 );
+$brv_taille_base = 1073741824;  // octets: au-delà, la base n'accepte plus de réponses
+$brv_par_minute = 60;  // réponses acceptées par minute depuis une même adresse (0: sans limite)
 $brv_controles = array(  // champ à choix ou nombre => question, valeurs offertes ou sorte de nombre
 	"coul" => array("question" => "coul", "choix" => array()),
 );
@@ -76,7 +78,7 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["brv_site"]
 			// 2. Le dossier des données, fermé au web (Apache; nginx: voir le mode d'emploi), et la base.
 			if (!is_dir($brv_dossier) && !@mkdir($brv_dossier, 0700, true) && !is_dir($brv_dossier))
 				throw new RuntimeException("dossier impossible à créer: ".(error_get_last()["message"] ?? ""));
-			foreach (array(".htaccess" => "# Aucun fichier de ce dossier n'est servi (Apache 2.4, puis 2.2).\n<IfModule mod_authz_core.c>\n\tRequire all denied\n</IfModule>\n<IfModule !mod_authz_core.c>\n\tOrder deny,allow\n\tDeny from all\n</IfModule>\n", "index.html" => "") as $brv_nom => $brv_contenu)
+			foreach (array(".htaccess" => "# Aucun fichier de ce dossier n'est servi (Apache 2.4, puis 2.2).\n<IfModule mod_authz_core.c>\n\tRequire all denied\n</IfModule>\n<IfModule !mod_authz_core.c>\n\tOrder deny,allow\n\tDeny from all\n</IfModule>\n# Sinon, un fichier joint est téléchargé, jamais ouvert comme une page du site.\n<IfModule mod_headers.c>\n\tHeader set Content-Disposition attachment\n\tHeader set X-Content-Type-Options nosniff\n</IfModule>\n", "index.html" => "") as $brv_nom => $brv_contenu)
 				if (!file_exists($brv_dossier."/".$brv_nom) && @file_put_contents($brv_dossier."/".$brv_nom, $brv_contenu)===false)
 					throw new RuntimeException("fichier impossible à écrire: ".(error_get_last()["message"] ?? ""));
 			$brv_cnx = @include $brv_dossier."/connexion.php";  // dsn, utilisateur, mot_de_passe
@@ -87,11 +89,77 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["brv_site"]
 			if ($brv_pdo->getAttribute(PDO::ATTR_DRIVER_NAME)!=$brv_base)
 				throw new RuntimeException("la connexion n'est pas une base ".$brv_base);
 			$brv_pdo->exec("SET NAMES utf8mb4, SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'");
+			// La base pleine, ou trop d'envois depuis l'adresse du répondant: rien n'est enregistré.
+			$brv_taille = $brv_pdo->prepare("SELECT COALESCE(SUM(DATA_LENGTH + INDEX_LENGTH), 0) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?");  // selon les statistiques du serveur
+			$brv_taille->execute(array($brv_table));
+			$brv_taille = (int)$brv_taille->fetchColumn();
+			if ($brv_taille>=$brv_taille_base)
+				throw new OverflowException("le questionnaire est complet: il n'accepte plus de réponses.");
+			// Chaque adresse compte ses envois dans une table à part, sous une empreinte (HMAC) faite avec une clé
+			// tirée au hasard au premier envoi, gardée dans le dossier des données: jamais l'adresse elle-même,
+			// jamais avec les réponses, et sa ligne part une minute après le premier envoi qu'elle compte. Chaque
+			// requête vaut en entier ou pas du tout: des envois simultanés d'une adresse n'en passent pas plus.
+			if ($brv_par_minute>0) {
+				$brv_fichier_cle = $brv_dossier."/cle-adresses.php";
+				if (!preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle), $brv_m)) {
+					// Écrite à côté, puis liée sous son nom s'il est libre: des premiers envois simultanés lisent
+					// tous la clé du premier qui l'a liée, jamais une clé à moitié écrite. Renommée à la place là
+					// où le système n'a pas de lien, ou sur une clé abîmée.
+					$brv_neuf = $brv_fichier_cle.".".bin2hex(random_bytes(8));
+					if (@file_put_contents($brv_neuf, "<?php exit; ?>\n".bin2hex(random_bytes(32))."\n")!==false
+						&& !@link($brv_neuf, $brv_fichier_cle)
+						&& !preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle)))
+						@rename($brv_neuf, $brv_fichier_cle);
+					@unlink($brv_neuf);
+					if (!preg_match('/[0-9a-f]{64}/', (string)@file_get_contents($brv_fichier_cle), $brv_m))
+						throw new RuntimeException("clé des adresses impossible à écrire: ".(error_get_last()["message"] ?? ""));
+				}
+				$brv_empreinte = hash_hmac("sha256", $brv_table."\n".($_SERVER["REMOTE_ADDR"] ?? ""), hex2bin($brv_m[0]));
+				$brv_adresses = $brv_q("brv_adresses");
+				$brv_maintenant = time();
+				$brv_compte_un = function () use ($brv_pdo, $brv_adresses, $brv_empreinte, $brv_maintenant, $brv_par_minute) {
+					$brv_compte = $brv_pdo->prepare("UPDATE ".$brv_adresses." SET nombre = nombre + 1 WHERE cle = ? AND debut > ? AND nombre < ?");
+					$brv_compte->execute(array($brv_empreinte, $brv_maintenant - 60, $brv_par_minute));
+					return $brv_compte->rowCount()==1;
+				};
+				try {
+					$brv_compte_ok = $brv_compte_un();
+				} catch (PDOException $brv_e) {  // la table manque: elle est faite plus bas
+					$brv_compte_ok = false;
+				}
+				if (!$brv_compte_ok) {
+					// Pas de ligne de moins d'une minute pour cette adresse, ou à la limite: les lignes passées
+					// partent, puis la sienne commence; un autre envoi de la même adresse a pu la commencer à
+					// l'instant, et l'envoi compte alors dans la sienne s'il y a encore place.
+					$brv_purge = function () use ($brv_pdo, $brv_adresses, $brv_maintenant) {
+						$brv_pdo->prepare("DELETE FROM ".$brv_adresses." WHERE debut <= ?")->execute(array($brv_maintenant - 60));
+					};
+					try {
+						$brv_purge();
+					} catch (PDOException $brv_e) {
+						try {
+							$brv_pdo->exec("CREATE TABLE IF NOT EXISTS ".$brv_adresses." (cle VARCHAR(64) PRIMARY KEY, debut BIGINT NOT NULL, nombre INTEGER NOT NULL)");
+						} catch (PDOException $brv_e) {  // faite au même instant par un autre envoi
+						}
+						$brv_purge();
+					}
+					try {
+						$brv_pdo->prepare("INSERT INTO ".$brv_adresses." (cle, debut, nombre) VALUES (?, ?, 1)")
+							->execute(array($brv_empreinte, $brv_maintenant));
+					} catch (PDOException $brv_e) {
+						if (strncmp((string)$brv_e->getCode(), "23", 2)!=0)  // autre chose qu'une ligne déjà là
+							throw $brv_e;
+						if (!$brv_compte_un())
+							throw new OverflowException("trop de réponses envoyées depuis cette adresse: réessayer dans une minute.");
+					}
+				}
+			}
 			// 3. Les fichiers joints dans le dossier, sous leur nom tiré au hasard.
+			// Chacun compte comme placé avant d'y aller: une copie interrompue (disque plein) part aussi.
 			foreach ($brv_envois as $brv_temporaire => $brv_garde) {
+				$brv_places[] = $brv_dossier."/".$brv_garde;
 				if (!@move_uploaded_file($brv_temporaire, $brv_dossier."/".$brv_garde))
 					throw new RuntimeException("fichier joint impossible à placer: ".(error_get_last()["message"] ?? ""));
-				$brv_places[] = $brv_dossier."/".$brv_garde;
 			}
 			// 4. La ligne. Quand la table ou une de ses colonnes manque, elles sont ajoutées dans l'ordre,
 			// puis la ligne; un autre envoi peut en faire autant au même instant: seul compte qu'elles
@@ -126,6 +194,9 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["brv_site"]
 				$brv_ajout();
 			}
 		}
+	} catch (OverflowException $brv_e) {
+		$nbErr++;
+		$formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> ".$brv_e->getMessage()."</td></tr>";
 	} catch (Throwable $brv_e) {
 		foreach ($brv_places as $brv_p)
 			@unlink($brv_p);
