@@ -100,6 +100,17 @@ std::string OuvertureInterrompue(TDocument d, std::string_view P, int lus, TRais
 // The file P holds `total` items, more than a document holds: the first `gardes` were kept.
 std::string OuvertureCoupee(TDocument d, std::string_view P, int gardes, long total);
 
+// "Ouvrir le questionnaire…" opened one file of the pair: the other file, looked for at P, is not there;
+// the page's form has no action naming a file, or posts to another site's address; no page of the
+// script's folder `dossier` posts to it.
+std::string AutreAbsent(TDocument cherche, std::string_view P, std::string_view action);
+std::string ScriptSansAction();
+std::string ScriptAdresse(std::string_view action);
+std::string PageAbsente(std::string_view dossier, std::string_view script);
+// Several pages post to the script: the first by name, P, is opened; `autres` lists the others, each
+// quoted.
+std::string PagesMultiples(std::string_view script, std::string_view P, std::string_view autres);
+
 // A reason in French, as the lines above give it: "disque plein", "permission refusée", ...
 // `lecture`: the file was being read, so a missing name is a missing file rather than a missing folder.
 std::string Raison(TRaison r, bool lecture);
