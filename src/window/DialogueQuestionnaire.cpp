@@ -16,7 +16,6 @@ TDialogueQuestionnaire::TDialogueQuestionnaire(QWidget *parent, const TItemList 
 {
     setObjectName(QStringLiteral("DialogueEnregistrerQuestionnaire"));
     setWindowTitle(Q(Libelle::DialogueEnregistrerQuestionnaire));
-    auto *l = new QVBoxLayout(this);
     LabelDossierQuestionnaire = new QLabel(Q(Libelle::LabelDossierQuestionnaire), this);
     LabelDossierQuestionnaire->setObjectName(QStringLiteral("LabelDossierQuestionnaire"));
     DirectoryEditQuestionnaire = new TDirectoryEdit(this, QStringLiteral("DirectoryEditQuestionnaire"));
@@ -37,10 +36,12 @@ TDialogueQuestionnaire::TDialogueQuestionnaire(QWidget *parent, const TItemList 
     ButtonBoxQuestionnaire->setObjectName(QStringLiteral("ButtonBoxQuestionnaire"));
     ButtonBoxQuestionnaire->button(QDialogButtonBox::Save)->setText(Q(Libelle::BoutonEnregistrer));
     ButtonBoxQuestionnaire->button(QDialogButtonBox::Cancel)->setText(Q(Libelle::BoutonAnnuler));
+    auto *l = new QVBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{LabelDossierQuestionnaire, DirectoryEditQuestionnaire,
                                                        LENomPageQuestionnaire, LENomScriptQuestionnaire,
                                                        LabelActionQuestionnaire, ButtonBoxQuestionnaire})
         l->addWidget(w);
+    setLayout(l);
     setMinimumWidth(560);
     connect(ButtonBoxQuestionnaire, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ButtonBoxQuestionnaire, &QDialogButtonBox::rejected, this, &QDialog::reject);
