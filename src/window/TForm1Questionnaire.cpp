@@ -71,6 +71,12 @@ QString nomDe(const std::string &chemin)
     return QFileInfo(Q(chemin)).fileName();
 }
 
+// A text of a menu entry: an "&" of a file name shows as itself, not as the mark of a key.
+QString entree(QString texte)
+{
+    return texte.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 // The lines that say what became of the search of the other file.
 std::vector<std::string> lignesRecherche(const std::string &choisi, const TAutreFichier &a)
 {
@@ -156,9 +162,10 @@ void TForm1::MontreQuestionnairesRecents()
         const TPaireRecente &p = liste[i];
         const std::string &un = p.Page.empty() ? p.Script : p.Page;
         const QString dossier = QDir::toNativeSeparators(QFileInfo(Q(un)).absolutePath());
-        a->setText(p.Page.empty() || p.Script.empty()
+        a->setText(
+            entree(p.Page.empty() || p.Script.empty()
                        ? Q(Libelle::QuestionnaireRecentSeul).arg(nomDe(un), dossier)
-                       : Q(Libelle::QuestionnaireRecent).arg(nomDe(p.Page), nomDe(p.Script), dossier));
+                       : Q(Libelle::QuestionnaireRecent).arg(nomDe(p.Page), nomDe(p.Script), dossier)));
         QStringList chemins;
         bool presents = true;
         for (const std::string &c : {p.Page, p.Script})

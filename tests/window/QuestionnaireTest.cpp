@@ -230,14 +230,21 @@ private slots:
         construit(QStringLiteral("Avant"), QStringLiteral("avant.php"));
         const EtatDocuments avant = etatDocuments(f);
         const int pas = f->PileAnnuler->count();
-        repondeur.reponse = QMessageBox::Discard;
         choisit(chemin(choisi));
 
+        // "Annuler" keeps both documents as they were.
+        repondeur.reponse = QMessageBox::Cancel;
         QTest::keyClick(f, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(dialogues, QStringList({"DialogueOuvrirQuestionnaire"}));
-        QCOMPARE(repondeur.questions.size(), 1);
+        QCOMPARE(etatDocuments(f), avant);
+        QCOMPARE(f->PileAnnuler->count(), pas);
+        QVERIFY(controle<TFileNameEdit>(f, "FichierHTML")->FileName().isEmpty());
+
+        repondeur.reponse = QMessageBox::Discard;
+        QTest::keyClick(f, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogues, QStringList({"DialogueOuvrirQuestionnaire", "DialogueOuvrirQuestionnaire"}));
+        QCOMPARE(repondeur.questions.size(), 2);
         QCOMPARE(
-            repondeur.questions[0].details,
+            repondeur.questions[1].details,
             QStringLiteral("Ouvrir « enquete.html » et « traitement.php » remplace les deux documents, et "
                            "des modifications ne sont pas enregistrées."));
         QCOMPARE(contenu(chemin("enquete.html")),
