@@ -196,7 +196,12 @@ TAutreFichier ScriptDeLaPage(const std::string &cheminPage, const TItemList &pag
     const auto chemin = cheminDeLAction(*action);
     if (!chemin)
         return a;
-    a.Chemin = cibleDe(fs::path(cheminPage).parent_path(), *chemin).string();
+    const fs::path fichierPage = fs::path(cheminPage).lexically_normal();
+    const fs::path cible = cibleDe(fichierPage.parent_path(), *chemin);
+    // A page that posts to itself has no script of its own to open beside it.
+    if (cible == fichierPage)
+        return a;
+    a.Chemin = cible.string();
     std::error_code ec;
     a.Etat = fs::is_regular_file(a.Chemin, ec) ? TAutreFichier::Trouve : TAutreFichier::Absent;
     return a;

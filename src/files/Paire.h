@@ -64,7 +64,8 @@ struct TAutreFichier {
 };
 
 // The script of the page at `cheminPage`, whose items are `page`: where its form posts, from the page's
-// folder (the file name alone when the action is a path from the site's root).
+// folder (the file name alone when the action is a path from the site's root). A page that posts to
+// itself names no script (SansAction).
 TAutreFichier ScriptDeLaPage(const std::string &cheminPage, const TItemList &page);
 
 // The page of the script at `cheminScript`: the pages (".html", ".htm") of the script's folder whose

@@ -102,6 +102,7 @@ TEST(TPaire, FindsTheScriptOfAPageWhereItsFormPosts)
         {"absent.php", TAutreFichier::Absent, d / "absent.php"},
         {"https://exemple.org/traitement.php", TAutreFichier::Adresse, ""},
         {"", TAutreFichier::SansAction, ""},
+        {"./page.html?suite=1", TAutreFichier::SansAction, ""},
     };
     for (const auto &c : cas) {
         const TAutreFichier a = ScriptDeLaPage(page, Page("T", c.action));
