@@ -369,12 +369,16 @@ std::string PageAbsente(std::string_view dossier, std::string_view script)
                                                        + ")");
 }
 
-std::string PagesMultiples(std::string_view script, std::string_view P, std::string_view autres)
+std::string PagesMultiples(std::string_view script, std::string_view P,
+                           const std::vector<std::string> &autres)
 {
-    return ligneQuestionnaire(TDocument::PageHTML, "plusieurs pages envoient leurs réponses à "
-                                                       + entreGuillemets(script) + ": " + entreGuillemets(P)
-                                                       + " est ouverte (la première par son nom), "
-                                                       + "les autres sont " + std::string(autres));
+    std::string liste;
+    for (const std::string &a : autres)
+        liste += (liste.empty() ? "" : ", ") + entreGuillemets(a);
+    return ligneQuestionnaire(TDocument::PageHTML,
+                              "plusieurs pages envoient leurs réponses à " + entreGuillemets(script) + ": "
+                                  + entreGuillemets(P)
+                                  + " est ouverte (la première par son nom), les autres sont " + liste);
 }
 
 std::string OuvertureEchec(TDocument d, std::string_view P, TRaison r)

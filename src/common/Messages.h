@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What became of the earlier ".copy" when a new one could not be made.
 enum class TAncienneCopie {
@@ -107,9 +108,9 @@ std::string AutreAbsent(TDocument cherche, std::string_view P, std::string_view 
 std::string ScriptSansAction();
 std::string ScriptAdresse(std::string_view action);
 std::string PageAbsente(std::string_view dossier, std::string_view script);
-// Several pages post to the script: the first by name, P, is opened; `autres` lists the others, each
-// quoted.
-std::string PagesMultiples(std::string_view script, std::string_view P, std::string_view autres);
+// Several pages post to the script: the first by name, P, is opened; `autres` are the others.
+std::string PagesMultiples(std::string_view script, std::string_view P,
+                           const std::vector<std::string> &autres);
 
 // A reason in French, as the lines above give it: "disque plein", "permission refusée", ...
 // `lecture`: the file was being read, so a missing name is a missing file rather than a missing folder.

@@ -83,12 +83,8 @@ std::vector<std::string> lignesRecherche(const std::string &choisi, const TAutre
     std::vector<std::string> lignes;
     switch (a.Etat) {
     case TAutreFichier::Trouve:
-        if (!a.Autres.empty()) {
-            std::string autres;
-            for (const std::string &p : a.Autres)
-                autres += (autres.empty() ? "\"" : ", \"") + p + "\"";
-            lignes.push_back(Messages::PagesMultiples(choisi, a.Chemin, autres));
-        }
+        if (!a.Autres.empty())
+            lignes.push_back(Messages::PagesMultiples(choisi, a.Chemin, a.Autres));
         break;
     case TAutreFichier::Absent:
         lignes.push_back(Messages::AutreAbsent(TDocument::ScriptPHP, a.Chemin, a.Action));
@@ -96,8 +92,7 @@ std::vector<std::string> lignesRecherche(const std::string &choisi, const TAutre
     case TAutreFichier::SansAction: lignes.push_back(Messages::ScriptSansAction()); break;
     case TAutreFichier::Adresse: lignes.push_back(Messages::ScriptAdresse(a.Action)); break;
     case TAutreFichier::AucunePage:
-        lignes.push_back(
-            Messages::PageAbsente(U8(QFileInfo(Q(choisi)).absolutePath()), nomDe(choisi).toStdString()));
+        lignes.push_back(Messages::PageAbsente(U8(QFileInfo(Q(choisi)).absolutePath()), U8(nomDe(choisi))));
         break;
     }
     return lignes;
