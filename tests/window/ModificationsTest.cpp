@@ -6,13 +6,11 @@
 #include "NotationListe.h"
 #include "window/Utf8.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 
 class ModificationsTest : public QObject {
