@@ -424,6 +424,21 @@ std::vector<TBornesLues> Bornes(const TItemList &script)
     return bornes;
 }
 
+std::optional<std::string> TitrePage(const TItemList &page)
+{
+    constexpr sv Ouvrante = "<title>", Fermante = "</title>", Suffixe = " - Formulaire HTML";
+    for (const TLigneDoc &l : LignesDocument(page)) {
+        const std::string m = EnMinuscules(l.Texte);
+        const auto debut = m.find(Ouvrante);
+        if (debut == std::string::npos)
+            continue;
+        const auto d = debut + Ouvrante.size();
+        const sv titre = l.Texte.substr(d, std::min(m.find(Fermante, d), m.size()) - d);
+        return TexteHtml(titre.ends_with(Suffixe) ? titre.substr(0, titre.size() - Suffixe.size()) : titre);
+    }
+    return std::nullopt;
+}
+
 std::optional<TValeurLigne> ActionPage(const TItemList &page)
 {
     for (const TLigneDoc &l : LignesDocument(page)) {

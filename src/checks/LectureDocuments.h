@@ -102,6 +102,10 @@ struct TBornesLues {
 };
 std::vector<TBornesLues> Bornes(const TItemList &script);
 
+// The text of the page's title, as the respondent reads it in the browser's tab (TexteHtml), without
+// the " - Formulaire HTML" that "1-html" writes after it; none when the page has no title.
+std::optional<std::string> TitrePage(const TItemList &page);
+
 // The action of the first form of the page, as it stands between the quotes of its attribute.
 std::optional<TValeurLigne> ActionPage(const TItemList &page);
 

@@ -369,6 +369,61 @@ std::string EnregistreRefuse(TDocument d, std::string_view P)
         "ECHEC (dernière ouverture incomplète, fichier non remplacé; utiliser \"Enregistrer sous\"): ", P);
 }
 
+namespace {
+
+std::string ligneQuestionnaire(TDocument d, std::string_view texte)
+{
+    std::string s = "Fichier > Ouvrir le questionnaire > ";
+    s += d == TDocument::PageHTML ? "Formulaire HTML > " : "Script PHP > ";
+    s += texte;
+    return s;
+}
+
+std::string entreGuillemets(std::string_view s)
+{
+    return "\"" + std::string(s) + "\"";
+}
+
+}  // namespace
+
+std::string AutreAbsent(TDocument cherche, std::string_view P, std::string_view action)
+{
+    return ligneQuestionnaire(cherche, "ECHEC (fichier absent, nommé par l'action " + entreGuillemets(action)
+                                           + " du formulaire): " + entreGuillemets(P));
+}
+
+std::string ScriptSansAction()
+{
+    return ligneQuestionnaire(TDocument::ScriptPHP,
+                              "non cherché: le formulaire HTML n'a pas d'action qui nomme un fichier");
+}
+
+std::string ScriptAdresse(std::string_view action)
+{
+    return ligneQuestionnaire(TDocument::ScriptPHP,
+                              "non cherché: le formulaire envoie les réponses à une autre adresse: "
+                                  + entreGuillemets(action));
+}
+
+std::string PageAbsente(std::string_view dossier, std::string_view script)
+{
+    return ligneQuestionnaire(TDocument::PageHTML, "ECHEC (aucune page du dossier " + entreGuillemets(dossier)
+                                                       + " n'envoie ses réponses à " + entreGuillemets(script)
+                                                       + ")");
+}
+
+std::string PagesMultiples(std::string_view script, std::string_view P,
+                           const std::vector<std::string> &autres)
+{
+    std::string liste;
+    for (const std::string &a : autres)
+        liste += (liste.empty() ? "" : ", ") + entreGuillemets(a);
+    return ligneQuestionnaire(TDocument::PageHTML,
+                              "plusieurs pages envoient leurs réponses à " + entreGuillemets(script) + ": "
+                                  + entreGuillemets(P)
+                                  + " est ouverte (la première par son nom), les autres sont " + liste);
+}
+
 std::string OuvertureEchec(TDocument d, std::string_view P, TRaison r)
 {
     return ligneFichier(OuvertAction, d, "ECHEC (fichier illisible): ", P) + ", raison: " + Raison(r, true);

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What became of the earlier ".copy" when a new one could not be made.
 enum class TAncienneCopie {
@@ -111,6 +112,17 @@ std::string OuvertureCoupee(TDocument d, std::string_view P, int gardes, long to
 // What to do after a failure line of the log ("ECHEC ..."), as its tool tip says it: from the kind of
 // failure and, where it says more, its reason. Empty for a line that is no failure.
 std::string ConseilEchec(std::string_view ligne);
+
+// "Ouvrir le questionnaire…" opened one file of the pair: the other file, looked for at P, is not there;
+// the page's form has no action naming a file, or posts to another site's address; no page of the
+// script's folder `dossier` posts to it.
+std::string AutreAbsent(TDocument cherche, std::string_view P, std::string_view action);
+std::string ScriptSansAction();
+std::string ScriptAdresse(std::string_view action);
+std::string PageAbsente(std::string_view dossier, std::string_view script);
+// Several pages post to the script: the first by name, P, is opened; `autres` are the others.
+std::string PagesMultiples(std::string_view script, std::string_view P,
+                           const std::vector<std::string> &autres);
 
 // A reason in French, as the lines above give it: "disque plein", "permission refusée", ...
 // `lecture`: the file was being read, so a missing name is a missing file rather than a missing folder.

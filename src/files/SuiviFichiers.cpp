@@ -52,7 +52,11 @@ void TSuiviFichiers::Annule(const TPasFichiers &p)
 
 TEtatFichiers TSuiviFichiers::Ouvert(TDocument d, const std::string &chemin, bool complet) const
 {
-    TEtatFichiers e = etat_;
+    return Ouvert(etat_, d, chemin, complet);
+}
+
+TEtatFichiers TSuiviFichiers::Ouvert(TEtatFichiers e, TDocument d, const std::string &chemin, bool complet)
+{
     e.Enregistrer = complet;
     e.LuEnPartie[i(d)] = !complet;
     e.Fichiers[i(d)] = complet ? TFichierConnu{chemin, VersionDeLEtape} : TFichierConnu{{}, VersionAucune};

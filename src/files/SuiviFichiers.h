@@ -74,6 +74,8 @@ public:
     // The state once the file `chemin` is opened into d, read whole (`complet`) or in part. A document
     // read in part is not its file: "Enregistrer sous" asks before writing over that file.
     TEtatFichiers Ouvert(TDocument d, const std::string &chemin, bool complet) const;
+    // The same from the state `depuis`: a pair of files opened as one step goes through it twice.
+    static TEtatFichiers Ouvert(TEtatFichiers depuis, TDocument d, const std::string &chemin, bool complet);
     // A file not read at all changes no document and makes no step; the document is not written over it.
     void NonLu(TDocument d);
     // After a save of document d into `chemin`: the file holds the document as it stands.

@@ -20,6 +20,11 @@ inline constexpr const char *BulleRienAAnnuler = "Rien à annuler";
 inline constexpr const char *BulleRienARetablir = "Rien à rétablir";
 inline constexpr const char *ActionEnregistrer = "Enregistrer";
 inline constexpr const char *ActionOuvrir = "Ouvrir un formulaire HTML";
+// The page and the script as one questionnaire (Ctrl+O, Ctrl+Shift+S), and the pairs last used.
+inline constexpr const char *ActionOuvrirQuestionnaire = "Ouvrir le questionnaire…";
+inline constexpr const char *ActionEnregistrerQuestionnaire = "Enregistrer le questionnaire…";
+inline constexpr const char *QuestionnaireRecent = "%1 et %2 — dossier %3";
+inline constexpr const char *QuestionnaireRecentSeul = "%1 — dossier %2";
 
 // The steps of the undo stack. The insert pages name theirs by the caption of their button.
 inline constexpr const char *EtapeModifier = "Modifier l'item en édition";
@@ -27,6 +32,7 @@ inline constexpr const char *EtapeInserer = "Insérer un nouvel item";
 inline constexpr const char *EtapeSupprimerItem = "Supprimer l'item dessus la barre d'insertion";
 inline constexpr const char *EtapeSupprimerTout = "Supprimer tous les items";
 inline constexpr const char *EtapeOuvrir = "Ouvrir « %1 »";
+inline constexpr const char *EtapeOuvrirQuestionnaire = "Ouvrir « %1 » et « %2 »";
 inline constexpr const char *EtapeRestaurer = "Restaurer les documents récupérés";
 inline constexpr const char *EtapeInsere = "Insérer";
 
@@ -42,6 +48,8 @@ inline constexpr const char *OuvrirRemplaceHTML =
     "Ouvrir « %1 » remplace le formulaire HTML, qui a des modifications qui ne sont pas enregistrées.";
 inline constexpr const char *OuvrirRemplacePHP =
     "Ouvrir « %1 » remplace le script PHP, qui a des modifications qui ne sont pas enregistrées.";
+inline constexpr const char *OuvrirRemplaceLesDeux =
+    "Ouvrir « %1 » et « %2 » remplace les deux documents, et des modifications ne sont pas enregistrées.";
 inline constexpr const char *QuestionRemplacerUn =
     "Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?";
 inline constexpr const char *QuestionRemplacerDeux =
@@ -92,6 +100,24 @@ inline constexpr const char *GroupBox1 = "Ouvrir / Enregistrer";
 inline constexpr const char *Label4 = "Sélectionner un formulaire HTML via l'icône";
 inline constexpr const char *Label5 = "Sélectionner un script PHP via l'icône";
 inline constexpr const char *ButtonEnregistrer = "Enregistrer";
+inline constexpr const char *ButtonQuestionnaire = "Questionnaire: page et script ensemble";
+
+// The dialog of "Enregistrer le questionnaire…": one folder, both names. LabelActionQuestionnaire says
+// when the script's name is not the one the form's action names.
+inline constexpr const char *DialogueEnregistrerQuestionnaire = "Enregistrer le questionnaire";
+inline constexpr const char *LabelDossierQuestionnaire = "Dossier du questionnaire";
+inline constexpr const char *LENomPageQuestionnaire = "Nom de fichier du formulaire HTML";
+inline constexpr const char *LENomScriptQuestionnaire =
+    "Nom de fichier du script PHP (celui que nomme l'action du formulaire)";
+inline constexpr const char *ActionDiffere =
+    "Le formulaire envoie les réponses à « %1 »: un script nommé « %2 » ne les recevrait pas. Le nommer "
+    "« %3 », ou changer l'action du formulaire.";
+inline constexpr const char *ActionAdresse =
+    "Le formulaire envoie les réponses à une autre adresse, « %1 »: le script doit y être publié.";
+// The file dialog of "Ouvrir le questionnaire…".
+inline constexpr const char *ChoisirQuestionnaire = "Ouvrir le questionnaire: choisir la page ou le script";
+inline constexpr const char *FiltreQuestionnaire =
+    "Pages et scripts (*.html *.htm *.php);;Tous les fichiers (*)";
 
 // "Editer".
 inline constexpr const char *ComboBoxModifierInserer[] = {

@@ -63,6 +63,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
     // told to open the address by hand.
     OuvreNavigateur = [](const QUrl &url) { return ::geteuid() != 0 && QDesktopServices::openUrl(url); };
     Demande = [](QMessageBox &m) { return static_cast<QMessageBox::StandardButton>(m.exec()); };
+    Dialogue = [](QDialog &d) { return d.exec(); };
     CreeAnnuler();
     CreeRaccourcis();
     Connecte();

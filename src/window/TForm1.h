@@ -14,12 +14,14 @@
 #include "files/SuiviFichiers.h"
 #include "items/Document.h"
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TCommande;
@@ -38,6 +40,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QAction;
+class QMenu;
 class QScrollArea;
 class QTabWidget;
 class QTableWidget;
@@ -109,9 +112,14 @@ public:
     QWidget *PanelAnnuler;
     QToolButton *ButtonAnnuler;
     QToolButton *ButtonRetablir;
-    // Ctrl+S and Ctrl+O.
+    // Ctrl+S; "Ouvrir un formulaire HTML", the dialog of the page's own file-name field.
     QAction *ActionEnregistrer;
     QAction *ActionOuvrir;
+    // The page and the script as one questionnaire: Ctrl+O opens both, Ctrl+Shift+S saves both through
+    // one dialog; the menu of ButtonQuestionnaire holds them and the pairs last opened or saved.
+    QAction *ActionOuvrirQuestionnaire;
+    QAction *ActionEnregistrerQuestionnaire;
+    std::array<QAction *, 8> ActionsQuestionnaireRecent;
 
     // Right pane, in a scroll box that lets a smaller window reach every control.
     QScrollArea *ScrollBoxVoletDroit;
@@ -130,6 +138,8 @@ public:
     QLabel *Label5;
     TFileNameEdit *FichierPHP;
     QPushButton *ButtonEnregistrer;
+    QToolButton *ButtonQuestionnaire;
+    QMenu *MenuQuestionnaire;
 
     QWidget *TSEditer;
     QComboBox *ComboBoxModifierInserer;
@@ -258,6 +268,10 @@ public:
     // Asks the author the question of a message box made ready by the window and answers the button
     // pressed (QMessageBox::exec); tests put a function of their own here.
     std::function<QMessageBox::StandardButton(QMessageBox &)> Demande;
+    // Runs a dialog made ready by the window (the dialog of "Enregistrer le questionnaire…", the file
+    // dialog of "Ouvrir le questionnaire…") and answers its result (QDialog::exec); tests put a function
+    // of their own here.
+    std::function<int(QDialog &)> Dialogue;
     // The PHP server of "Essayer dans le navigateur", stopped when the window closes.
     TServeurEssai *ServeurEssai;
 
@@ -315,8 +329,16 @@ public slots:
     void ServeurEssaiEchec(const QString &raison);
     void ServeurEssaiArreteSeul();
 
-    // Ctrl+S: "Enregistrer", or "Enregistrer sous" while "Enregistrer" is disabled.
+    // Ctrl+S: "Enregistrer"; while it is disabled "Enregistrer sous" when a name is typed there, and
+    // "Enregistrer le questionnaire…" when no file is known yet.
     void ActionEnregistrerExecute();
+
+    // The pair: "Ouvrir le questionnaire…" asks for the page or the script and opens it with the other
+    // file of its pair; OuvreQuestionnaire does so for the file `chemin`. "Enregistrer le questionnaire…"
+    // asks for the folder and both names, then saves as "Enregistrer sous" does.
+    void ActionOuvrirQuestionnaireExecute();
+    void OuvreQuestionnaire(const QString &chemin);
+    void ActionEnregistrerQuestionnaireExecute();
 
 signals:
     // The findings of a press of "Vérifier les documents" or "Essayer dans le navigateur" are in the
@@ -417,6 +439,18 @@ private:
     // "3-select": whether the author ticked the empty first choice, kept while a required list has it
     // anyway.
     bool choixVideAuteur_ = false;
+
+    // Opens the files of the pair (an empty name: that document stays) as one step, after one question
+    // over the unsaved changes of both, then sends `lignes` to the log.
+    void OuvrePaire(const std::array<std::string, 2> &chemins, const std::vector<std::string> &lignes);
+    // The recent pairs: read from and written to the user's settings, shown in MenuQuestionnaire (a pair
+    // whose files are gone is disabled there).
+    void CreeQuestionnaire();
+    void AjouteQuestionnaireRecent(const std::string &page, const std::string &script);
+    void MontreQuestionnairesRecents();
+    // The folder the dialogs of the pair start in: that of the documents' files, the working folder, the
+    // profile folder.
+    QString DossierQuestionnaire() const;
 
     // Reads the file `Value` into document d, the one action behind both file-name edits. When the author
     // keeps the unsaved changes instead, Value goes back to the name the edit held.

@@ -202,6 +202,12 @@ void TForm1::CreeOngletFichier()
                  {16, 118, l, 30});
     ouvrir.Bouton(CONTROLE(ButtonEnregistrer), {16, 170, 220, HauteurBouton});
     ButtonEnregistrer->setEnabled(false);
+
+    // Between the two boxes, the menu of the pair: its actions and recent pairs come with the keys.
+    onglet.Place(CONTROLE(ButtonQuestionnaire), new QToolButton(onglet.Page()), {8, 304, 360, HauteurBouton})
+        ->setText(Q(Libelle::ButtonQuestionnaire));
+    // Tab walks the tab from top to bottom: the button between the two boxes.
+    QWidget::setTabOrder(ButtonEnregistrerSous, ButtonQuestionnaire);
 }
 
 // "Editer": the mode, the two items under edit, "Modifier"; the delete buttons well below.

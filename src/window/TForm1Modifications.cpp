@@ -163,6 +163,8 @@ void TForm1::Enregistres(bool html, const QString &cheminHTML, bool php, const Q
     if (php)
         suivi_.Enregistre(TDocument::ScriptPHP, U8(cheminPHP));
     EtatChange();
+    if (html && php)
+        AjouteQuestionnaireRecent(U8(cheminHTML), U8(cheminPHP));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -186,8 +188,10 @@ void TForm1::ActionEnregistrerExecute()
 {
     if (suivi_.EnregistrerOffert())
         ButtonEnregistrerClick();
-    else
+    else if (!EdNomFichierBrovanel->text().isEmpty() || !LENomFichierScriptPHP->text().isEmpty())
         ButtonEnregistrerSousClick();
+    else
+        ActionEnregistrerQuestionnaireExecute();
 }
 
 void TForm1::CreeRaccourcis()
@@ -199,9 +203,9 @@ void TForm1::CreeRaccourcis()
     addAction(ActionEnregistrer);
     ActionOuvrir = new QAction(Q(Libelle::ActionOuvrir), this);
     ActionOuvrir->setObjectName(QStringLiteral("ActionOuvrir"));
-    ActionOuvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(ActionOuvrir, &QAction::triggered, FichierHTML->button(), &QAbstractButton::click);
     addAction(ActionOuvrir);
+    CreeQuestionnaire();
     ButtonEnregistrer->setToolTip(Q(Bulle::ButtonEnregistrer));
     ButtonEnregistrerSous->setToolTip(Q(Bulle::ButtonEnregistrerSous));
     FichierHTML->button()->setToolTip(Q(Bulle::OuvrirHTML));

@@ -30,7 +30,10 @@ inline constexpr const char *ButtonEnregistrer =
     "Enregistre les deux documents dans leurs fichiers (Ctrl+S).";
 inline constexpr const char *ButtonEnregistrerSous =
     "Enregistre les deux documents dans le dossier, sous les deux noms (Ctrl+S tant que « Enregistrer » "
-    "est désactivé).";
-inline constexpr const char *OuvrirHTML = "Choisir un formulaire HTML (Ctrl+O)";
+    "est désactivé et qu'un nom est entré ici).";
+inline constexpr const char *OuvrirHTML = "Choisir un formulaire HTML";
+inline constexpr const char *ButtonQuestionnaire =
+    "Ouvrir (Ctrl+O) ou enregistrer (Ctrl+Maj+S) le formulaire HTML et le script PHP ensemble, ou rouvrir un "
+    "des derniers questionnaires.";
 
 }  // namespace Bulle

@@ -59,7 +59,7 @@ inline bool vuesFideles(TForm1 *f)
 }
 
 // Answers the window's questions in place of the author: keeps each question as it was asked and
-// answers `reponse`.
+// answers `reponse`; gives up every other dialog, keeping its objectName.
 struct Repondeur {
     struct Question {
         QString texte, details;
@@ -67,9 +67,14 @@ struct Repondeur {
     };
     QList<Question> questions;
     QMessageBox::StandardButton reponse = QMessageBox::Cancel;
+    QStringList dialogues;
 
     void installe(TForm1 *f)
     {
+        f->Dialogue = [this](QDialog &d) {
+            dialogues << d.objectName();
+            return int(QDialog::Rejected);
+        };
         f->Demande = [this](QMessageBox &m) {
             Question q{m.text(), m.informativeText(), {}};
             for (QAbstractButton *b : m.buttons())

@@ -3,12 +3,15 @@
 #include "FenetreDeTest.h"
 #include "items/ItemList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHash>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -43,6 +46,8 @@ const Controle inventaire[] = {
     {"Label5", "QLabel", "Sélectionner un script PHP via l'icône"},
     {"FichierPHP", "TFileNameEdit", nullptr},
     {"ButtonEnregistrer", "QPushButton", "Enregistrer"},
+    {"ButtonQuestionnaire", "QToolButton", "Questionnaire: page et script ensemble"},
+    {"MenuQuestionnaire", "QMenu", nullptr},
     {"ComboBoxModifierInserer", "QComboBox", nullptr},
     {"EditItemHTML", "TLabeledEdit", "Item en édition dans le formulaire HTML"},
     {"EditItemPHP", "TLabeledEdit", "Item en édition dans le script PHP"},
@@ -200,6 +205,27 @@ const Controle inventaire[] = {
     {"ScrollBoxVoletDroit", "QScrollArea", nullptr},
 };
 
+// The dialog of "Enregistrer le questionnaire…", made when the author asks for it.
+const Controle dialogueQuestionnaire[] = {
+    {"LabelDossierQuestionnaire", "QLabel", "Dossier du questionnaire"},
+    {"DirectoryEditQuestionnaire", "TDirectoryEdit", nullptr},
+    {"LENomPageQuestionnaire", "TLabeledEdit", "Nom de fichier du formulaire HTML"},
+    {"LENomScriptQuestionnaire", "TLabeledEdit",
+     "Nom de fichier du script PHP (celui que nomme l'action du formulaire)"},
+    {"LabelActionQuestionnaire", "QLabel", ""},
+    {"ButtonBoxQuestionnaire", "QDialogButtonBox", nullptr},
+};
+
+// The actions of the window's keys and menus: name, text, keys.
+const char *const actions[][3] = {
+    {"ActionEnregistrer", "Enregistrer", "Ctrl+S"},
+    {"ActionOuvrir", "Ouvrir un formulaire HTML", ""},
+    {"ActionOuvrirQuestionnaire", "Ouvrir le questionnaire…", "Ctrl+O"},
+    {"ActionEnregistrerQuestionnaire", "Enregistrer le questionnaire…", "Ctrl+Shift+S"},
+    {"ActionAnnuler", "Annuler", "Ctrl+Z"},
+    {"ActionRetablir", "Rétablir", "Ctrl+Shift+Z"},
+};
+
 // Tabs of the panes and pages of the notebooks: container, page, caption.
 const char *const onglets[][3] = {
     {"PageControl2", "TSBrovanel", "Formulaire HTML"},
@@ -264,6 +290,51 @@ private slots:
         const QList<QSize> tailles = fenetre->windowIcon().availableSizes();
         for (int t : {16, 32, 48, 64, 128, 256})
             QVERIFY2(tailles.contains(QSize(t, t)), qPrintable(QString::number(t)));
+    }
+
+    void everyActionHasItsNameTextAndKeys()
+    {
+        for (const auto &a : actions) {
+            auto *action = fenetre->findChild<QAction *>(QString::fromLatin1(a[0]));
+            QVERIFY2(action, a[0]);
+            QCOMPARE(action->text(), QString::fromUtf8(a[1]));
+            QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(a[2]));
+        }
+        // The menu of the pair: its two actions, then the eight recent pairs, hidden while there are none.
+        const QList<QAction *> menu = controle<QMenu>(fenetre, "MenuQuestionnaire")->actions();
+        QCOMPARE(menu.size(), 11);
+        QCOMPARE(menu[0]->objectName(), QStringLiteral("ActionOuvrirQuestionnaire"));
+        QCOMPARE(menu[1]->objectName(), QStringLiteral("ActionEnregistrerQuestionnaire"));
+        QVERIFY(menu[2]->isSeparator());
+        for (int i = 1; i <= 8; ++i) {
+            QCOMPARE(menu[i + 2]->objectName(), QStringLiteral("ActionQuestionnaireRecent%1").arg(i));
+            QVERIFY(!menu[i + 2]->isVisible());
+        }
+    }
+
+    void theQuestionnaireDialogHasItsControls()
+    {
+        bool vu = false;
+        fenetre->Dialogue = [&vu](QDialog &d) {
+            vu = true;
+            [&] {
+                QCOMPARE(d.objectName(), QStringLiteral("DialogueEnregistrerQuestionnaire"));
+                QCOMPARE(d.windowTitle(), QStringLiteral("Enregistrer le questionnaire"));
+                for (const Controle &c : dialogueQuestionnaire) {
+                    QWidget *w = d.findChild<QWidget *>(QString::fromLatin1(c.nom));
+                    QVERIFY2(w, c.nom);
+                    QVERIFY2(w->inherits(c.genre), c.nom);
+                    if (c.texte)
+                        QCOMPARE(texteAffiche(w), QString::fromUtf8(c.texte));
+                }
+                auto *boutons = controle<QDialogButtonBox>(&d, "ButtonBoxQuestionnaire");
+                QCOMPARE(boutons->button(QDialogButtonBox::Save)->text(), QStringLiteral("Enregistrer"));
+                QCOMPARE(boutons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+            }();
+            return int(QDialog::Rejected);
+        };
+        QTest::keyClick(fenetre, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(vu);
     }
 
     void tabsAndPagesStandInOrderWithTheirCaptions()

@@ -6,13 +6,11 @@
 #include "NotationListe.h"
 #include "window/Utf8.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 
 class ModificationsTest : public QObject {
@@ -169,8 +167,10 @@ private slots:
                 QCOMPARE(contenu(chemin("y.php.copy")), QByteArray("p"));
                 QCOMPARE(journal().size(), 2);
             } else {
-                // The save failed, and its lines say why; the tab where the names go is in front.
-                QCOMPARE(journal().size(), 4);
+                // No file is known: "Enregistrer" asks for the questionnaire's folder and names. Given
+                // up, nothing is saved, and the tab where the names go is in front.
+                QCOMPARE(repondeur.dialogues, QStringList({"DialogueEnregistrerQuestionnaire"}));
+                QCOMPARE(journal(), journalAvant);
                 QCOMPARE(controle<QTabWidget>(f, "PageControl1")->currentWidget(), controle(f, "TSFichier"));
                 QVERIFY(f->isVisible());
             }
@@ -330,8 +330,8 @@ private slots:
         QVERIFY(f->Modifie());
     }
 
-    // Ctrl+S is "Enregistrer sous" while "Enregistrer" is disabled, "Enregistrer" once files are
-    // open; Ctrl+O opens the page's dialog.
+    // Ctrl+S is "Enregistrer sous" while "Enregistrer" is disabled and names are typed there,
+    // "Enregistrer" once files are open; Ctrl+O asks for a page or a script and opens it with its pair.
     void keysSaveAndOpen()
     {
         change();
@@ -342,21 +342,22 @@ private slots:
         QVERIFY(journal().first().contains("Enregistré sous > Formulaire HTML"));
         QVERIFY(journal().first().endsWith(cite("x.html")));
 
-        QTimer::singleShot(0, this, [this] {
-            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            d->selectFile(chemin("x.html"));
-            static_cast<QDialog *>(d)->accept();
-        });
+        f->Dialogue = [this](QDialog &d) {
+            auto *choix = qobject_cast<QFileDialog *>(&d);
+            if (!choix)
+                return int(QDialog::Rejected);
+            choix->selectFile(chemin("x.html"));
+            return int(QDialog::Accepted);
+        };
         QTest::keyClick(f, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(controle<TFileNameEdit>(f, "FichierHTML")->FileName(), chemin("x.html"));
-        f->activateWindow();  // back from the dialog
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        // The page holds no form: no script is looked for, and the log says so.
+        QVERIFY(journal().value(2).contains("Ouvrir le questionnaire > Script PHP > non cherché"));
         QVERIFY(controle(f, "ButtonEnregistrer")->isEnabled());
         change(QStringLiteral("i"), QStringLiteral("j"));
         QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(journal().value(2).contains("Enregistré > Formulaire HTML"));
-        QVERIFY(journal().value(2).endsWith(cite("x.html")));
+        QVERIFY(journal().value(3).contains("Enregistré > Formulaire HTML"));
+        QVERIFY(journal().value(3).endsWith(cite("x.html")));
         QCOMPARE(contenu(chemin("x.html")), QByteArray("i\rh"));  // the bar opens above the last item
     }
 };
