@@ -152,7 +152,10 @@ const std::array<const char *, 24> AideVerifierPublier = {
     "",
     "PUBLIER",
     "",
-    "1. Enregistrer les deux documents (onglet « Fichier »).",
+    "1. Enregistrer les deux documents: le bouton « Questionnaire: page et script ensemble » de l'onglet "
+    "« Fichier » offre « Enregistrer le questionnaire… » (Ctrl+Maj+S), qui propose les deux noms, celui du "
+    "script tiré de « action », et « Ouvrir le questionnaire… » (Ctrl+O), qui rouvre la page et son script "
+    "ensemble.",
     "2. Copier la page et le script sur l'hébergement, dans un même dossier, sous les noms enregistrés: le "
     "nom du script doit être celui que donne « action » au formulaire.",
     "3. Pour MySQL / MariaDB ou PostgreSQL, copier aussi le dossier des données avec son fichier "
