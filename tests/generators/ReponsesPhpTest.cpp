@@ -876,46 +876,48 @@ void ReponsesPhpTest::aMoveThatFailsLeavesNoFile()
     QVERIFY(contenu && contenu->statut == 200);
     QVERIFY2(contenu->corps.contains("reponses.sqlite") && !contenu->corps.contains(".txt"),
              contenu->corps.constData());
-    TSiteSqlite ReponsesPhpTest::siteSqlite() const
-    {
-        return {serveur_.port(), "/script.php", donnees_, php_, extensions_, compte_};
-    }
+}
 
-    void ReponsesPhpTest::aTouchedSqliteFileLosesNoStoredAnswer_data()
-    {
-        DonneesGestes();
-    }
+TSiteSqlite ReponsesPhpTest::siteSqlite() const
+{
+    return {serveur_.port(), "/script.php", donnees_, php_, extensions_, compte_};
+}
 
-    void ReponsesPhpTest::aTouchedSqliteFileLosesNoStoredAnswer()
-    {
-        if (base_ != TBaseReponses::SQLite)
-            QSKIP("a file of SQLite only");
-        QFETCH(TGeste, geste);
-        QFETCH(bool, tenu);
-        QFETCH(bool, stocke);
-        QFETCH(int, anciens);
-        VerifieGeste(siteSqlite(), geste, tenu, stocke, anciens);
-    }
+void ReponsesPhpTest::aTouchedSqliteFileLosesNoStoredAnswer_data()
+{
+    DonneesGestes();
+}
 
-    void ReponsesPhpTest::theSqliteFileAloneHoldsTheAnswers()
-    {
-        if (base_ != TBaseReponses::SQLite)
-            QSKIP("a file of SQLite only");
-        VerifieFichierSeul(siteSqlite());
-    }
+void ReponsesPhpTest::aTouchedSqliteFileLosesNoStoredAnswer()
+{
+    if (base_ != TBaseReponses::SQLite)
+        QSKIP("a file of SQLite only");
+    QFETCH(TGeste, geste);
+    QFETCH(bool, tenu);
+    QFETCH(bool, stocke);
+    QFETCH(int, anciens);
+    VerifieGeste(siteSqlite(), geste, tenu, stocke, anciens);
+}
 
-    int main(int argc, char **argv)
-    {
-        // The first argument names the database: sqlite, mysql or pgsql.
-        const std::optional<TBaseReponses> base = argc > 1 ? BaseDuMotPdo(argv[1]) : std::nullopt;
-        if (!base) {
-            (void)fprintf(stderr, "usage: %s sqlite|mysql|pgsql [QtTest options]\n", argv[0]);
-            return 2;
-        }
-        QCoreApplication app(argc, argv);
-        ReponsesPhpTest test(*base);
-        argv[1] = argv[0];
-        return QTest::qExec(&test, argc - 1, argv + 1);
+void ReponsesPhpTest::theSqliteFileAloneHoldsTheAnswers()
+{
+    if (base_ != TBaseReponses::SQLite)
+        QSKIP("a file of SQLite only");
+    VerifieFichierSeul(siteSqlite());
+}
+
+int main(int argc, char **argv)
+{
+    // The first argument names the database: sqlite, mysql or pgsql.
+    const std::optional<TBaseReponses> base = argc > 1 ? BaseDuMotPdo(argv[1]) : std::nullopt;
+    if (!base) {
+        (void)fprintf(stderr, "usage: %s sqlite|mysql|pgsql [QtTest options]\n", argv[0]);
+        return 2;
     }
+    QCoreApplication app(argc, argv);
+    ReponsesPhpTest test(*base);
+    argv[1] = argv[0];
+    return QTest::qExec(&test, argc - 1, argv + 1);
+}
 
 #include "ReponsesPhpTest.moc"
