@@ -131,9 +131,10 @@ php -n -d extension=pdo -d extension=pdo_sqlite -r '
         foreach (array("nom", "age", "enfants", "taille", "rem") as $c)
             if ($l[$c]!==null && (!preg_match("//u", $l[$c]) || strpos($l[$c], "\0")!==false))
                 $faute[] = $c;
-        if ($l["civ"]!==null && !in_array($l["civ"], array("Mme", "M"), true))
+        // A choice: one the form offers, or none (left empty, or not sent).
+        if ($l["civ"]!==null && !in_array($l["civ"], array("Mme", "M", ""), true))
             $faute[] = "civ";
-        if ($l["pays"]!==null && !in_array($l["pays"], array("ch", "fr"), true))
+        if ($l["pays"]!==null && !in_array($l["pays"], array("ch", "fr", "é l", ""), true))
             $faute[] = "pays";
         $coul = json_decode($l["coul"], true);
         if (!is_array($coul) || array_diff($coul, array("r", "v", "b")))

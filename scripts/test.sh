@@ -16,6 +16,9 @@ cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COM
     -DBROVANEL_BENCH=ON
 cmake --build build/check
 (cd build/check && ctest --output-on-failure)
+# Random posts of every shape to the storing script behind php -S: no PHP warning or error, no answer but
+# 200, and only what the questionnaire allows in the stored rows.
+scripts/fuzz-reponses.sh build/check/bench/reponses_questionnaires 30
 
 # clang-tidy over the logic library and the window (checks in .clang-tidy; any finding fails), the
 # sources alone: the code that moc and rcc generate in the build folder is not ours to check.

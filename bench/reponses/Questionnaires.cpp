@@ -21,8 +21,11 @@ int main(int argc, char **argv)
     TDocuments sans, avec;
     QuestionnairePropre(sans);
     QuestionnairePropre(avec);
-    avec << GenereReponses({TBaseReponses::SQLite, "reponses", "reponses", "txt, pdf, jpg", "10"},
-                           ChampsNommes(ChampsQuestionnaire(avec.ItemHTML(), avec.ItemPHP())));
+    // Every post comes from 127.0.0.1: no limit of answers per address, which would refuse all but 60 a
+    // minute.
+    TValeursReponses valeurs{TBaseReponses::SQLite, "reponses", "reponses", "txt, pdf, jpg", "10"};
+    valeurs.ParMinute = std::string(1, '0');  // assigned whole: GCC 12 warns wrongly on a literal
+    avec << GenereReponses(valeurs, ChampsNommes(ChampsQuestionnaire(avec.ItemHTML(), avec.ItemPHP())));
     if (EcritDocument(avec.ItemHTML(), dossier + "/formulaire.html").Echec()
         || EcritDocument(sans.ItemPHP(), dossier + "/sans.php").Echec()
         || EcritDocument(avec.ItemPHP(), dossier + "/avec.php").Echec())

@@ -818,8 +818,14 @@ void ReponsesPhpTest::aFullDatabaseTakesNoMoreAnswers()
 
     if (base_ != TBaseReponses::SQLite)
         return;
-    // SQLite: the last rows still in the -wal, which a worker of PHP keeps open, count with the file.
-    // The size set between that of the file alone and that of both: full.
+    // SQLite: the last rows still in the -wal, which another connection keeps open (the last one
+    // closed writes the -wal back into the file), count with the file. The size set between that of
+    // the file alone and that of both: full.
+    QProcess tient;
+    QString raison;
+    QVERIFY2(TientBase(tient, php_, extensions_, "sqlite:" + dossier + "/reponses.sqlite", {}, {},
+                       {"SELECT COUNT(*) FROM pleine"}, 60000, raison, compte_),
+             qPrintable(raison));
     for (int i = 0; i < 2; ++i)
         QVERIFY(
             !Poste(serveur_.port(), "/pleine-defaut.php", ReponsesAcceptees())->corps.contains("ERREUR:"));
@@ -831,6 +837,8 @@ void ReponsesPhpTest::aFullDatabaseTakesNoMoreAnswers()
             .toStdString();
     QVERIFY(questionnaire(v, "pleine-wal.php"));
     QVERIFY(Poste(serveur_.port(), "/pleine-wal.php", ReponsesAcceptees())->corps.contains(complet));
+    tient.kill();
+    tient.waitForFinished(10000);
 }
 
 // A disk full while an upload is moved into the data folder (a file system of 160 Ko of its own,

@@ -26,8 +26,10 @@ if ($_SERVER["REQUEST_METHOD"]=="POST") {
 		$brv_vide = $brv_forme=="cases" ? array() : "";
 		if ($brv_forme=="fichier") {
 			$brv_f = $_FILES[$brv_nom] ?? null;
-			if (isset($brv_coupe) || ($brv_f!==null && !(is_array($brv_f) && is_string($brv_f["name"] ?? null)
-				&& is_string($brv_f["tmp_name"] ?? null) && is_int($brv_f["error"] ?? null) && is_int($brv_f["size"] ?? null)))) {
+			if ($brv_f===null)  // absent: comme un champ de fichier laissé vide
+				$_FILES[$brv_nom] = array("name" => "", "type" => "", "tmp_name" => "", "error" => UPLOAD_ERR_NO_FILE, "size" => 0);
+			elseif (isset($brv_coupe) || !(is_array($brv_f) && is_string($brv_f["name"] ?? null)
+				&& is_string($brv_f["tmp_name"] ?? null) && is_int($brv_f["error"] ?? null) && is_int($brv_f["size"] ?? null))) {
 				if (!isset($brv_coupe))
 					$brv_erreur("la réponse à la question « ".$brv_question." » n'a pas la forme qu'envoie le formulaire.");
 				$_FILES[$brv_nom] = array("name" => "", "type" => "", "tmp_name" => "", "error" => UPLOAD_ERR_NO_FILE, "size" => 0);
@@ -36,8 +38,10 @@ if ($_SERVER["REQUEST_METHOD"]=="POST") {
 		}
 		$brv_v = $_POST[$brv_nom] ?? null;
 		if ($brv_v===null) {
-			if (isset($brv_coupe))
-				$_POST[$brv_nom] = $brv_vide;
+			// Absent (des boutons radio sans choix, des cases sans coche): les champs qui suivent le lisent
+			// sans erreur de PHP, un texte vide ou aucune case, et l'enregistrement le garde sans réponse.
+			$brv_absents[$brv_nom] = true;
+			$_POST[$brv_nom] = $brv_forme=="cases" ? null : "";
 			continue;
 		}
 		if ($brv_forme=="cases" ? !is_array($brv_v) || count(array_filter($brv_v, "is_string"))!=count($brv_v) : !is_string($brv_v)) {

@@ -54,7 +54,7 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["brv_site"]
 			$brv_c = $brv_controles[$brv_nom] ?? array();
 			$brv_hors = "<tr><td colspan=\"2\"><b>ERREUR:</b> la réponse à la question « ".($brv_c["question"] ?? "")." » ";
 			if ($brv_sorte=="texte") {
-				$brv_v = $brv_texte($_POST[$brv_nom] ?? null);
+				$brv_v = isset($brv_absents[$brv_nom]) ? null : $brv_texte($_POST[$brv_nom] ?? null);
 				if (isset($brv_c["choix"]) && $brv_v!==null && $brv_v!=="" && !in_array($brv_v, $brv_c["choix"], true))
 					$brv_refus = $brv_refus.$brv_hors."n'est pas un des choix qu'offre le formulaire.</td></tr>";
 				if (isset($brv_c["nombre"]) && $brv_v!==null && trim($brv_v)!=="") {
