@@ -5,6 +5,7 @@
 // - the CSV of the rows holds no cell that a spreadsheet would take for a formula, and every row has
 //   as many cells as the header;
 // - a text cut for an XLSX cell is valid UTF-8 and fits the cell; the workbook of the rows is written.
+#include "LectureCSV.h"
 #include "results/ColonneExport.h"
 #include "results/EcritureCSV.h"
 #include "results/EcritureXLSX.h"
@@ -59,34 +60,6 @@ size_t LongueurUtf16(std::string_view t)
             n += c >= 0xF0 ? 2 : 1;
     }
     return n;
-}
-
-// The cells of a CSV text (after its byte-order mark), rows of cells, quotes undone.
-std::vector<std::vector<std::string>> LisCSV(std::string_view t)
-{
-    std::vector<std::vector<std::string>> lignes(1, std::vector<std::string>(1));
-    for (size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '"' && lignes.back().back().empty()) {
-            for (++i; i < t.size(); ++i) {
-                if (t[i] == '"' && i + 1 < t.size() && t[i + 1] == '"')
-                    lignes.back().back() += t[++i];
-                else if (t[i] == '"')
-                    break;
-                else
-                    lignes.back().back() += t[i];
-            }
-        } else if (c == ';') {
-            lignes.back().emplace_back();
-        } else if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') {
-            ++i;
-            lignes.emplace_back(1);
-        } else {
-            lignes.back().back() += c;
-        }
-    }
-    lignes.pop_back();  // after the last CR LF
-    return lignes;
 }
 
 void Nombre(FuzzedDataProvider &d)

@@ -369,32 +369,24 @@ void TForm1::CreeOngletAide()
     Notebook2->setObjectName(QStringLiteral("Notebook2"));
     new Remplissage(TSAide, {MemoAide, Notebook2});
 
-    auto pageAide = [this](TControle<QWidget> page, TControle<QPlainTextEdit> memo, const auto &lignes) {
+    // The three first pages fit their page; the later ones are longer, and scroll. All of them wrap.
+    auto pageAide = [this](TControle<QWidget> page, TControle<QPlainTextEdit> memo, const auto &lignes,
+                           bool defile) {
         TPlan p = TPlan::Onglet(Notebook2, page);
         QPlainTextEdit *m = p.Memo(memo, {}, true);
         new Remplissage(p.Page(), {m});
-        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!defile)
+            m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         remplitMemo(m, lignes);
     };
-    pageAide(CONTROLE(Page1), SANS_TEXTE(MemoAideCreer), AideCreer);
-    pageAide(CONTROLE(Page2), SANS_TEXTE(MemoAideModifier), AideModifier);
-    pageAide(CONTROLE(Page3), SANS_TEXTE(MemoAPropos), APropos);
-
-    // The later pages are longer: their paragraphs wrap, and they scroll.
-    auto pageLongue = [this](TControle<QWidget> page, TControle<QPlainTextEdit> memo,
-                             const auto &paragraphes) {
-        TPlan p = TPlan::Onglet(Notebook2, page);
-        QPlainTextEdit *m = p.Memo(memo, {}, true);
-        new Remplissage(p.Page(), {m});
-        m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        remplitMemo(m, paragraphes);
-    };
-    pageLongue(CONTROLE(PageAideReponses), SANS_TEXTE(MemoAideReponses), AideReponses);
-    pageLongue(CONTROLE(PageAideVerifier), SANS_TEXTE(MemoAideVerifier), AideVerifierPublier);
-    pageLongue(CONTROLE(PageAideResultats), SANS_TEXTE(MemoAideResultats), AideResultats);
-    pageLongue(CONTROLE(PageAideAnnuler), SANS_TEXTE(MemoAideAnnuler), AideAnnulerRecuperer);
+    pageAide(CONTROLE(Page1), SANS_TEXTE(MemoAideCreer), AideCreer, false);
+    pageAide(CONTROLE(Page2), SANS_TEXTE(MemoAideModifier), AideModifier, false);
+    pageAide(CONTROLE(Page3), SANS_TEXTE(MemoAPropos), APropos, false);
+    pageAide(CONTROLE(PageAideReponses), SANS_TEXTE(MemoAideReponses), AideReponses, true);
+    pageAide(CONTROLE(PageAideVerifier), SANS_TEXTE(MemoAideVerifier), AideVerifierPublier, true);
+    pageAide(CONTROLE(PageAideResultats), SANS_TEXTE(MemoAideResultats), AideResultats, true);
+    pageAide(CONTROLE(PageAideAnnuler), SANS_TEXTE(MemoAideAnnuler), AideAnnulerRecuperer, true);
 }
 
 // "Vérifier": the button and its summary, the table of findings; below, the trial in the browser with

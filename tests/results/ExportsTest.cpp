@@ -1,6 +1,7 @@
 // The exports of the fixture's answers (ReponsesDeTest.h): the CSV parsed back cell by cell, the XLSX
 // read back by a real reader (openpyxl; the test is skipped without it).
 #include "FichiersDeTest.h"
+#include "LectureCSV.h"
 #include "ReponsesDeTest.h"
 
 #include "results/EcritureCSV.h"
@@ -14,36 +15,7 @@
 
 namespace {
 
-using Tableau = std::vector<std::vector<std::string>>;
-
-// The rows and cells of a CSV text with ";" between cells, as a spreadsheet splits it.
-Tableau litCSV(std::string_view t)
-{
-    Tableau lignes(1, std::vector<std::string>(1));
-    for (size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '"' && lignes.back().back().empty()) {
-            for (++i; i < t.size(); ++i) {
-                if (t[i] == '"' && i + 1 < t.size() && t[i + 1] == '"')
-                    lignes.back().back() += t[++i];
-                else if (t[i] == '"')
-                    break;
-                else
-                    lignes.back().back() += t[i];
-            }
-        } else if (c == ';') {
-            lignes.back().emplace_back();
-        } else if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') {
-            ++i;
-            lignes.emplace_back(1);
-        } else {
-            lignes.back().back() += c;
-        }
-    }
-    if (lignes.back() == std::vector<std::string>(1))
-        lignes.pop_back();
-    return lignes;
-}
+using Tableau = TTableauCSV;
 
 struct Export {
     TPlanTable plan;
@@ -70,7 +42,7 @@ TEST(EcritureCSV, HeadersLabelsAndCellsAsASpreadsheetReadsThem)
         csv.Ligne(Cellules(l));
     const std::string &t = csv.Texte();
     ASSERT_TRUE(t.starts_with("\xEF\xBB\xBF"));
-    const Tableau lu = litCSV(std::string_view(t).substr(3));
+    const Tableau lu = LisCSV(std::string_view(t).substr(3));
     const Tableau attendu{
         {"N°", "Reçue le (UTC)", "Votre nom", "Âge", "Lecture préférée", "Couleurs", "Photo",
          "Photo (fichier enregistré)", "Photo (taille en octets)"},

@@ -49,7 +49,8 @@ const Page pages[] = {
     {"PageUpload", {"EdUpload1", "EdUpload2", "CBObligatoireUpload", "ButtonInsereUpload"}},
     {"PageReponses",
      {"EdReponsesDossier", "EdReponsesTable", "EdReponsesTailleMax", "EdReponsesExtensions",
-      "ButtonInsereReponses"}},
+      "EdReponsesTailleTexte", "EdReponsesTailleZone", "EdReponsesTailleEnvoi", "EdReponsesTailleBase",
+      "EdReponsesParMinute", "ButtonInsereReponses"}},
 };
 
 }  // namespace

@@ -149,7 +149,7 @@ const Controle inventaire[] = {
     {"EdReponsesParMinute", "TLabeledEdit", "Réponses par minute d'une adresse (0: sans limite)"},
     {"LabelLimitesReponses", "QLabel",
      "Au-delà, le répondant lit que le questionnaire est complet, ou de réessayer dans une minute. Une "
-     "classe derrière l'adresse d'une école compte pour une seule adresse."},
+     "classe derrière l'adresse d'une école compte pour une adresse."},
     {"MemoAide", "QPlainTextEdit", nullptr},
     {"Notebook2", "QTabWidget", nullptr},
     {"GroupBoxEnregistrerSous", "QGroupBox", "Enregistrer sous"},
