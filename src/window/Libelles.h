@@ -257,13 +257,13 @@ inline constexpr const char *EdReponsesExtensionsTexte =
     "7z, mp3, ogg, wav, mp4, webm";
 inline constexpr const char *EdReponsesTailleMax = "Taille maximale d'un fichier joint, en Mo";
 inline constexpr const char *EdReponsesTailleMaxTexte = "10";
-inline constexpr const char *EdReponsesTailleBase = "Taille maximale de la base, en Mo";
+inline constexpr const char *EdReponsesTailleBase = "Taille de la base, en Mo";
 inline constexpr const char *EdReponsesTailleBaseTexte = "1024";
-inline constexpr const char *EdReponsesParMinute = "Réponses par minute d'une adresse (0: sans limite)";
+inline constexpr const char *EdReponsesParMinute = "Réponses par minute";
 inline constexpr const char *EdReponsesParMinuteTexte = "60";
 inline constexpr const char *LabelLimitesReponses =
-    "Au-delà, le répondant lit que le questionnaire est complet, ou de réessayer dans une minute. Une "
-    "classe derrière l'adresse d'une école compte pour une adresse.";
+    "Par minute: depuis une même adresse (0: sans limite); une classe derrière l'adresse d'une école compte "
+    "pour une adresse. Au-delà, le répondant lit que le questionnaire est complet, ou de réessayer.";
 inline constexpr const char *EdReponsesTailleTexte = "Caractères d'une ligne de réponse";
 inline constexpr const char *EdReponsesTailleTexteTexte = "10000";
 inline constexpr const char *EdReponsesTailleZone = "Caractères d'une zone de texte";

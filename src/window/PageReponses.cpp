@@ -51,11 +51,11 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     plan.Champ(CONTROLE(EdReponsesTailleEnvoi), {MargePage + 2 * (tiers + 12), 342}, tiers)
         ->setText(Q(Libelle::EdReponsesTailleEnvoiTexte));
     // The limits of the database and of each address.
-    plan.Champ(CONTROLE(EdReponsesTailleBase), {MargePage, 400}, 200)
+    plan.Champ(CONTROLE(EdReponsesTailleBase), {MargePage, 400}, 180)
         ->setText(Q(Libelle::EdReponsesTailleBaseTexte));
-    plan.Champ(CONTROLE(EdReponsesParMinute), {MargePage + 212, 400}, 200)
+    plan.Champ(CONTROLE(EdReponsesParMinute), {MargePage + 192, 400}, 180)
         ->setText(Q(Libelle::EdReponsesParMinuteTexte));
-    enHaut(plan.Etiquette(CONTROLE(LabelLimitesReponses), {MargePage + 424, 400, LargeurPleine - 424, 56}));
+    enHaut(plan.Etiquette(CONTROLE(LabelLimitesReponses), {MargePage + 384, 400, LargeurPleine - 384, 56}));
     enHaut(plan.Etiquette(CONTROLE(LabelReponsesLimites), {MargePage, 458, LargeurPleine, 54}));
 
     const TPlan serveur(plan.Cadre(CONTROLE(GBConnexion), {MargePage, 514, LargeurPleine, 248}));

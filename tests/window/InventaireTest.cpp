@@ -145,11 +145,11 @@ const Controle inventaire[] = {
     {"LabelConnexion", "QLabel", nullptr},
     {"ButtonEcrireConnexion", "QPushButton", "Écrire le fichier de connexion"},
     {"ButtonInsereReponses", "QPushButton", "Insère \"enregistrement des réponses\""},
-    {"EdReponsesTailleBase", "TLabeledEdit", "Taille maximale de la base, en Mo"},
-    {"EdReponsesParMinute", "TLabeledEdit", "Réponses par minute d'une adresse (0: sans limite)"},
+    {"EdReponsesTailleBase", "TLabeledEdit", "Taille de la base, en Mo"},
+    {"EdReponsesParMinute", "TLabeledEdit", "Réponses par minute"},
     {"LabelLimitesReponses", "QLabel",
-     "Au-delà, le répondant lit que le questionnaire est complet, ou de réessayer dans une minute. Une "
-     "classe derrière l'adresse d'une école compte pour une adresse."},
+     "Par minute: depuis une même adresse (0: sans limite); une classe derrière l'adresse d'une école compte "
+     "pour une adresse. Au-delà, le répondant lit que le questionnaire est complet, ou de réessayer."},
     {"MemoAide", "QPlainTextEdit", nullptr},
     {"Notebook2", "QTabWidget", nullptr},
     {"GroupBoxEnregistrerSous", "QGroupBox", "Enregistrer sous"},
