@@ -1,4 +1,5 @@
-// Brovanel takes no arguments of its own and keeps no settings.
+// Brovanel takes no arguments of its own; the only setting it keeps is the list of the last questionnaires
+// opened or saved (TForm1Questionnaire.cpp).
 #include "common/ProtectionMemoire.h"
 #include "window/LanceBrovanel.h"
 
