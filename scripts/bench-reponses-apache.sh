@@ -4,6 +4,7 @@
 # configuration of its own in a private folder, on a free loopback port. Prints a row of the same table.
 #   scripts/bench-reponses-apache.sh <reponses_questionnaires> [ROUNDS] [POSTS_PER_ROUND]
 set -euo pipefail
+. "$(dirname "$0")/reponses-commun.sh"
 ecrit=$1
 tours=${2:-5}
 envois=${3:-2000}
@@ -64,46 +65,6 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-# Answers per second of one round of posts to a script; fails on any failed or refused post.
-tour() {
-    local sortie
-    sortie=$(ab -q -n "$2" -c 8 -p "$dossier/site/corps.txt" -T "$type" "http://127.0.0.1:$port/$1" 2>&1)
-    if ! grep -q '^Failed requests: *0$' <<<"$sortie" || grep -q 'Non-2xx' <<<"$sortie"; then
-        echo "$sortie" >&2
-        exit 1
-    fi
-    awk '/^Requests per second:/ { print $4 }' <<<"$sortie"
-}
-
-tour sans.php 200 >/dev/null
-tour avec.php 200 >/dev/null
-for i in $(seq "$tours"); do
-    if [ $((i % 2)) -eq 1 ]; then
-        s=$(tour sans.php "$envois"); a=$(tour avec.php "$envois")
-    else
-        a=$(tour avec.php "$envois"); s=$(tour sans.php "$envois")
-    fi
-    echo "round $i: floor $s answers/s, storing $a answers/s" >&2
-    echo "$s $a"
-done >"$dossier/tours.txt"
-
-stockes=$(php -n -d extension=pdo -d extension=pdo_sqlite -r \
-    '$p = new PDO("sqlite:" . $argv[1]); echo $p->query("SELECT COUNT(*) FROM reponses")->fetchColumn();' \
-    "$dossier/site/reponses/reponses.sqlite")
-attendus=$((200 + tours * envois))
-if [ "$stockes" -ne "$attendus" ] || grep -q 'non enregistrées' "$dossier/error.log"; then
-    echo "stored $stockes answers of $attendus" >&2
-    exit 1
-fi
-
-awk -v n="$tours" -v envois="$envois" '
-    function median(v, k,   i, j, t) {
-        for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-        return k % 2 ? v[(k + 1) / 2] : (v[k / 2] + v[k / 2 + 1]) / 2
-    }
-    { s[NR] = $1; a[NR] = $2; r[NR] = $2 / $1; smin = (NR == 1 || $1 < smin) ? $1 : smin; amin = (NR == 1 || $2 < amin) ? $2 : amin }
-    END {
-        rm = median(r, n); sm = median(s, n); am = median(a, n)
-        printf "| store the answers of a post in SQLite (8 clients, Apache prefork with mod_php, 16 workers; %d posts a round) | %d | %.0f/s | %.0f/s | %.0f/s | %.0f/s | %.3f | %.3f |\n",
-            envois, n, amin, am, smin, sm, amin / smin, rm
-    }' "$dossier/tours.txt"
+tours_reponses "$dossier/tours.txt"
+verifie_stockes "$dossier/error.log"
+ligne_tours "$dossier/tours.txt" "Apache prefork with mod_php, 16 workers"

@@ -8,6 +8,7 @@
 # UTF-8, a file where none was sent). Keeps PHP's log and the database to read why.
 #   scripts/fuzz-reponses.sh <reponses_questionnaires> [SECONDS] [SEED]
 set -euo pipefail
+. "$(dirname "$0")/reponses-commun.sh"
 ecrit=$1
 secondes=${2:-40}
 graine=${3:-$RANDOM}
@@ -27,18 +28,8 @@ trap arrete EXIT
 mkdir "$dossier/site"
 "$ecrit" "$dossier/site"
 
-PHP_CLI_SERVER_WORKERS=4 setsid php -n -d extension=pdo -d extension=pdo_sqlite -d error_reporting=E_ALL \
-    -d display_errors=0 -d log_errors=1 -d post_max_size=2M -S 127.0.0.1:0 -t "$dossier/site" \
-    2>"$dossier/php.log" &
-pid=$!
-disown
-port=
-for _ in $(seq 100); do
-    port=$(grep -o -m1 'http://127.0.0.1:[0-9]*' "$dossier/php.log" | sed 's/.*://' || true)
-    [ -n "$port" ] && break
-    sleep 0.1
-done
-[ -n "$port" ] || { echo "php -S did not start: $(cat "$dossier/php.log")" >&2; exit 1; }
+php_s 4 "$dossier/site" "$dossier/php.log" -n -d extension=pdo -d extension=pdo_sqlite -d error_reporting=E_ALL \
+    -d display_errors=0 -d log_errors=1 -d post_max_size=2M
 
 # One client: random posts until the time is up; prints how many it sent, and each failure.
 cat >"$dossier/client.php" <<'EOF'

@@ -8,6 +8,7 @@
 #   scripts/stress-reponses.sh <reponses_questionnaires> [ROUNDS] [POSTS_PER_ROUND]
 # BUSY=0 leaves the cores alone (by default one busy loop per core runs for the whole run).
 set -euo pipefail
+. "$(dirname "$0")/reponses-commun.sh"
 ecrit=$1
 tours=${2:-20}
 envois=${3:-50}
@@ -41,18 +42,8 @@ fi
 # php without php.ini, as the tests run it: every warning logged, none in the page. Below the busy loops
 # (nice 10), as on a host whose cores other work holds: a worker is then often stopped between two steps
 # of its own, which is when posts that run side by side meet.
-PHP_CLI_SERVER_WORKERS=8 setsid nice -n 10 php -n -d extension=pdo -d extension=pdo_sqlite \
-    -d error_reporting=E_ALL -d display_errors=0 -d log_errors=1 -S 127.0.0.1:0 -t "$dossier/site" \
-    2>"$dossier/php.log" &
-pid=$!
-disown
-port=
-for _ in $(seq 100); do
-    port=$(grep -o -m1 'http://127.0.0.1:[0-9]*' "$dossier/php.log" | sed 's/.*://' || true)
-    [ -n "$port" ] && break
-    sleep 0.1
-done
-[ -n "$port" ] || { echo "php -S did not start: $(cat "$dossier/php.log")" >&2; exit 1; }
+PHP_SOUS="nice -n 10" php_s 8 "$dossier/site" "$dossier/php.log" -n -d extension=pdo -d extension=pdo_sqlite \
+    -d error_reporting=E_ALL -d display_errors=0 -d log_errors=1
 
 # The rows of the table; 0 without a database.
 lignes() {
