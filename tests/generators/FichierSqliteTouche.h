@@ -187,8 +187,10 @@ inline void DonneesGestes()
 }
 
 // After posts at once into a fresh database, the main file alone holds them all once they are
-// answered (the last connection closed writes the log back); while another connection keeps the log
-// open, it stays at most a few posts behind.
+// answered (the last connection closed writes the log back). While another connection keeps the log
+// open, how far the file lags behind a burst of simultaneous posts depends on how the workers meet
+// (a write-back that meets a reader stops at its snapshot): that is only shown. Once posts come one at a
+// time, every 16 pages of log are written back whole, so the file misses fewer than 16 posts.
 inline void VerifieFichierSeul(const TSiteSqlite &s)
 {
     QVERIFY(VideDonnees(s));
@@ -209,9 +211,16 @@ inline void VerifieFichierSeul(const TSiteSqlite &s)
         PosteEnsemble(s, "Tenu " + QByteArray::number(i) + " ", 25, stockes);
     QCOMPARE(stockes.size(), 150);
     seul = NomsDuFichierSeul(s);
+    QVERIFY(seul);
+    qInfo("after bursts of 25 posts, the main file alone holds %lld of %lld rows", seul->size(),
+          stockes.size());
+    for (int i = 0; i < 16; ++i)
+        PosteEnsemble(s, "Un " + QByteArray::number(i) + " ", 1, stockes);
+    QCOMPARE(stockes.size(), 166);
+    seul = NomsDuFichierSeul(s);
     tient.kill();
     tient.waitForFinished(10000);
     QVERIFY(seul);
-    qInfo("the main file alone holds %lld of %lld rows", seul->size(), stockes.size());
-    QVERIFY2(seul->size() >= 140, qPrintable(QString::number(seul->size())));
+    qInfo("after 16 posts one at a time, it holds %lld of %lld rows", seul->size(), stockes.size());
+    QVERIFY2(seul->size() > stockes.size() - 16, qPrintable(QString::number(seul->size())));
 }
