@@ -1,5 +1,6 @@
-// Brovanel takes no arguments of its own; the only setting it keeps is the list of the last questionnaires
-// opened or saved (TForm1Questionnaire.cpp).
+// Brovanel takes no arguments of its own; the settings it keeps are the list of the last questionnaires
+// opened or saved (TForm1Questionnaire.cpp) and the place of the splitter between the panes
+// (TForm1Layout.cpp).
 #include "common/ProtectionMemoire.h"
 #include "window/LanceBrovanel.h"
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -23,11 +24,18 @@ QLabel *enHaut(QLabel *l)
 
 // The explanation; the database; the data folder, the table and the uploads; the longest answers; the
 // limits of the database and of each address; the box of the server and its connection file; the insert
-// button.
+// button. All but the insert button stand in a scroll box, which scrolls when the window leaves the page
+// less than its height: the button stays in sight below it.
 TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PageReponses"));
-    const TPlan plan(this);
+    ScrollBoxReponses = new QScrollArea(this);
+    ScrollBoxReponses->setObjectName(QStringLiteral("ScrollBoxReponses"));
+    ScrollBoxReponses->setFrameShape(QFrame::NoFrame);
+    ScrollBoxReponses->setFocusPolicy(Qt::NoFocus);  // Tab goes from field to field, scrolling to each
+    ScrollBoxReponses->setGeometry(0, 0, LargeurPage, YBoutonInsere - MargePage / 2);
+    auto *corps = new QWidget;
+    const TPlan plan(corps);
     enHaut(plan.Etiquette(CONTROLE(LabelReponses), {MargePage, 6, LargeurPleine, 92}));
 
     const TPlan base(plan.Cadre(CONTROLE(RGBaseReponses), {MargePage, 102, LargeurPleine, 58}));
@@ -68,7 +76,9 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     serveur.Bouton(CONTROLE(ButtonEcrireConnexion), {364, 162, 300, HauteurBouton});
     enHaut(serveur.Etiquette(CONTROLE(LabelConnexion), {12, 198, l, 46}));
 
-    plan.BoutonInsere(CONTROLE(ButtonInsereReponses), 320);
+    corps->resize(LargeurPage, corps->childrenRect().bottom() + 1);
+    ScrollBoxReponses->setWidget(corps);
+    TPlan(this).BoutonInsere(CONTROLE(ButtonInsereReponses), 320);
 
     for (QRadioButton *rb : {RBSQLite, RBMariaDB, RBPostgreSQL})
         connect(rb, &QRadioButton::toggled, this, &TPageReponses::RBBaseReponsesChange);

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class TLabeledEdit;
 
 class TPageReponses : public QWidget {
@@ -24,6 +25,8 @@ public:
     TValeursReponses Valeurs() const;
     TConnexion Connexion() const;
 
+    // Every control but the insert button, in a scroll box of the page's width.
+    QScrollArea *ScrollBoxReponses;
     QLabel *LabelReponses;
     QGroupBox *RGBaseReponses;
     QRadioButton *RBSQLite;

@@ -48,6 +48,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
     CreeOngletAide();
     CreeOngletVerifier();
     OngletResultats = TOngletResultats::Ajoute(PageControl1, *documents_);
+    CreeSplitterVolets();
+    CreeSouplesses();
     ServeurEssai = new TServeurEssai(this);
     lintVerifier_ = new TLintPhp(this);
     lintEssai_ = new TLintPhp(this);

@@ -42,6 +42,7 @@ class QRadioButton;
 class QAction;
 class QMenu;
 class QScrollArea;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -121,6 +122,8 @@ public:
     QAction *ActionEnregistrerQuestionnaire;
     std::array<QAction *, 8> ActionsQuestionnaireRecent;
 
+    // The splitter between the panes: the author's place for it is kept in the settings.
+    QSplitter *SplitterVolets;
     // Right pane, in a scroll box that lets a smaller window reach every control.
     QScrollArea *ScrollBoxVoletDroit;
     QTabWidget *PageControl1;
@@ -384,9 +387,18 @@ private:
     void CreeAnnuler();
     void CreeRaccourcis();
     // Places the panes for the size of the window: as built at the first size, the extra room to the
-    // document views, and the right pane scrolled in a smaller window.
+    // document views; in a lower window the pages give up height down to a least one, below which the
+    // right pane scrolls; in a narrower one the left pane gives up its width first.
     void Dispose();
     void PlaceDocuments(int plusLarge, int plusHaut);
+    // The pages of the right pane that follow its height, each given the height (negative) and the width
+    // its pages have more than at the first size (CreeSouplesses).
+    void CreeSouplesses();
+    void CreeSplitterVolets();
+    std::vector<std::function<void(int plusHaut, int plusLarge)>> souplesses_;
+    // The right pane's width as the author left it with the splitter; 0 while it takes all it can use.
+    int largeurVoletDroit_ = 0;
+    void SplitterVoletsMoved();
 
     // The questions: saving before work would be lost, replacing a file that belongs to neither
     // document. Each answers whether to go on.

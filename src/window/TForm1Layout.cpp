@@ -1,17 +1,20 @@
 // Builds the controls of the window at their places, page by page. Each page reads as its plan: the
 // controls from top to bottom, each with its name, the text Libelles.h keeps under that name, and its
-// place at the window's first size. Only the panes follow a resize (Dispose): a larger window gives its
-// extra room to the two document views, a smaller one scrolls the right pane, whose pages keep their
-// places.
+// place at the window's first size. The panes follow a resize (Dispose): a larger window gives its
+// extra room to the two document views; in a lower one each page of the right pane gives up the height
+// of its largest control and keeps its bottom row in sight, down to a least height below which the pane
+// scrolls. A splitter between the panes lets the author choose their widths.
 #include "window/BullesJournal.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/PageReponses.h"
 #include "window/Plan.h"
+#include "window/Reglages.h"
 #include "window/TForm1.h"
 #include "window/TextesAide.h"
 #include "window/Utf8.h"
 #include "window/VueDocument.h"
+#include "window/resultats/OngletResultats.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -23,14 +26,19 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSplitter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +57,33 @@ constexpr int MargesCotes = TaillePremiere.width() - LargeurVoletGauche - Largeu
 // In a smaller window: the least the left pane keeps, and the least height of the panes.
 constexpr int LargeurVoletGaucheMin = 200;
 constexpr int HauteurVoletsMin = 150;
+// The least height of the right pane's pages, which still shows the tab "Fichier" whole; a lower pane
+// scrolls.
+constexpr int HauteurPagesMin = 620;
+// The settings key of the right pane's width left by the author with the splitter.
+constexpr auto CleLargeurVoletDroit = "LargeurVoletDroit";
+
+// How a page follows the height of the right pane: `etire`, when given, takes what the page has more or
+// less than at the first size, and every other control of the page below it (below `yPied` when there
+// is none) moves by as much, so that the bottom row stays at the foot of the page. The wider pages of a
+// lower window widen `etire` only when `elargit` (a scroll box of the page's width).
+std::function<void(int, int)> Souplesse(QWidget *page, QWidget *etire, int yPied = YBoutonInsere,
+                                        bool elargit = false)
+{
+    if (etire)
+        yPied = etire->geometry().bottom() + 1;
+    std::vector<std::pair<QWidget *, QPoint>> pied;
+    for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w != etire && w->y() >= yPied)
+            pied.emplace_back(w, w->pos());
+    const QSize base = etire ? etire->size() : QSize();
+    return [etire, pied, base, elargit](int plusHaut, int plusLarge) {
+        if (etire)
+            etire->resize(base.width() + (elargit ? plusLarge : 0), base.height() + plusHaut);
+        for (const auto &[w, p] : pied)
+            w->move(p.x(), p.y() + plusHaut);
+    };
+}
 
 // Keeps the given children filling their parent, one over the other, whatever size the style gives it.
 class Remplissage : public QObject {
@@ -152,17 +187,27 @@ void TForm1::resizeEvent(QResizeEvent *event)
 void TForm1::Dispose()
 {
     const int hauteur = std::max(height() - MargeBas, HauteurVoletsMin);
-    // Both panes share what the margins leave: beyond the first size the left pane takes it all; below
-    // it they give up room in proportion, the left pane down to its least width.
+    // The pages are as high as the pane, between their least height and that of the first size. A page
+    // lower than its plan scrolls its own box, and a pane lower than the pages scrolls them: each scroll
+    // bar takes its width beside the pages, never from them.
+    const int hauteurPages = std::clamp(hauteur, HauteurPagesMin, HauteurVolets);
+    const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBoxVoletDroit);
+    const int largeurPages = LargeurVoletDroit + (hauteurPages < HauteurVolets ? barre : 0);
+    const int largeurUtile = largeurPages + (hauteur < hauteurPages ? barre : 0);
+    PageControl1->setFixedSize(largeurPages, hauteurPages);
+    for (const auto &suit : souplesses_)
+        suit(hauteurPages - HauteurVolets, largeurPages - LargeurVoletDroit);
+    ScrollBoxVoletDroit->setMaximumWidth(largeurUtile);
+
+    // The right pane takes the width its pages use, or that the author left it, and the left pane the
+    // rest: the left pane gives up its width first, down to its least width.
     const int place = width() - MargesCotes;
-    const int gauche = place >= LargeurVoletGauche + LargeurVoletDroit
-                           ? place - LargeurVoletDroit
-                           : std::max(LargeurVoletGaucheMin,
-                                      place * LargeurVoletGauche / (LargeurVoletGauche + LargeurVoletDroit));
-    const int droite = std::clamp(place - gauche, 0, LargeurVoletDroit);
-    PageControl2->setGeometry(XVoletGauche, 0, gauche, hauteur);
+    const int voulue = largeurVoletDroit_ > 0 ? std::min(largeurVoletDroit_, largeurUtile) : largeurUtile;
+    const int droite = std::clamp(voulue, 0, std::max(place - LargeurVoletGaucheMin, 0));
+    SplitterVolets->setGeometry(XVoletGauche, 0, place, hauteur);
+    SplitterVolets->setSizes({place - droite, droite});
+    const int gauche = PageControl2->width();
     PlaceDocuments(gauche - LargeurVoletGauche, hauteur - HauteurVolets);
-    ScrollBoxVoletDroit->setGeometry(XVoletGauche + gauche, 0, droite, std::min(hauteur, HauteurVolets));
     // The undo buttons show their texts while the tabs leave them room, their icons alone otherwise.
     for (Qt::ToolButtonStyle style : {Qt::ToolButtonTextBesideIcon, Qt::ToolButtonIconOnly}) {
         ButtonAnnuler->setToolButtonStyle(style);
@@ -170,6 +215,53 @@ void TForm1::Dispose()
         if (PageControl2->tabBar()->sizeHint().width() + PanelAnnuler->sizeHint().width() <= gauche)
             break;
     }
+}
+
+// The splitter has no width of its own between the panes, which stand side by side as at the first size;
+// its handle still catches the mouse a few pixels either side. The right pane keeps its width as the
+// window changes, the left pane follows.
+void TForm1::CreeSplitterVolets()
+{
+    SplitterVolets = new QSplitter(this);
+    SplitterVolets->setObjectName(QStringLiteral("SplitterVolets"));
+    SplitterVolets->setHandleWidth(0);
+    SplitterVolets->setChildrenCollapsible(false);
+    SplitterVolets->addWidget(PageControl2);
+    SplitterVolets->addWidget(ScrollBoxVoletDroit);
+    SplitterVolets->setStretchFactor(0, 1);
+    SplitterVolets->setStretchFactor(1, 0);
+    PageControl2->setMinimumWidth(LargeurVoletGaucheMin);
+    largeurVoletDroit_ = std::max(0, Reglages()->value(QLatin1String(CleLargeurVoletDroit)).toInt());
+    connect(SplitterVolets, &QSplitter::splitterMoved, this, &TForm1::SplitterVoletsMoved);
+}
+
+void TForm1::SplitterVoletsMoved()
+{
+    // A pane dragged back to all the width its pages use takes it again in any window.
+    const int droite = SplitterVolets->sizes().value(1);
+    largeurVoletDroit_ = droite >= ScrollBoxVoletDroit->maximumWidth() ? 0 : droite;
+    Reglages()->setValue(QLatin1String(CleLargeurVoletDroit), largeurVoletDroit_);
+    Dispose();
+}
+
+// The pages whose height follows the right pane, each with the control that takes the difference; the
+// others (the tab "Fichier", the help pages that fill their page) need no more.
+void TForm1::CreeSouplesses()
+{
+    souplesses_ = {
+        Souplesse(TSEditer, nullptr),
+        Souplesse(PageHtml, MemoFormIntro),
+        Souplesse(PageForm, nullptr),
+        Souplesse(PageText, nullptr),
+        Souplesse(PageCheckbox, SGCheckbox),
+        Souplesse(PageRadio, SGRadio),
+        Souplesse(PageSelect, SGSelect),
+        Souplesse(PageTextarea, MemoTextarea),
+        Souplesse(PageUpload, nullptr),
+        Souplesse(PageReponses, PageReponses->ScrollBoxReponses, 0, true),
+        Souplesse(TSVerifier, SGConstats),
+        Souplesse(OngletResultats, OngletResultats->NotebookResultats),
+    };
 }
 
 void TForm1::AjusteALEcran()

@@ -10,6 +10,7 @@
 #include "window/Composants.h"
 #include "window/DialogueQuestionnaire.h"
 #include "window/Libelles.h"
+#include "window/Reglages.h"
 #include "window/TForm1.h"
 #include "window/TextesAide.h"
 #include "window/Utf8.h"
@@ -30,16 +31,9 @@ namespace {
 
 constexpr auto CleRecents = "QuestionnairesRecents";
 
-// The user's settings of the program, in the user's configuration folder.
-std::unique_ptr<QSettings> reglages()
-{
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Brovanel"), QStringLiteral("Brovanel"));
-}
-
 std::vector<TPaireRecente> litRecents()
 {
-    auto s = reglages();
+    auto s = Reglages();
     std::vector<TPaireRecente> liste;
     const int n = s->beginReadArray(QLatin1String(CleRecents));
     for (int i = 0; i < n && liste.size() < NombreRecentes; ++i) {
@@ -55,7 +49,7 @@ std::vector<TPaireRecente> litRecents()
 
 void ecritRecents(const std::vector<TPaireRecente> &liste)
 {
-    auto s = reglages();
+    auto s = Reglages();
     s->remove(QLatin1String(CleRecents));
     s->beginWriteArray(QLatin1String(CleRecents), static_cast<int>(liste.size()));
     for (std::size_t i = 0; i < liste.size(); ++i) {

@@ -224,16 +224,24 @@ class DispositionTest : public QObject {
 
     TForm1 *f = nullptr;
 
-    // Shows w as the author would reach it, scrolling the right pane when it holds w, and answers the
-    // part of the window where w can be seen; `zone` is where the pane that holds it can show it.
+    // Shows w as the author would reach it, scrolling each scroll box that holds w (the right pane, a
+    // page's own box), the innermost first, and answers the part of the window where w can be seen;
+    // `zone` is where the boxes or the pane that hold it can show it.
     QRect atteint(QWidget *w, QRect *zoneVue = nullptr)
     {
         montre(f, w);
         QRect zone = f->rect();
-        if (f->ScrollBoxVoletDroit->isAncestorOf(w)) {
-            f->ScrollBoxVoletDroit->ensureWidgetVisible(w, 8, 8);
+        QList<QScrollArea *> boites;
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto *boite = qobject_cast<QScrollArea *>(p))
+                boites << boite;
+        for (QScrollArea *boite : boites) {
+            boite->ensureWidgetVisible(w, 8, 8);
             QCoreApplication::processEvents();
-            zone &= dansFenetre(f, f->ScrollBoxVoletDroit->viewport());
+        }
+        if (!boites.isEmpty()) {
+            for (QScrollArea *boite : boites)
+                zone &= dansFenetre(f, boite->viewport());
         } else if (f->PageControl2->isAncestorOf(w)) {
             zone &= dansFenetre(f, f->PageControl2);
         }

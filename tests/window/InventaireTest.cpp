@@ -202,7 +202,9 @@ const Controle inventaire[] = {
     {"PanelAnnuler", "QWidget", nullptr},
     {"ButtonAnnuler", "QToolButton", "Annuler"},
     {"ButtonRetablir", "QToolButton", "Rétablir"},
+    {"SplitterVolets", "QSplitter", nullptr},
     {"ScrollBoxVoletDroit", "QScrollArea", nullptr},
+    {"ScrollBoxReponses", "QScrollArea", nullptr},
 };
 
 // The dialog of "Enregistrer le questionnaire…", made when the author asks for it.
