@@ -240,6 +240,18 @@ private slots:
         // One step back: the old script and page, byte for byte.
         QTest::mouseClick(controle<QToolButton>(f, "ButtonAnnuler"), Qt::LeftButton);
         QVERIFY(etatDocuments(f) == avant);
+
+        // The opening undone leaves documents without a storing item, and the page as it is; made
+        // again, it shows the script's settings again.
+        QTest::mouseClick(controle<QToolButton>(f, "ButtonAnnuler"), Qt::LeftButton);
+        QTest::mouseClick(controle<QToolButton>(f, "ButtonAnnuler"), Qt::LeftButton);
+        QCOMPARE(f->Documents().ItemPHP().Taille(), 0);
+        QVERIFY(controle<QRadioButton>(f, "RBPostgreSQL")->isChecked());
+        QTest::mouseClick(controle<QRadioButton>(f, "RBSQLite"), Qt::LeftButton, {}, QPoint(8, 12));
+        tape(f, "EdReponsesTable", "autre");
+        QTest::mouseClick(controle<QToolButton>(f, "ButtonRetablir"), Qt::LeftButton);
+        QVERIFY(controle<QRadioButton>(f, "RBPostgreSQL")->isChecked());
+        QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesTable")->text(), QStringLiteral("enquete_2026"));
     }
 
     void refusalsChangeNothing()
