@@ -5,9 +5,9 @@
 #include "generators/Fragments.h"
 #include "generators/LigneRemplie.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -43,12 +43,13 @@ std::string TexteMo(std::int64_t octets)
     const double x = static_cast<double>(octets) / static_cast<double>(Mo);
     std::string t;
     for (int chiffres = 1; chiffres <= 15; ++chiffres) {
-        char tampon[64];
-        std::snprintf(tampon, sizeof tampon, "%.*f", chiffres, x);
-        t = tampon;
+        std::array<char, 64> tampon{};
+        const auto ecrit = std::to_chars(tampon.data(), tampon.data() + tampon.size(), x,
+                                         std::chars_format::fixed, chiffres);
+        t.assign(tampon.data(), ecrit.ptr);
         double relu = 0;
-        std::from_chars(t.data(), t.data() + t.size(), relu);
-        if (std::llround(relu * static_cast<double>(Mo)) == octets)
+        const auto lu = std::from_chars(t.data(), t.data() + t.size(), relu);
+        if (lu.ec == std::errc() && std::llround(relu * static_cast<double>(Mo)) == octets)
             break;
     }
     while (t.ends_with('0'))
