@@ -156,6 +156,47 @@ private slots:
         QCOMPARE(PortesReponses(f->Documents().ItemPHP()).size(), size_t(1));
     }
 
+    // A script of SQLite has no server to read; a server's connection file may be missing beside the
+    // script: the log says so, and the server's fields stay as they were. A script without a storing
+    // item leaves the whole page as it was.
+    void theServerFieldsFollowOnlyAConnectionFileThatIsThere()
+    {
+        const struct {
+            TBaseReponses base;
+            const char *bouton;
+            const char *ligne;  // the last line of the log after the opening
+        } cas[] = {
+            {TBaseReponses::SQLite, "RBSQLite", "base SQLite, dossier des données « donnees »"},
+            {TBaseReponses::MariaDB, "RBMariaDB", "aucun fichier de connexion lisible"},
+        };
+        for (const auto &c : cas) {
+            QTemporaryDir dossier;
+            QVERIFY(dossier.isValid());
+            TDocuments d;
+            QuestionnairePropre(d);
+            const QString sansEnregistrement = dossier.filePath(QStringLiteral("sans.php"));
+            ecrit(sansEnregistrement, ContenuDocument(d.ItemPHP()));
+            d << GenereReponses({c.base, "donnees", "t", "pdf", "1"},
+                                ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+            const QString script = dossier.filePath(QStringLiteral("script.php"));
+            ecrit(script, ContenuDocument(d.ItemPHP()));
+            QTest::mouseClick(controle<QRadioButton>(f, "RBPostgreSQL"), Qt::LeftButton, {}, QPoint(8, 12));
+            tape(f, "EdReponsesHote", "serveur.local");
+            tape(f, "EdReponsesMotDePasse", "tape");
+
+            const QString table = controle<TLabeledEdit>(f, "EdReponsesTable")->text();
+            f->OuvreQuestionnaire(sansEnregistrement);
+            QVERIFY(controle<QRadioButton>(f, "RBPostgreSQL")->isChecked());
+            QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesTable")->text(), table);
+            f->OuvreQuestionnaire(script);
+            QVERIFY(controle<QRadioButton>(f, c.bouton)->isChecked());
+            QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesTable")->text(), QStringLiteral("t"));
+            QVERIFY2(derniereLigne().contains(c.ligne), qPrintable(derniereLigne()));
+            QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesHote")->text(), QStringLiteral("serveur.local"));
+            QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesMotDePasse")->text(), QStringLiteral("tape"));
+        }
+    }
+
     // A pair saved with PostgreSQL, opened in a window whose page says otherwise: the page shows the
     // settings of the script and the server of the connection file, never its password. A field added
     // inside the form, a new insertion replaces the old items after one question, as one undo step, and
