@@ -70,7 +70,8 @@ void TForm1::MontreReglagesReponses()
     Msg(Q(Messages::ReglagesRelus(DialecteDe(v->Base).Nom, v->Dossier, v->Table)));
     const std::string script = suivi_.Chemin(TDocument::ScriptPHP);
     const QString dossier = script.empty() ? DirectoryEdit1->text() : QFileInfo(Q(script)).absolutePath();
-    if (v->Base == TBaseReponses::SQLite || dossier.isEmpty())
+    // A folder the page would refuse (a script edited by hand) is no place to read from.
+    if (v->Base == TBaseReponses::SQLite || dossier.isEmpty() || !DossierReponsesValide(v->Dossier))
         return;
     const std::string chemin =
         CheminFichier(CheminFichier(U8(dossier), v->Dossier), std::string(Gabarit::FichierConnexion));
