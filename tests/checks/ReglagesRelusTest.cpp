@@ -77,6 +77,11 @@ TEST(ReglagesRelus, TheScriptGivesBackTheValuesItWasMadeOf)
         const TItemsChamp insere = GenereReponses(c.valeurs, i.Champs);
         d << insere;
 
+        // A second insertion would replace the trap row of either kind of page, the gate and the item.
+        const TAnciensReponses anciens = InsertionReponses(d.ItemHTML(), d.ItemPHP()).Anciens;
+        EXPECT_EQ(anciens.HTML.size(), 1u);
+        EXPECT_EQ(anciens.PHP.size(), 2u);
+
         std::optional<TValeursReponses> lu = ReglagesDuScript(d.ItemHTML(), d.ItemPHP());
         ASSERT_TRUE(lu.has_value());
         TValeursReponses attendu = c.valeurs;
