@@ -3,18 +3,37 @@
 #include "checks/LectureDocuments.h"
 #include "common/Messages.h"
 
+#include <algorithm>
+
+namespace {
+
+void ajoute(std::vector<int> &items, int item)
+{
+    if (std::find(items.begin(), items.end(), item) == items.end())
+        items.push_back(item);
+}
+
+}  // namespace
+
 TInsertionReponses InsertionReponses(const TItemList &page, const TItemList &script)
 {
-    if (const auto deja = EnregistrementsReponses(script); !deja.empty())
-        return {Messages::ReponsesDejaEnregistrees(deja.front().Item), {}, 0};
-    if (const auto portes = PortesReponses(script); !portes.empty())
-        return {Messages::ReponsesPorteDejaLa(portes.front()), {}, 0};
+    TInsertionReponses r;
+    for (const TLigneDoc &l : LignesDocument(script))
+        if (std::find(MarquesReponses.begin(), MarquesReponses.end(), l.Texte) != MarquesReponses.end())
+            ajoute(r.Anciens.PHP, l.Item);
+    if (const auto deja = EnregistrementsReponses(script); !deja.empty()) {
+        r.Anciens.PlacePHP = deja.front().Item;
+        r.ColonnesAvant = ColonnesReponses(deja.front().Champs);
+    }
     const std::vector<TChampEnvoye> champs = ChampsQuestionnaire(page, script);
     for (const TChampEnvoye &c : champs)
         if (c.Sorte == TSorteChamp::Piege)
-            return {Messages::ReponsesPiegeDejaLa(c.Item), {}, 0};
-    const int ouverture = ItemOuvertureFormulaire(script);
-    if (ouverture == 0 && !champs.empty())
-        return {Messages::ReponsesSansFormulaire(), {}, 0};
-    return {{}, ChampsNommes(champs), ouverture};
+            ajoute(r.Anciens.HTML, c.Item);
+    if (!r.Anciens.HTML.empty())
+        r.Anciens.PlaceHTML = r.Anciens.HTML.front();
+    r.Ouverture = ItemOuvertureFormulaire(script);
+    if (r.Ouverture == 0 && !champs.empty())
+        return {Messages::ReponsesSansFormulaire(), {}, 0, {}, {}};
+    r.Champs = ChampsNommes(champs);
+    return r;
 }

@@ -174,12 +174,6 @@ std::string ReponsesLongueur(std::string_view longueur)
                            "(par exemple 10000).");
 }
 
-std::string ReponsesPorteDejaLa(int item)
-{
-    return ligneReponses("le script contient déjà le contrôle des réponses reçues de l'enregistrement (item "
-                         + std::to_string(item) + "). Le retirer avant d'insérer l'enregistrement.");
-}
-
 std::string ReponsesSansFormulaire()
 {
     return ligneReponses("le script n'a pas de début de formulaire, où le contrôle des réponses reçues se "
@@ -210,19 +204,6 @@ std::string ReponsesColonneInvalide(std::string_view champ, std::string_view col
 {
     return ligneReponses("le champ " + cite(champ) + " ne peut pas donner la colonne " + cite(colonne)
                          + ": un nom de colonne a 63 octets au plus. Raccourcir le nom du champ.");
-}
-
-std::string ReponsesDejaEnregistrees(int item)
-{
-    return ligneReponses("le script enregistre déjà les réponses (item " + std::to_string(item)
-                         + "). Retirer cet item et le champ piège de la page avant d'en insérer un autre.");
-}
-
-std::string ReponsesPiegeDejaLa(int item)
-{
-    return ligneReponses("la page contient déjà le champ piège de l'enregistrement (item "
-                         + std::to_string(item)
-                         + "). Le retirer avant d'insérer l'enregistrement à nouveau.");
 }
 
 std::string ReponsesTailleBase(std::string_view taille)
@@ -275,6 +256,39 @@ std::string ConnexionSansDossier()
 {
     return ligneReponses("aucun dossier de travail. Choisir d'abord le dossier de travail dans l'onglet "
                          "« Fichier »: le fichier de connexion va dans son dossier des données.");
+}
+
+std::string ReponsesRemplacees(const std::vector<std::string> &nouvellesColonnes)
+{
+    std::string s = "l'enregistrement des réponses, son contrôle et son champ piège sont remplacés, en une "
+                    "étape que « Annuler » reprend.";
+    if (nouvellesColonnes.empty())
+        return ligneReponses(s + " La table existante garde ses colonnes.");
+    s += nouvellesColonnes.size() == 1 ? " Le script ajoute à la table existante la colonne "
+                                       : " Le script ajoute à la table existante les colonnes ";
+    for (size_t i = 0; i < nouvellesColonnes.size(); ++i)
+        s += (i ? ", " : "") + cite(nouvellesColonnes[i]);
+    return ligneReponses(s + " au premier envoi; ses réponses et ses autres colonnes restent.");
+}
+
+std::string ReglagesRelus(std::string_view base, std::string_view dossier, std::string_view table)
+{
+    return ligneReponses("la page montre les réglages de l'enregistrement du script ouvert: base "
+                         + std::string(base) + ", dossier des données " + cite(dossier) + ", table "
+                         + cite(table) + ".");
+}
+
+std::string ConnexionRelue(std::string_view P)
+{
+    return ligneReponses("serveur, base et utilisateur lus dans \"" + std::string(P)
+                         + "\"; le mot de passe n'y est jamais relu: le taper à nouveau pour réécrire ce "
+                           "fichier.");
+}
+
+std::string ConnexionNonRelue(std::string_view P)
+{
+    return ligneReponses("aucun fichier de connexion lisible en \"" + std::string(P)
+                         + "\": les champs du serveur restent tels quels.");
 }
 
 std::string ConnexionEcrite(std::string_view P)

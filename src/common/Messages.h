@@ -50,25 +50,33 @@ std::string PreselectionPasNombre(std::string_view valeur, bool reel);
 // "4-réponses" refuses what the storing item could not work with: a data folder, a table name, an
 // extension (empty: none given) or a size of uploaded files; a page without a field to store; a field
 // whose column (a file field has three) would clash with another (autreChamp empty: "id" or "recu") or
-// cannot be a column name; a second storing item or trap field, where the documents hold one already.
+// cannot be a column name.
 std::string ReponsesDossier(std::string_view dossier);
 std::string ReponsesTable(std::string_view table);
 std::string ReponsesExtension(std::string_view extension);
 std::string ReponsesTailleMax(std::string_view taille);
 std::string ReponsesLongueur(std::string_view longueur);
-std::string ReponsesPorteDejaLa(int item);
 std::string ReponsesSansFormulaire();
 std::string ReponsesSansChamp();
 std::string ReponsesColonneEnDouble(std::string_view champ, std::string_view colonne, std::string_view autre,
                                     std::string_view autreChamp);
 std::string ReponsesColonneInvalide(std::string_view champ, std::string_view colonne);
-std::string ReponsesDejaEnregistrees(int item);
-std::string ReponsesPiegeDejaLa(int item);
 // "4-réponses" refuses a size of the database or a number of answers per minute that it cannot read,
 // and the name of the table that the script keeps the senders' addresses in.
 std::string ReponsesTailleBase(std::string_view taille);
 std::string ReponsesParMinute(std::string_view nombre);
 std::string ReponsesTableReservee(std::string_view table);
+
+// "4-réponses" again where the documents store their answers already: the items of the earlier
+// insertion replaced, and the columns (in the order of the table) that the script adds to the existing
+// table at the next post; none: the table keeps its columns.
+std::string ReponsesRemplacees(const std::vector<std::string> &nouvellesColonnes);
+// Documents opened whose script stores its answers: the page shows the settings of its storing item
+// (the database's name, the data folder, the table); for a server, those of the connection file at P
+// without its password, or that no such file could be read there.
+std::string ReglagesRelus(std::string_view base, std::string_view dossier, std::string_view table);
+std::string ConnexionRelue(std::string_view P);
+std::string ConnexionNonRelue(std::string_view P);
 
 // The connection file of "4-réponses": settings that cannot go into it, a working folder not chosen,
 // the file written at P, or not, and why.

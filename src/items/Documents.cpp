@@ -1,5 +1,7 @@
 #include "items/Documents.h"
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -82,12 +84,41 @@ TEtape TDocuments::InsereChamp(std::string html, std::string php)
     return termine(std::move(e));
 }
 
-TEtape TDocuments::InsereReponses(std::string html, std::string php, std::string porte, int apres)
+void TDocuments::retire(TEtape &e, TDocument d, std::vector<int> numeros)
+{
+    std::sort(numeros.begin(), numeros.end(), std::greater<>());
+    for (const int n : numeros) {
+        const int pt = liste(d).Pt();
+        change(e, {d, n, 1, {}, n < pt ? pt - 1 : pt});
+    }
+}
+
+TEtape TDocuments::InsereReponses(std::string html, std::string php, std::string porte, int apres,
+                                  const TAnciensReponses &anciens)
 {
     TEtape e;
     const TItemList &L = liste(TDocument::ScriptPHP);
-    if (apres < 1 || apres > L.Taille() || L.Taille() + 2 > TailleMax)
+    const auto dans = [](const std::vector<int> &v, int n) {
+        return std::find(v.begin(), v.end(), n) != v.end();
+    };
+    const auto horsDe = [](const std::vector<int> &v, int taille) {
+        return std::any_of(v.begin(), v.end(), [taille](int n) { return n < 1 || n > taille; });
+    };
+    if (apres < 1 || apres > L.Taille() || L.Taille() - static_cast<int>(anciens.PHP.size()) + 2 > TailleMax
+        || dans(anciens.PHP, apres) || horsDe(anciens.PHP, L.Taille())
+        || horsDe(anciens.HTML, liste(TDocument::PageHTML).Taille()))
         return e;
+    // The number an item keeps once the old items have gone; an old item's is where the next one stands.
+    const auto reste = [](const std::vector<int> &v, int n) {
+        return n - static_cast<int>(std::count_if(v.begin(), v.end(), [n](int x) { return x < n; }));
+    };
+    retire(e, TDocument::PageHTML, anciens.HTML);
+    retire(e, TDocument::ScriptPHP, anciens.PHP);
+    if (anciens.PlaceHTML > 0)
+        change(e, {TDocument::PageHTML, 1, 0, {}, reste(anciens.HTML, anciens.PlaceHTML)});
+    if (anciens.PlacePHP > 0)
+        change(e, {TDocument::ScriptPHP, 1, 0, {}, reste(anciens.PHP, anciens.PlacePHP)});
+    apres = reste(anciens.PHP, apres);
     // The bar moves down with the items above it.
     const int pt = apres < L.Pt() ? L.Pt() + 1 : L.Pt();
     change(e, {TDocument::ScriptPHP, apres + 1, 0, {SansRetourChariot(std::move(porte))}, pt});

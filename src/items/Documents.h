@@ -43,6 +43,16 @@ private:
     std::vector<TModification> modifications_;
 };
 
+// The items that an earlier insertion of page "4-réponses" left in the documents, by their numbers in
+// the lists as they stand, and the old trap row and storing item, whose places the new ones take (0:
+// none, the new one goes at the bar).
+struct TAnciensReponses {
+    std::vector<int> HTML;
+    std::vector<int> PHP;
+    int PlaceHTML = 0;
+    int PlacePHP = 0;
+};
+
 // Which bars a bar button moved.
 struct TBarres {
     bool HTML = false;
@@ -70,9 +80,12 @@ public:
     TEtape InsereChamp(std::string html, std::string php);
 
     // Page "4-réponses": the trap row and the storing item as InsereChamp inserts them, and before that
-    // the gate into the script right after its item `apres`, in one step. Nothing is inserted when the
-    // script cannot take both of its items, or when `apres` is no item of it.
-    TEtape InsereReponses(std::string html, std::string php, std::string porte, int apres);
+    // the gate into the script right after its item `apres`, in one step. The items of an earlier
+    // insertion (`anciens`) go first, in the same step, and the new trap row and storing item take the
+    // places of the old ones rather than the bars'. Nothing changes when the script cannot take the new
+    // items, when `apres` is no item of it or one that goes, or when an old item is none of its list.
+    TEtape InsereReponses(std::string html, std::string php, std::string porte, int apres,
+                          const TAnciensReponses &anciens = {});
 
     // "1-html" and "2-form": a head and a tail item into each list, the bar left between them. A list
     // that cannot take both takes neither.
@@ -107,6 +120,9 @@ private:
     bool bascule(TModification &m);
     // Adds the change m to the step e when the list takes it.
     void change(TEtape &e, TModification m);
+    // Takes the items `numeros` out of document d, the last first, its bar moving up with the items
+    // above it.
+    void retire(TEtape &e, TDocument d, std::vector<int> numeros);
     // Puts S above the bar of document d, unless its list is full.
     void insere(TEtape &e, TDocument d, std::string S);
     // A step that changed something records the bar of a list it left alone as well.

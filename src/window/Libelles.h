@@ -72,6 +72,14 @@ inline constexpr const char *BoutonNon = "Non";
 inline constexpr const char *BoutonRestaurer = "Restaurer";
 inline constexpr const char *BoutonPlusTard = "Plus tard";
 inline constexpr const char *BoutonSupprimer = "Supprimer";
+inline constexpr const char *QuestionRemplacerReponses =
+    "Le questionnaire enregistre déjà ses réponses. Remplacer cet enregistrement par un nouveau, fait des "
+    "réglages de la page et des champs du formulaire tels qu'ils sont ?";
+inline constexpr const char *RemplacerReponsesDetails =
+    "L'enregistrement du script, son contrôle des réponses reçues et le champ piège de la page sont "
+    "remplacés en une seule étape, que « Annuler » reprend. La table garde les réponses déjà reçues; un "
+    "champ ajouté au formulaire y ajoute sa colonne.";
+inline constexpr const char *BoutonRemplacer = "Remplacer";
 
 // Left pane.
 inline constexpr const char *TSBrovanel = "Formulaire HTML";

@@ -119,3 +119,30 @@ TConnexion TPageReponses::Connexion() const
     c.MotDePasse = U8(EdReponsesMotDePasse->text());
     return c;
 }
+
+void TPageReponses::Montre(const TValeursReponses &v)
+{
+    (v.Base == TBaseReponses::MariaDB      ? RBMariaDB
+     : v.Base == TBaseReponses::PostgreSQL ? RBPostgreSQL
+                                           : RBSQLite)
+        ->setChecked(true);
+    const std::pair<TLabeledEdit *, const std::string &> champs[] = {
+        {EdReponsesDossier, v.Dossier},         {EdReponsesTable, v.Table},
+        {EdReponsesExtensions, v.Extensions},   {EdReponsesTailleMax, v.TailleMax},
+        {EdReponsesTailleBase, v.TailleBase},   {EdReponsesParMinute, v.ParMinute},
+        {EdReponsesTailleTexte, v.TailleTexte}, {EdReponsesTailleZone, v.TailleZone},
+        {EdReponsesTailleEnvoi, v.TailleEnvoi},
+    };
+    for (const auto &[champ, texte] : champs)
+        if (!texte.empty())
+            champ->setText(Q(texte));
+}
+
+void TPageReponses::MontreConnexion(const TConnexion &c)
+{
+    EdReponsesHote->setText(Q(c.Hote));
+    EdReponsesPort->setText(Q(c.Port));
+    EdReponsesBase->setText(Q(c.Nom));
+    EdReponsesUtilisateur->setText(Q(c.Utilisateur));
+    EdReponsesMotDePasse->setText(QString());
+}

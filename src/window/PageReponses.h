@@ -24,6 +24,10 @@ public:
     // longest answers; the server.
     TValeursReponses Valeurs() const;
     TConnexion Connexion() const;
+    // Shows the settings read back from documents: the database, and each value that is not empty; the
+    // server's fields, the password emptied, since it is never read back.
+    void Montre(const TValeursReponses &v);
+    void MontreConnexion(const TConnexion &c);
 
     // Every control but the insert button, in a scroll box of the page's width.
     QScrollArea *ScrollBoxReponses;

@@ -313,6 +313,9 @@ public slots:
     void ButtonInsereUploadClick();
     void ButtonInsereReponsesClick();
     void ButtonEcrireConnexionClick();
+    // After documents were opened, restored or an opening undone: the page "4-réponses" shows the
+    // settings of the script's storing item, if it has one.
+    void MontreReglagesReponses();
 
     // Files.
     void ButtonEnregistrerSousClick();

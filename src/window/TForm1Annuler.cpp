@@ -54,6 +54,9 @@ TCommande::TMontre TForm1::MontreEtape()
             FichierPHP->setFileName((*noms)[1]);
         }
         AfficheEtape(e);
+        // An opening or a restoring undone or made again: the page of the storing item follows.
+        if (noms)
+            MontreReglagesReponses();
     };
 }
 

@@ -80,6 +80,8 @@ void TForm1::OuvreDans(TDocument d, QString &Value)
     PageControl2->setCurrentWidget(d == TDocument::PageHTML ? TSBrovanel : TSScriptPHP);
     if (!complete)
         Msg(Q(LigneOuverture(o, d, documents_->Liste(d), P)));
+    if (o.Etat != TOuverture::NonOuvert)
+        MontreReglagesReponses();
 }
 
 void TForm1::FichierHTMLAcceptFileName(QString &Value)

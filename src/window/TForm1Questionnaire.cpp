@@ -272,6 +272,8 @@ void TForm1::OuvrePaire(const std::array<std::string, 2> &chemins, const std::ve
     for (const std::string &l : lignes)
         Msg(Q(l));
     if (!ouverts.isEmpty())
+        MontreReglagesReponses();
+    if (!ouverts.isEmpty())
         AjouteQuestionnaireRecent(o[0].Etat == TOuverture::NonOuvert ? std::string() : chemins[0],
                                   o[1].Etat == TOuverture::NonOuvert ? std::string() : chemins[1]);
 }

@@ -62,6 +62,7 @@ bool TForm1::Restaure(const std::string &octets)
     AfficheBrovanel();
     AfficheScriptPHP();
     PageControl2->setCurrentWidget(TSBrovanel);
+    MontreReglagesReponses();
     return true;
 }
 

@@ -108,12 +108,15 @@ const std::array<const char *, 21> AideReponses = {
     "Les fichiers joints sont gardés dans le dossier des données sous un nom tiré au hasard; seules les "
     "extensions permises sont acceptées, jusqu'à la taille maximale.",
     "Un champ ajouté plus tard n'est pas enregistré tant que l'enregistrement n'est pas inséré à nouveau: "
-    "l'onglet « Vérifier » le signale. Les réponses déjà reçues gardent leurs colonnes; aucune colonne n'est "
-    "jamais retirée.",
+    "l'onglet « Vérifier » le signale. Insérer à nouveau remplace, après une question, l'enregistrement, son "
+    "contrôle et le champ piège, en une étape que « Annuler » reprend. Les réponses déjà reçues gardent "
+    "leurs colonnes; aucune colonne n'est jamais retirée. À l'ouverture d'un questionnaire, cette page "
+    "montre les réglages de son script, et pour un serveur ceux du fichier de connexion, sans le mot de "
+    "passe, à taper de nouveau pour réécrire ce fichier.",
     "",
     "EN CAS DE PROBLÈME",
     "",
-    "- L'insertion est refusée: la ligne des messages dit pourquoi (un enregistrement déjà présent, un nom "
+    "- L'insertion est refusée: la ligne des messages dit pourquoi (un nom "
     "de champ qui ne peut pas servir de colonne, un dossier ou une extension qui ne conviennent pas).",
     "- Le répondant lit « les réponses n'ont pas pu être enregistrées »: le script n'a pas pu écrire dans le "
     "dossier des données ou joindre la base. La raison est dans le journal d'erreurs de PHP de "

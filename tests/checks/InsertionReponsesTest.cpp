@@ -1,11 +1,13 @@
-// What the insertion of the storing item checks first: a script that stores its answers already or
-// still holds the gate of an earlier one, or a page that still holds its trap field, is refused with
-// the item to remove; otherwise the fields of the form go to the item in their order, and its gate
-// right after the form's opening item.
+// What the insertion of the storing item finds first: the fields of the form, which go to the item in
+// their order, its gate right after the form's opening item, and the items of an earlier insertion,
+// which a new one replaces in one step.
 #include "DocumentsDeTest.h"
 #include "checks/InsertionReponses.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -66,7 +68,10 @@ TEST(InsertionReponses, PlacesTheGateAfterTheFormsOpeningItem)
         << sansFormulaire.Refus;
 }
 
-TEST(InsertionReponses, RefusesASecondStoringItemAndALeftoverTrap)
+// A second insertion replaces what the first left, as far as it is still there: each item of the script
+// by its heading line, the trap field of the page by its name. The new storing item and trap row take
+// the places of the old ones.
+TEST(InsertionReponses, FindsWhatAnEarlierInsertionLeft)
 {
     TDocuments d;
     QuestionnairePropre(d);
@@ -75,24 +80,103 @@ TEST(InsertionReponses, RefusesASecondStoringItemAndALeftoverTrap)
     const int itemPage = d.ItemHTML().Pt() - 1;
     const int itemPorte = 3;
     const TItemList sansPiege = Sans(d.ItemHTML()), sansEnregistrement = Sans(d.ItemPHP()),
+                    sansPorte = Sans(d.ItemPHP(), itemPorte),
                     sansLesDeux = Sans(sansEnregistrement, itemPorte);
     const struct {
         const char *cas;
         const TItemList &page, &script;
-        const char *refus;  // what the line says must go, and the item it names
-        int item;
+        std::vector<int> html, php;
+        int placeHTML, placePHP;
     } cas[] = {
-        {"both items", d.ItemHTML(), d.ItemPHP(), "le script enregistre déjà", itemScript},
-        {"the storing item alone", sansPiege, d.ItemPHP(), "le script enregistre déjà", itemScript},
-        {"the gate alone", sansPiege, sansEnregistrement, "contrôle des réponses reçues", itemPorte},
-        {"the trap field alone", d.ItemHTML(), sansLesDeux, "champ piège", itemPage},
+        {"all three", d.ItemHTML(), d.ItemPHP(), {itemPage}, {itemPorte, itemScript}, itemPage, itemScript},
+        {"the storing item alone", sansPiege, sansPorte, {}, {itemScript - 1}, 0, itemScript - 1},
+        {"the gate alone", sansPiege, sansEnregistrement, {}, {itemPorte}, 0, 0},
+        {"the trap field alone", d.ItemHTML(), sansLesDeux, {itemPage}, {}, itemPage, 0},
+        {"nothing", sansPiege, sansLesDeux, {}, {}, 0, 0},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.cas);
         const TInsertionReponses i = InsertionReponses(c.page, c.script);
-        EXPECT_NE(i.Refus.find(c.refus), std::string::npos) << i.Refus;
-        EXPECT_NE(i.Refus.find("(item " + std::to_string(c.item) + ")"), std::string::npos) << i.Refus;
-        EXPECT_TRUE(i.Champs.empty());
+        EXPECT_EQ(i.Refus, "");
+        EXPECT_EQ(i.Anciens.HTML, c.html);
+        EXPECT_EQ(i.Anciens.PHP, c.php);
+        EXPECT_EQ(i.Anciens.PlaceHTML, c.placeHTML);
+        EXPECT_EQ(i.Anciens.PlacePHP, c.placePHP);
+        EXPECT_EQ(i.Remplace(), !c.html.empty() || !c.php.empty());
+        EXPECT_EQ(noms(i.Champs).front(), "nom");
+        // The columns the old storing item stores, which the table has.
+        EXPECT_EQ(i.ColonnesAvant.empty(), c.placePHP == 0);
     }
-    EXPECT_EQ(InsertionReponses(sansPiege, sansLesDeux).Refus, "");
+}
+
+// Inserted again after a field was added to the form, the storing item, its gate and the trap row are
+// made anew in the places of the old ones, in one step that undoing takes back whole; every other item
+// keeps its bytes and its place.
+TEST(InsertionReponses, ASecondInsertionReplacesTheFirstInOneStep)
+{
+    TDocuments d;
+    QuestionnairePropre(d);
+    TValeursReponses postgres = SQLite;
+    postgres.Base = TBaseReponses::PostgreSQL;
+    d << GenereReponses(postgres, InsertionReponses(d.ItemHTML(), d.ItemPHP()).Champs);
+    const int porte = 3, enregistrement = d.ItemPHP().Pt() - 1, piege = d.ItemHTML().Pt() - 1;
+    // The new field goes below the trap row, still inside the form, and its item below the storing item.
+    d << GenereText(Chaine("Ville", "ville"), Largeurs);
+    const TItemList pageAvant = d.ItemHTML(), scriptAvant = d.ItemPHP();
+
+    const TInsertionReponses i = InsertionReponses(d.ItemHTML(), d.ItemPHP());
+    const TItemsChamp r = GenereReponses(SQLite, i.Champs);
+    ASSERT_EQ(r.Refus, "");
+    TEtape e = d.InsereReponses(r.HTML, r.PHP, r.Porte, i.Ouverture, i.Anciens);
+    ASSERT_FALSE(e.Vide());
+
+    auto memes = [](const TItemList &avant, const TItemList &apres, std::map<int, std::string> nouveaux) {
+        ASSERT_EQ(apres.Taille(), avant.Taille());
+        for (int n = 1; n <= avant.Taille(); ++n)
+            EXPECT_EQ(apres.Ln(n), nouveaux.contains(n) ? nouveaux[n] : avant.Ln(n)) << "item " << n;
+    };
+    memes(pageAvant, d.ItemHTML(), {{piege, r.HTML}});
+    memes(scriptAvant, d.ItemPHP(), {{porte, r.Porte}, {enregistrement, r.PHP}});
+    EXPECT_NE(d.ItemPHP().Ln(enregistrement).find(R"("ville" => "texte")"), std::string::npos);
+    std::vector<std::string> nouvelles;
+    for (const std::string &c : ColonnesReponses(i.Champs))
+        if (std::find(i.ColonnesAvant.begin(), i.ColonnesAvant.end(), c) == i.ColonnesAvant.end())
+            nouvelles.push_back(c);
+    EXPECT_EQ(nouvelles, std::vector<std::string>{"ville"});
+
+    d.Annule(e);
+    memes(pageAvant, d.ItemHTML(), {});
+    memes(scriptAvant, d.ItemPHP(), {});
+    EXPECT_EQ(d.ItemHTML().Pt(), pageAvant.Pt());
+    EXPECT_EQ(d.ItemPHP().Pt(), scriptAvant.Pt());
+    d.Refait(e);
+    memes(scriptAvant, d.ItemPHP(), {{porte, r.Porte}, {enregistrement, r.PHP}});
+}
+
+// A gate removed by hand comes back right after the form's opening item; a second storing item written
+// by hand goes with the first, and the new one takes the first one's place.
+TEST(InsertionReponses, ReplacesWhatIsLeftOfTheEarlierItems)
+{
+    TDocuments d;
+    QuestionnairePropre(d);
+    d << GenereReponses(SQLite, InsertionReponses(d.ItemHTML(), d.ItemPHP()).Champs);
+    const int enregistrement = d.ItemPHP().Pt() - 1;
+    const std::string ancien = d.ItemPHP().Ln(enregistrement);
+    RemplaceItem(d, TDocument::ScriptPHP, 3, "// la porte, retirée à la main");
+    d.PlaceBarre(TDocument::ScriptPHP, enregistrement + 1);
+    d.InsereItemPHP(ancien);
+    const TItemList scriptAvant = d.ItemPHP();
+
+    const TInsertionReponses i = InsertionReponses(d.ItemHTML(), d.ItemPHP());
+    EXPECT_EQ(i.Anciens.PHP, (std::vector<int>{enregistrement, enregistrement + 1}));
+    const TItemsChamp r = GenereReponses(SQLite, i.Champs);
+    ASSERT_FALSE(d.InsereReponses(r.HTML, r.PHP, r.Porte, i.Ouverture, i.Anciens).Vide());
+    ASSERT_EQ(d.ItemPHP().Taille(), scriptAvant.Taille());
+    EXPECT_EQ(d.ItemPHP().Ln(i.Ouverture + 1), r.Porte);
+    EXPECT_EQ(d.ItemPHP().Ln(enregistrement + 1), r.PHP);
+    EXPECT_EQ(EnregistrementsReponses(d.ItemPHP()).size(), 1u);
+    for (int n = 1; n <= i.Ouverture; ++n)
+        EXPECT_EQ(d.ItemPHP().Ln(n), scriptAvant.Ln(n));
+    for (int n = i.Ouverture + 1; n < enregistrement; ++n)
+        EXPECT_EQ(d.ItemPHP().Ln(n + 1), scriptAvant.Ln(n));
 }

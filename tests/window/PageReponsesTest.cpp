@@ -5,8 +5,11 @@
 #include "DocumentsDeTest.h"
 #include "FenetreDeTest.h"
 #include "checks/LectureDocuments.h"
+#include "checks/ReglagesRelus.h"
+#include "files/ContenuDocument.h"
 #include "window/Utf8.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -25,8 +28,21 @@ class PageReponsesTest : public QObject {
         metDocument(f, TDocument::ScriptPHP, d.ItemPHP());
     }
     QString derniereLigne() { return lignes(controle<QPlainTextEdit>(f, "MemoMessages")).last(); }
+    static void ecrit(const QString &chemin, const std::string &octets)
+    {
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(octets.data(), qint64(octets.size()));
+    }
+    // The recent pairs of an opening go to the settings of this test, not the user's.
+    QTemporaryDir config;
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
     void init()
     {
         f = new TForm1;
@@ -127,11 +143,156 @@ private slots:
         QCOMPARE(f->Documents().ItemPHP().Ln(3), attendu.Porte);
         QCOMPARE(f->Documents().ItemPHP().Ln(f->Documents().ItemPHP().Pt() - 1), attendu.PHP);
 
-        // A second press: the script stores the answers already.
+        // A second press: the script stores the answers already, and the author declines to replace it.
+        Repondeur repondeur;
+        repondeur.installe(f);
+        const EtatDocuments insere = etatDocuments(f);
         clique(f, "ButtonInsereReponses");
-        QVERIFY(derniereLigne().contains("enregistre déjà les réponses (item 13)"));
+        QCOMPARE(repondeur.questions.size(), 1);
+        QVERIFY(repondeur.questions[0].texte.contains("enregistre déjà ses réponses"));
+        QVERIFY(etatDocuments(f) == insere);
+        QCOMPARE(f->PileAnnuler->count(), 1);
         QCOMPARE(EnregistrementsReponses(f->Documents().ItemPHP()).size(), size_t(1));
         QCOMPARE(PortesReponses(f->Documents().ItemPHP()).size(), size_t(1));
+    }
+
+    // A script of SQLite has no server to read; a server's connection file may be missing beside the
+    // script: the log says so, and the server's fields stay as they were. A script without a storing
+    // item leaves the whole page as it was.
+    void theServerFieldsFollowOnlyAConnectionFileThatIsThere()
+    {
+        const struct {
+            TBaseReponses base;
+            const char *bouton;
+            const char *ligne;  // the last line of the log after the opening
+        } cas[] = {
+            {TBaseReponses::SQLite, "RBSQLite", "base SQLite, dossier des données « donnees »"},
+            {TBaseReponses::MariaDB, "RBMariaDB", "aucun fichier de connexion lisible"},
+        };
+        for (const auto &c : cas) {
+            QTemporaryDir dossier;
+            QVERIFY(dossier.isValid());
+            TDocuments d;
+            QuestionnairePropre(d);
+            const QString sansEnregistrement = dossier.filePath(QStringLiteral("sans.php"));
+            ecrit(sansEnregistrement, ContenuDocument(d.ItemPHP()));
+            d << GenereReponses({c.base, "donnees", "t", "pdf", "1"},
+                                ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+            const QString script = dossier.filePath(QStringLiteral("script.php"));
+            ecrit(script, ContenuDocument(d.ItemPHP()));
+            QTest::mouseClick(controle<QRadioButton>(f, "RBPostgreSQL"), Qt::LeftButton, {}, QPoint(8, 12));
+            tape(f, "EdReponsesHote", "serveur.local");
+            tape(f, "EdReponsesMotDePasse", "tape");
+
+            const QString table = controle<TLabeledEdit>(f, "EdReponsesTable")->text();
+            f->OuvreQuestionnaire(sansEnregistrement);
+            QVERIFY(controle<QRadioButton>(f, "RBPostgreSQL")->isChecked());
+            QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesTable")->text(), table);
+            f->OuvreQuestionnaire(script);
+            QVERIFY(controle<QRadioButton>(f, c.bouton)->isChecked());
+            QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesTable")->text(), QStringLiteral("t"));
+            QVERIFY2(derniereLigne().contains(c.ligne), qPrintable(derniereLigne()));
+            QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesHote")->text(), QStringLiteral("serveur.local"));
+            QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesMotDePasse")->text(), QStringLiteral("tape"));
+        }
+    }
+
+    // A pair saved with PostgreSQL, opened in a window whose page says otherwise: the page shows the
+    // settings of the script and the server of the connection file, never its password. A field added
+    // inside the form, a new insertion replaces the old items after one question, as one undo step, and
+    // stores the new field with the same settings.
+    void aReopenedPairStoresAgainWithItsSettings()
+    {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        QVERIFY(QDir(dossier.path()).mkpath(QStringLiteral("paire")));
+        TDocuments d;
+        QuestionnairePropre(d);
+        TValeursReponses v{TBaseReponses::PostgreSQL, "../donnees", "enquete_2026", "pdf, png", "2,5"};
+        v.TailleZone = "5000";
+        v.ParMinute = "0";
+        d << GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        const QString page = dossier.filePath(QStringLiteral("paire/enquete.html"));
+        ecrit(page, ContenuDocument(d.ItemHTML()));
+        ecrit(dossier.filePath(QStringLiteral("paire/script.php")), ContenuDocument(d.ItemPHP()));
+        QVERIFY(QDir(dossier.path()).mkpath(QStringLiteral("donnees")));
+        ecrit(dossier.filePath(QStringLiteral("donnees/connexion.php")),
+              GenereConnexion(
+                  {TBaseReponses::PostgreSQL, "db.example.org", "5433", "enquete", "auteur", "secret"})
+                  .Contenu);
+        // What an earlier session left on the page.
+        QTest::mouseClick(controle<QRadioButton>(f, "RBMariaDB"), Qt::LeftButton, {}, QPoint(8, 12));
+        tape(f, "EdReponsesDossier", "ancien");
+        tape(f, "EdReponsesTailleZone", "7");
+        tape(f, "EdReponsesMotDePasse", "ancien");
+
+        f->OuvreQuestionnaire(page);
+        QVERIFY(controle<QRadioButton>(f, "RBPostgreSQL")->isChecked());
+        const struct {
+            const char *nom, *texte;
+        } champs[] = {{"EdReponsesDossier", "../donnees"},  {"EdReponsesTable", "enquete_2026"},
+                      {"EdReponsesExtensions", "pdf, png"}, {"EdReponsesTailleMax", "2,5"},
+                      {"EdReponsesParMinute", "0"},         {"EdReponsesTailleZone", "5000"},
+                      {"EdReponsesHote", "db.example.org"}, {"EdReponsesPort", "5433"},
+                      {"EdReponsesBase", "enquete"},        {"EdReponsesUtilisateur", "auteur"},
+                      {"EdReponsesMotDePasse", ""}};
+        for (const auto &c : champs)
+            QCOMPARE(controle<TLabeledEdit>(f, c.nom)->text(), QString::fromUtf8(c.texte));
+        const QString journal = controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText();
+        QVERIFY(journal.contains("base PostgreSQL, dossier des données « ../donnees »"));
+        QVERIFY(journal.contains("le mot de passe n'y est jamais relu"));
+
+        // A field inside the form: the bars right below the trap row and the storing item.
+        TDocuments &ouverts = f->Documents();
+        const int piege = ChampsEnvoyes(ouverts.ItemHTML()).back().Item;
+        QCOMPARE(ChampsEnvoyes(ouverts.ItemHTML()).back().Sorte, TSorteChamp::Piege);
+        QVERIFY(ouverts.PlaceBarre(TDocument::PageHTML, piege + 1));
+        QVERIFY(
+            ouverts.PlaceBarre(TDocument::ScriptPHP, EnregistrementsReponses(ouverts.ItemPHP())[0].Item + 1));
+        pageInserer(f, "PageText");
+        tape(f, "EdText1", QStringLiteral("Ville"));
+        tape(f, "EdText2", QStringLiteral("ville"));
+        clique(f, "ButtonInsereText");
+        const EtatDocuments avant = etatDocuments(f);
+        const int etapes = f->PileAnnuler->count();
+        const int tailleScript = f->Documents().ItemPHP().Taille();
+
+        Repondeur repondeur;
+        repondeur.reponse = QMessageBox::Yes;
+        repondeur.installe(f);
+        pageInserer(f, "PageReponses");
+        clique(f, "ButtonInsereReponses");
+        QCOMPARE(repondeur.questions.size(), 1);
+        QCOMPARE(f->PileAnnuler->count(), etapes + 1);
+        const std::vector<TEnregistrementLu> lus = EnregistrementsReponses(f->Documents().ItemPHP());
+        QCOMPARE(lus.size(), size_t(1));
+        QCOMPARE(lus[0].Base, TBaseReponses::PostgreSQL);
+        QCOMPARE(lus[0].Dossier, std::string("../donnees"));
+        QCOMPARE(lus[0].Table, std::string("enquete_2026"));
+        QCOMPARE(lus[0].Champs.back().Nom, std::string("ville"));
+        QCOMPARE(PortesReponses(f->Documents().ItemPHP()).size(), size_t(1));
+        QCOMPARE(f->Documents().ItemPHP().Taille(), tailleScript);  // each old item gave way to its new one
+        QVERIFY(derniereLigne().contains("la colonne « ville »"));
+        // The settings went to the new item unchanged.
+        const std::optional<TValeursReponses> relu =
+            ReglagesDuScript(f->Documents().ItemHTML(), f->Documents().ItemPHP());
+        QVERIFY(relu && relu->TailleZone == "5000" && relu->TailleMax == "2,5" && relu->ParMinute == "0");
+
+        // One step back: the old script and page, byte for byte.
+        QTest::mouseClick(controle<QToolButton>(f, "ButtonAnnuler"), Qt::LeftButton);
+        QVERIFY(etatDocuments(f) == avant);
+
+        // The opening undone leaves documents without a storing item, and the page as it is; made
+        // again, it shows the script's settings again.
+        QTest::mouseClick(controle<QToolButton>(f, "ButtonAnnuler"), Qt::LeftButton);
+        QTest::mouseClick(controle<QToolButton>(f, "ButtonAnnuler"), Qt::LeftButton);
+        QCOMPARE(f->Documents().ItemPHP().Taille(), 0);
+        QVERIFY(controle<QRadioButton>(f, "RBPostgreSQL")->isChecked());
+        QTest::mouseClick(controle<QRadioButton>(f, "RBSQLite"), Qt::LeftButton, {}, QPoint(8, 12));
+        tape(f, "EdReponsesTable", "autre");
+        QTest::mouseClick(controle<QToolButton>(f, "ButtonRetablir"), Qt::LeftButton);
+        QVERIFY(controle<QRadioButton>(f, "RBPostgreSQL")->isChecked());
+        QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesTable")->text(), QStringLiteral("enquete_2026"));
     }
 
     void refusalsChangeNothing()
