@@ -82,17 +82,21 @@ TEtape TDocuments::InsereChamp(std::string html, std::string php)
     return termine(std::move(e));
 }
 
-TEtape TDocuments::InsereReponses(std::string html, std::string php, std::string porte, int apres)
+TEtape TDocuments::InsereReponses(std::string html, std::string php, std::string porte, int apres,
+                                  std::string diagnostic)
 {
     TEtape e;
     const TItemList &L = liste(TDocument::ScriptPHP);
-    if (apres < 1 || apres > L.Taille() || L.Taille() + 2 > TailleMax)
+    if (apres < 1 || apres > L.Taille() || L.Taille() + (diagnostic.empty() ? 2 : 3) > TailleMax)
         return e;
     // The bar moves down with the items above it.
     const int pt = apres < L.Pt() ? L.Pt() + 1 : L.Pt();
     change(e, {TDocument::ScriptPHP, apres + 1, 0, {SansRetourChariot(std::move(porte))}, pt});
     insere(e, TDocument::PageHTML, std::move(html));
     insere(e, TDocument::ScriptPHP, std::move(php));
+    // The script's very first item, before anything it writes.
+    if (!diagnostic.empty())
+        change(e, {TDocument::ScriptPHP, 1, 0, {SansRetourChariot(std::move(diagnostic))}, L.Pt() + 1});
     return termine(std::move(e));
 }
 

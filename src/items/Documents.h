@@ -71,8 +71,10 @@ public:
 
     // Page "4-réponses": the trap row and the storing item as InsereChamp inserts them, and before that
     // the gate into the script right after its item `apres`, in one step. Nothing is inserted when the
-    // script cannot take both of its items, or when `apres` is no item of it.
-    TEtape InsereReponses(std::string html, std::string php, std::string porte, int apres);
+    // script cannot take both of its items, or when `apres` is no item of it. A `diagnostic` item, when
+    // given, goes in the same step at the top of the script (generators/Diagnostic.h).
+    TEtape InsereReponses(std::string html, std::string php, std::string porte, int apres,
+                          std::string diagnostic = {});
 
     // "1-html" and "2-form": a head and a tail item into each list, the bar left between them. A list
     // that cannot take both takes neither.
