@@ -6,8 +6,10 @@
 #include "common/ProtectionMemoire.h"
 #include "files/ActionsFichier.h"
 #include "files/DossierDonnees.h"
+#include "generators/Diagnostic.h"
 #include "generators/PageReponses.h"
 #include "items/Documents.h"
+#include "window/ClesQuestionnaires.h"
 #include "window/Composants.h"
 #include "window/PageReponses.h"
 #include "window/TForm1.h"
@@ -27,8 +29,14 @@ void TForm1::ButtonInsereReponsesClick()
         Msg(Q(r.Refus));
         return;
     }
-    // The gate right after the form's opening item, the storing item at the bar: one undo step.
-    Change(documents_->InsereReponses(r.HTML, r.PHP, r.Porte, i.Ouverture), TexteDuBouton());
+    // A new key for the program's requests, kept in the user's folder before its fingerprint goes into
+    // the script; a key that cannot be kept leaves the script without the requests item, which the
+    // publication check then reports.
+    const std::string cle = NouvelleCle();
+    const std::string diagnostic = GardeCle(cle) ? GenereDiagnostic(v, EmpreinteCle(cle)) : std::string();
+    // The gate right after the form's opening item, the storing item at the bar, the requests item on
+    // top of the script: one undo step.
+    Change(documents_->InsereReponses(r.HTML, r.PHP, r.Porte, i.Ouverture, diagnostic), TexteDuBouton());
     AfficheBrovanel();
     AfficheScriptPHP();
 }
