@@ -9,6 +9,7 @@
 #include "PublicationDeTest.h"
 #include "QuestionnaireReponses.h"
 #include "ServeurPhp.h"
+#include "ServeursBases.h"
 #include "checks/Textes.h"
 #include "files/ContenuDocument.h"
 #include "window/ClesQuestionnaires.h"
@@ -72,10 +73,11 @@ private slots:
     void theLiveSiteIsCheckedAgainstTheWindowsDocuments();
     void anotherKeyOrNoneGetsTheUsualAnswer();
     void theWindowChecksTheAddressTyped();
+    void debiansStockApacheIsToldHowToStoreAnswers();
 
 private:
     // The findings of a check of the site with these documents.
-    std::vector<TConstat> verifie(const TItemList &page, const TItemList &script);
+    std::vector<TConstat> verifie(const TItemList &page, const TItemList &script, quint16 port = 0);
     QString url(const QString &chemin) const
     {
         return QString("http://127.0.0.1:%1/%2").arg(serveur_.port()).arg(chemin);
@@ -138,11 +140,13 @@ bool VerificationPublicationTest::siteAuCompte(bool compte) const
            && ::chmod(s.constData(), 0755) == 0;
 }
 
-std::vector<TConstat> VerificationPublicationTest::verifie(const TItemList &page, const TItemList &script)
+std::vector<TConstat> VerificationPublicationTest::verifie(const TItemList &page, const TItemList &script,
+                                                           quint16 port)
 {
     TVerificationPublication v;
     QSignalSpy fini(&v, &TVerificationPublication::Terminee);
-    v.Lance(page, script, url("formulaire.html"), {});
+    v.Lance(page, script,
+            port ? QString("http://127.0.0.1:%1/formulaire.html").arg(port) : url("formulaire.html"), {});
     if (!fini.wait(60000))
         return {};
     return v.Constats();
@@ -272,6 +276,77 @@ void VerificationPublicationTest::theWindowChecksTheAddressTyped()
     QCOMPARE(grille->rowCount(), 1);
     QCOMPARE(grille->item(0, 3)->text(),
              QString::fromStdString(Textes::PublicationAdresse("exemple.ch/formulaire.html").Defaut));
+}
+
+// The host: Debian's Apache with mod_php as installed, which ignores .htaccess files, lists
+// folders and runs PHP as www-data, with a site that root owns. The first answer is refused; the check
+// says why and what to type, and once that is typed the check passes and the answer is stored. The
+// data folder's .htaccess is ignored: what it holds is served, and the check says so.
+void VerificationPublicationTest::debiansStockApacheIsToldHowToStoreAnswers()
+{
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    QVERIFY(QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ExeGroup | QFile::ExeOther));
+    const QString site = dossier.filePath("site");
+    QVERIFY(QDir().mkpath(site));
+    QVERIFY(QFile::setPermissions(site, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                            | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                            | QFile::ExeOther));
+    QVERIFY(EcritQuestionnaire(d_, site));
+    ServeurApache apache;
+    QString raison;
+    if (!apache.demarre(dossier.path(), raison, true)) {
+        if (raison.contains("is not installed"))
+            QSKIP(qPrintable(raison));
+        QFAIL(qPrintable(raison));
+    }
+    QVERIFY(apache.compte() && apache.compte()->Nom == "www-data");
+    const auto base = [&](const QString &chemin) {
+        return QString("http://127.0.0.1:%1/%2").arg(apache.port()).arg(chemin).toStdString();
+    };
+    std::optional<TReponseHttp> r = Poste(apache.port(), "/script.php", ReponsesAcceptees());
+    QVERIFY(r && r->corps.contains(LigneEchec));
+
+    const std::string dossierDefaut =
+        Textes::PublicationDossier("www-data", true, "reponses", false, "root", "755").Defaut;
+    std::vector<TConstat> c = verifie(d_.ItemHTML(), d_.ItemPHP(), apache.port());
+    QStringList obtenus = defauts(c);
+    QVERIFY2(obtenus.contains(QString::fromStdString(dossierDefaut)), qPrintable(obtenus.join('\n')));
+    for (const TConstat &k : c)
+        if (k.Defaut == dossierDefaut)
+            QVERIFY2(QString::fromStdString(k.Remede).contains("mkdir reponses && chown www-data reponses"),
+                     k.Remede.c_str());
+    for (const auto &[sorte, chemin] : {std::pair{2, ""}, std::pair{8, "script.php.copy"}})
+        QVERIFY2(
+            obtenus.contains(QString::fromStdString(Textes::PublicationExposee(sorte, base(chemin)).Defaut)),
+            qPrintable(obtenus.join('\n')));
+
+    // What the finding says to type.
+    const QByteArray donnees = QFile::encodeName(site + "/reponses");
+    QVERIFY(QDir().mkdir(site + "/reponses"));
+    QVERIFY(::chown(donnees.constData(), apache.compte()->Uid, apache.compte()->Gid) == 0
+            && ::chmod(donnees.constData(), 0700) == 0);
+    c = verifie(d_.ItemHTML(), d_.ItemPHP(), apache.port());
+    obtenus = defauts(c);
+    for (const QString &d : obtenus)
+        QVERIFY2(!d.contains("ne peut pas"), qPrintable(d));
+    QVERIFY(obtenus.last().contains("compte « www-data »"));
+    r = Poste(apache.port(), "/script.php", ReponsesAcceptees());
+    QVERIFY2(r && r->statut == 200 && r->corps.contains("<td>Dupont</td>") && !r->corps.contains("ERREUR:"),
+             qPrintable(apache.journal()));
+    QVERIFY(QFile::exists(site + "/reponses/reponses.sqlite"));
+
+    // Apache ignores the .htaccess the script wrote: the database and the upload are anyone's.
+    obtenus = defauts(verifie(d_.ItemHTML(), d_.ItemPHP(), apache.port()));
+    const QStringList joints = QDir(site + "/reponses").entryList({"*.txt"}, QDir::Files);
+    QCOMPARE(joints.size(), 1);
+    for (const auto &[sorte, chemin] :
+         {std::pair{3, QString("reponses/")}, std::pair{4, QString("reponses/reponses.sqlite")},
+          std::pair{7, "reponses/" + joints.front()}})
+        QVERIFY2(
+            obtenus.contains(QString::fromStdString(Textes::PublicationExposee(sorte, base(chemin)).Defaut)),
+            qPrintable(obtenus.join('\n')));
 }
 
 QTEST_MAIN(VerificationPublicationTest)
