@@ -253,7 +253,11 @@ void VerificationPublicationTest::theWindowChecksTheAddressTyped()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     metDocument(&f, TDocument::PageHTML, d_.ItemHTML());
     metDocument(&f, TDocument::ScriptPHP, d_.ItemPHP());
+    // The script's file as a save names it.
+    const QString fichierScript = site_ + "/script.php";
+    controle<TFileNameEdit>(&f, "FichierPHP")->setFileName(fichierScript);
     controle<QTabWidget>(&f, "PageControl1")->setCurrentWidget(controle(&f, "TSVerifier"));
+    QCOMPARE(controle<TLabeledEdit>(&f, "EdAdressePublication")->text(), QString());
     tape(&f, "EdAdressePublication", url("formulaire.html"));
     QSignalSpy verifiee(&f, &TForm1::PublicationVerifiee);
     clique(&f, "ButtonVerifierPublication");
@@ -276,6 +280,19 @@ void VerificationPublicationTest::theWindowChecksTheAddressTyped()
     QCOMPARE(grille->rowCount(), 1);
     QCOMPARE(grille->item(0, 3)->text(),
              QString::fromStdString(Textes::PublicationAdresse("exemple.ch/formulaire.html").Defaut));
+
+    // The last address checked is remembered for the script's file, in another window too; another
+    // script has its own.
+    TForm1 g;
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    for (const auto &[script, adresse] : {std::pair{fichierScript, QString("exemple.ch/formulaire.html")},
+                                          std::pair{site_ + "/autre.php", QString()}}) {
+        controle<TFileNameEdit>(&g, "FichierPHP")->setFileName(script);
+        controle<QTabWidget>(&g, "PageControl1")->setCurrentWidget(controle(&g, "TSEditer"));
+        controle<QTabWidget>(&g, "PageControl1")->setCurrentWidget(controle(&g, "TSVerifier"));
+        QCOMPARE(controle<TLabeledEdit>(&g, "EdAdressePublication")->text(), adresse);
+    }
 }
 
 // The host: Debian's Apache with mod_php as installed, which ignores .htaccess files, lists
