@@ -266,7 +266,7 @@ long long OctetsIni(std::string_view v)
     long long facteur = 1;
     switch (std::tolower(static_cast<unsigned char>(v.back()))) {
     case 'k': facteur = 1024; break;
-    case 'm': facteur = 1024 * 1024; break;
+    case 'm': facteur = 1024LL * 1024; break;
     case 'g': facteur = 1024LL * 1024 * 1024; break;
     default: break;
     }

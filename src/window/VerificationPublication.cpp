@@ -8,7 +8,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -45,10 +44,8 @@ void TVerificationPublication::Lance(const TItemList &page, const TItemList &scr
     reponses_.EmpreinteScript = EmpreinteCle(ContenuDocument(script));
     if (!plan_.Refus.empty()) {
         // Said after the press returns, as every other end.
-        QTimer::singleShot(0, this, [this, g = generation_] {
-            if (g == generation_)
-                termine();
-        });
+        refusEnAttente_ = generation_;
+        QMetaObject::invokeMethod(this, "termineRefus", Qt::QueuedConnection);
         return;
     }
     std::optional<std::string> cle;
@@ -97,11 +94,8 @@ void TVerificationPublication::demandeAdresses()
         connect(reponse, &QNetworkReply::metaDataChanged, this, [this, reponse, i, g = generation_] {
             if (g == generation_ && statut(reponse) != 0) {
                 reponses_.Statuts[i] = statut(reponse);
-                // Once this signal has returned: the reply may not end from inside it.
-                QTimer::singleShot(0, reponse, [reponse] {
-                    if (!reponse->isFinished())
-                        reponse->abort();
-                });
+                // Once this signal has returned: a reply may not end from inside its own signal.
+                QMetaObject::invokeMethod(reponse, "abort", Qt::QueuedConnection);
             }
         });
         connect(reponse, &QNetworkReply::finished, this, [this, reponse, i, g = generation_] {
@@ -114,6 +108,12 @@ void TVerificationPublication::demandeAdresses()
                 termine();
         });
     }
+}
+
+void TVerificationPublication::termineRefus()
+{
+    if (refusEnAttente_ == generation_)
+        termine();
 }
 
 void TVerificationPublication::termine()

@@ -33,6 +33,9 @@ public:
 signals:
     void Terminee();
 
+private slots:
+    void termineRefus();
+
 private:
     void demandeDiagnostic(const std::string &cle);
     void demandeAdresses();
@@ -41,6 +44,7 @@ private:
     QNetworkAccessManager *reseau_;
     int generation_ = 0;
     int enAttente_ = 0;
+    int refusEnAttente_ = 0;  // the start whose address was refused, said once the press returned
     TPlanPublication plan_;
     TReponsesPublication reponses_;
     TItemList script_;
