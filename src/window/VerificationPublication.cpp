@@ -110,6 +110,12 @@ void TVerificationPublication::demandeAdresses()
     }
 }
 
+void TVerificationPublication::Abandonne()
+{
+    ++generation_;
+    enAttente_ = 0;
+}
+
 void TVerificationPublication::termineRefus()
 {
     if (refusEnAttente_ == generation_)

@@ -25,6 +25,8 @@ public:
     void Lance(const TItemList &page, const TItemList &script, const QString &adresse,
                const QString &nomPage);
     bool EnCours() const { return enAttente_ > 0; }
+    // Drops the check under way: its answers are ignored, and Terminee() does not come.
+    void Abandonne();
     const std::vector<TConstat> &Constats() const { return constats_; }
 
     // Each request gives up after this long.
