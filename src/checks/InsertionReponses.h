@@ -6,6 +6,7 @@
 // without the form's opening item has no place for the gate and is refused.
 #pragma once
 
+#include "generators/Diagnostic.h"
 #include "generators/PageReponses.h"
 #include "items/Documents.h"
 #include "items/ItemList.h"
@@ -17,8 +18,8 @@
 
 // The heading lines by which the items that one insertion puts into the script are known, each item by
 // one: a new insertion replaces every item of the script that holds one of them.
-inline constexpr std::array<std::string_view, 2> MarquesReponses{Gabarit::TitrePorte,
-                                                                 Gabarit::TitreEnregistrement};
+inline constexpr std::array<std::string_view, 3> MarquesReponses{
+    Gabarit::TitrePorte, Gabarit::TitreEnregistrement, Gabarit::TitreDiagnostic};
 
 struct TInsertionReponses {
     std::string Refus;                // a line of the message log; not empty: nothing is inserted

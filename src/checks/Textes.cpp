@@ -1,5 +1,8 @@
 #include "checks/Textes.h"
 
+#include <cctype>
+#include <iterator>
+
 namespace Textes {
 
 namespace {
@@ -387,6 +390,164 @@ std::string EssaiSansAdresse(sv journal)
     if (!journal.empty())
         s += " Sa dernière ligne: " + std::string(journal);
     return s;
+}
+
+}  // namespace Textes
+
+namespace Textes {
+
+namespace {
+
+std::string statutHttp(int statut)
+{
+    return statut == 0 ? "aucune réponse" : "statut " + std::to_string(statut);
+}
+
+// A folder or file name as the author types it in a shell, quoted when it holds anything but plain
+// characters.
+std::string pourShell(std::string_view nom)
+{
+    bool simple = !nom.empty();
+    for (char c : nom)
+        simple = simple
+                 && (std::isalnum(static_cast<unsigned char>(c))
+                     || std::string_view("._-/").find(c) != std::string_view::npos);
+    if (simple)
+        return std::string(nom);
+    std::string s = "'";
+    for (char c : nom)
+        s += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return s + "'";
+}
+
+}  // namespace
+
+TTexte PublicationAdresse(std::string_view adresse)
+{
+    return {"L'adresse " + cite(adresse) + " n'est pas celle d'une page publiée (http:// ou https://).",
+            "Taper l'adresse de la page telle que le navigateur l'affiche, par exemple "
+            "https://exemple.ch/enquete/formulaire.html."};
+}
+
+TTexte PublicationSansFormulaire()
+{
+    return {
+        "La page n'a pas de formulaire: l'adresse du script publié est inconnue.",
+        "Insérer le formulaire (page « 2-form ») avec l'adresse du script, puis publier les deux fichiers."};
+}
+
+TTexte PublicationNonServie(bool script, std::string_view url, int statut)
+{
+    return {std::string(script ? "Le script" : "La page") + " publié" + (script ? "" : "e") + " " + cite(url)
+                + " ne répond pas (" + statutHttp(statut) + ").",
+            script ? "Publier le script sous le nom que donne l'action du formulaire, à côté de la page, et "
+                     "vérifier que le serveur exécute PHP."
+                   : "Vérifier l'adresse tapée et que la page est publiée sous ce nom."};
+}
+
+TTexte PublicationExposee(int sorte, std::string_view url)
+{
+    static constexpr std::string_view quoi[] = {"la page",
+                                                "le script",
+                                                "la liste des fichiers du dossier du questionnaire",
+                                                "la liste des fichiers du dossier des données",
+                                                "la base des réponses",
+                                                "le journal de la base des réponses (-wal)",
+                                                "le fichier de connexion à la base (mot de passe)",
+                                                "un fichier joint par un répondant",
+                                                "la copie de sécurité du script (.copy)",
+                                                "la version précédente du script (.previous)"};
+    const auto i = static_cast<size_t>(sorte);
+    const std::string_view q = i < std::size(quoi) ? quoi[i] : quoi[0];
+    std::string defaut =
+        "Tout visiteur peut télécharger " + std::string(q) + ": " + cite(url) + " est servi.";
+    if (sorte == 2)
+        return {defaut, "Désactiver la liste des fichiers du dossier (Options -Indexes, ou un fichier "
+                        "index.html vide dans le dossier)."};
+    if (sorte >= 8)
+        return {defaut, "Retirer ce fichier du site: il contient le texte du script."};
+    return {defaut, "Le serveur ignore le fichier .htaccess du dossier des données (Apache: AllowOverride "
+                    "None). Fermer ce dossier dans la configuration du serveur (<Directory …> Require all "
+                    "denied), ou choisir un dossier des données hors du site (par exemple ../donnees)."};
+}
+
+TTexte PublicationSansDemandes()
+{
+    return {"Le script n'a pas l'item des demandes du programme: son enregistrement des réponses ne peut pas "
+            "être vérifié (droits du dossier des données, PHP du serveur).",
+            "Supprimer l'enregistrement des réponses et son contrôle, les insérer à nouveau (page "
+            "« 4-réponses »), puis publier le script."};
+}
+
+TTexte PublicationCleAbsente()
+{
+    return {"La clé de ce questionnaire n'est pas sur cet ordinateur: le script publié ne répond qu'à elle.",
+            "Vérifier depuis l'ordinateur où l'enregistrement des réponses a été inséré, ou l'insérer à "
+            "nouveau ici, puis publier le script."};
+}
+
+TTexte PublicationDiagnosticMuet(int statut)
+{
+    return {"Le script publié ne répond pas à la demande de diagnostic (" + statutHttp(statut)
+                + "): ce n'est pas le script de la fenêtre, ou PHP s'arrête sur une erreur.",
+            "Enregistrer le script et le publier à nouveau; sinon, lire le journal d'erreurs du serveur."};
+}
+
+TTexte PublicationAutreScript()
+{
+    return {"Le script publié n'est pas celui de la fenêtre: son contenu diffère.",
+            "Enregistrer le script et le publier à nouveau (remplacer le fichier du site)."};
+}
+
+TTexte PublicationPilote(std::string_view mot, std::string_view pilotes)
+{
+    return {"Le PHP du serveur n'a pas le pilote PDO " + cite(mot)
+                + " (pilotes présents: " + std::string(pilotes.empty() ? "aucun" : pilotes)
+                + "): aucune réponse ne peut être enregistrée.",
+            "Installer l'extension (Debian: paquet php-" + std::string(mot == "sqlite" ? "sqlite3" : mot)
+                + "), ou demander à l'hébergeur de l'activer."};
+}
+
+TTexte PublicationDossier(std::string_view compte, bool compteSur, std::string_view dossier, bool existe,
+                          std::string_view proprietaire, std::string_view mode)
+{
+    const std::string d = pourShell(dossier);
+    std::string defaut = "PHP s'exécute sous le compte " + cite(compte) + (compteSur ? "" : " (probablement)")
+                         + ", qui ne peut pas " + (existe ? "écrire dans" : "créer")
+                         + " le dossier des données " + cite(dossier) + " ("
+                         + (existe ? "" : "dossier parent: ") + "propriétaire " + cite(proprietaire)
+                         + ", mode " + std::string(mode) + "): la première réponse sera refusée.";
+    std::string remede =
+        "Sur un serveur Debian, dans le dossier du script: " + (existe ? "" : "mkdir " + d + " && ")
+        + "chown " + std::string(compte) + " " + d + " && chmod 700 " + d
+        + ". Chez un hébergeur, créer le dossier et lui donner le droit d'écriture pour le "
+          "compte de PHP dans le gestionnaire de fichiers (mode 700 s'il appartient à ce "
+          "compte, sinon 777).";
+    return {defaut, remede};
+}
+
+TTexte PublicationEnvoisFermes()
+{
+    return {"Le PHP du serveur n'accepte aucun fichier joint (file_uploads est désactivé).",
+            "Activer file_uploads dans la configuration de PHP, ou demander à l'hébergeur."};
+}
+
+TTexte PublicationLimite(std::string_view reglage, std::string_view valeur, long long besoin)
+{
+    return {"Le réglage " + std::string(reglage) + " du PHP du serveur (" + std::string(valeur)
+                + ") est plus petit que ce que la page permet d'envoyer (" + std::to_string(besoin) + ").",
+            "Augmenter " + std::string(reglage)
+                + " dans la configuration de PHP (php.ini, ou chez "
+                  "l'hébergeur), ou abaisser la taille des fichiers joints (page « 4-réponses »)."};
+}
+
+TTexte PublicationServeur(std::string_view php, std::string_view pilotes, std::string_view compte,
+                          std::string_view fuseau, std::string_view limites, bool mail)
+{
+    return {"Le serveur: PHP " + std::string(php) + ", pilotes PDO " + cite(pilotes) + ", compte "
+                + cite(compte) + ", fuseau horaire " + cite(fuseau) + ", " + std::string(limites)
+                + ", fonction mail " + (mail ? "disponible." : "absente."),
+            "Rien à faire."};
 }
 
 }  // namespace Textes

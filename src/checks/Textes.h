@@ -89,4 +89,24 @@ std::string EssaiSansDossier();
 std::string EssaiPhpNeDemarrePas(std::string_view detail);
 std::string EssaiSansAdresse(std::string_view journal);
 
+// The publication check against the live site (Publication.h). `url` is the address asked for, `statut`
+// its HTTP status (0: no answer in time).
+TTexte PublicationAdresse(std::string_view adresse);
+TTexte PublicationSansFormulaire();
+TTexte PublicationNonServie(bool script, std::string_view url, int statut);
+TTexte PublicationExposee(int sorte, std::string_view url);  // sorte: a TSorteSonde
+TTexte PublicationSansDemandes();
+TTexte PublicationCleAbsente();
+TTexte PublicationDiagnosticMuet(int statut);
+TTexte PublicationAutreScript();
+TTexte PublicationPilote(std::string_view mot, std::string_view pilotes);
+// The data folder (as the storing item names it, from the script's folder) that PHP's account cannot
+// write; `parent` the owner and mode of the folder where it would be made, when it does not exist.
+TTexte PublicationDossier(std::string_view compte, bool compteSur, std::string_view dossier, bool existe,
+                          std::string_view proprietaire, std::string_view mode);
+TTexte PublicationEnvoisFermes();
+TTexte PublicationLimite(std::string_view reglage, std::string_view valeur, long long besoin);
+TTexte PublicationServeur(std::string_view php, std::string_view pilotes, std::string_view compte,
+                          std::string_view fuseau, std::string_view limites, bool mail);
+
 }  // namespace Textes

@@ -84,17 +84,8 @@ TEtape TDocuments::InsereChamp(std::string html, std::string php)
     return termine(std::move(e));
 }
 
-void TDocuments::retire(TEtape &e, TDocument d, std::vector<int> numeros)
-{
-    std::sort(numeros.begin(), numeros.end(), std::greater<>());
-    for (const int n : numeros) {
-        const int pt = liste(d).Pt();
-        change(e, {d, n, 1, {}, n < pt ? pt - 1 : pt});
-    }
-}
-
 TEtape TDocuments::InsereReponses(std::string html, std::string php, std::string porte, int apres,
-                                  const TAnciensReponses &anciens)
+                                  const TAnciensReponses &anciens, std::string diagnostic)
 {
     TEtape e;
     const TItemList &L = liste(TDocument::ScriptPHP);
@@ -104,7 +95,9 @@ TEtape TDocuments::InsereReponses(std::string html, std::string php, std::string
     const auto horsDe = [](const std::vector<int> &v, int taille) {
         return std::any_of(v.begin(), v.end(), [taille](int n) { return n < 1 || n > taille; });
     };
-    if (apres < 1 || apres > L.Taille() || L.Taille() - static_cast<int>(anciens.PHP.size()) + 2 > TailleMax
+    const int nouveaux = diagnostic.empty() ? 2 : 3;
+    if (apres < 1 || apres > L.Taille()
+        || L.Taille() - static_cast<int>(anciens.PHP.size()) + nouveaux > TailleMax
         || dans(anciens.PHP, apres) || horsDe(anciens.PHP, L.Taille())
         || horsDe(anciens.HTML, liste(TDocument::PageHTML).Taille()))
         return e;
@@ -124,6 +117,9 @@ TEtape TDocuments::InsereReponses(std::string html, std::string php, std::string
     change(e, {TDocument::ScriptPHP, apres + 1, 0, {SansRetourChariot(std::move(porte))}, pt});
     insere(e, TDocument::PageHTML, std::move(html));
     insere(e, TDocument::ScriptPHP, std::move(php));
+    // The script's very first item, before anything it writes.
+    if (!diagnostic.empty())
+        change(e, {TDocument::ScriptPHP, 1, 0, {SansRetourChariot(std::move(diagnostic))}, L.Pt() + 1});
     return termine(std::move(e));
 }
 

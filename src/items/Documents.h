@@ -82,10 +82,12 @@ public:
     // Page "4-réponses": the trap row and the storing item as InsereChamp inserts them, and before that
     // the gate into the script right after its item `apres`, in one step. The items of an earlier
     // insertion (`anciens`) go first, in the same step, and the new trap row and storing item take the
-    // places of the old ones rather than the bars'. Nothing changes when the script cannot take the new
-    // items, when `apres` is no item of it or one that goes, or when an old item is none of its list.
+    // places of the old ones rather than the bars'. A `diagnostic` item, when given, goes in the same
+    // step at the top of the script (generators/Diagnostic.h). Nothing changes when the script cannot
+    // take the new items, when `apres` is no item of it or one that goes, or when an old item is none of
+    // its list.
     TEtape InsereReponses(std::string html, std::string php, std::string porte, int apres,
-                          const TAnciensReponses &anciens = {});
+                          const TAnciensReponses &anciens = {}, std::string diagnostic = {});
 
     // "1-html" and "2-form": a head and a tail item into each list, the bar left between them. A list
     // that cannot take both takes neither.

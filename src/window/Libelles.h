@@ -315,6 +315,8 @@ inline constexpr const char *SGCheckbox[] = {
 
 // "Vérifier". The column "Document" names a finding's document as the tab of its view does.
 inline constexpr const char *ButtonVerifier = "Vérifier les documents";
+inline constexpr const char *EdAdressePublication = "Adresse de la page publiée (https://…)";
+inline constexpr const char *ButtonVerifierPublication = "Vérifier la publication";
 inline constexpr const char *LabelConstats =
     "Vérifie la page et le script tels qu'ils sont; les constats signalent, ils ne changent rien.";
 inline constexpr const char *SGConstats[] = {"Document", "Item", "Ligne", "Défaut", "Que faire"};

@@ -9,6 +9,7 @@
 #include "window/Recuperation.h"
 #include "window/ServeurEssai.h"
 #include "window/Utf8.h"
+#include "window/VerificationPublication.h"
 #include "window/VueDocument.h"
 #include "window/resultats/OngletResultats.h"
 
@@ -53,6 +54,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), documents_(std::make_unique<T
     ServeurEssai = new TServeurEssai(this);
     lintVerifier_ = new TLintPhp(this);
     lintEssai_ = new TLintPhp(this);
+    verificationPublication_ = new TVerificationPublication(this);
     OngletResultats->CheminBaseEssai = [this] {
         return ServeurEssai->EnMarche() ? baseEssai_ : TBaseEssai{};
     };
@@ -129,6 +131,16 @@ void TForm1::Connecte()
     connect(SGConstats, &QTableWidget::cellDoubleClicked, this, &TForm1::SGConstatsDblClick);
     connect(ButtonEssayer, &QPushButton::clicked, this, &TForm1::ButtonEssayerClick);
     connect(ButtonArreterServeur, &QPushButton::clicked, this, &TForm1::ButtonArreterServeurClick);
+    connect(ButtonVerifierPublication, &QPushButton::clicked, this, &TForm1::ButtonVerifierPublicationClick);
+    connect(verificationPublication_, &TVerificationPublication::Terminee, this, [this] {
+        ButtonVerifierPublication->setEnabled(true);
+        AfficheConstats(verificationPublication_->Constats());
+        emit PublicationVerifiee();
+    });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() == TSVerifier)
+            MontreAdressePublication();
+    });
     connect(ServeurEssai, &TServeurEssai::Pret, this, &TForm1::ServeurEssaiPret);
     connect(ServeurEssai, &TServeurEssai::Echec, this, &TForm1::ServeurEssaiEchec);
     connect(ServeurEssai, &TServeurEssai::Journal, MemoServeur, &QPlainTextEdit::appendPlainText);

@@ -53,6 +53,7 @@ class TVueDocument;
 class TFileNameEdit;
 class TLabeledEdit;
 class TServeurEssai;
+class TVerificationPublication;
 class TLintPhp;
 class TOngletResultats;
 class TPageReponses;
@@ -262,6 +263,8 @@ public:
     QPushButton *ButtonArreterServeur;
     QLabel *LabelAdresseServeur;
     QPlainTextEdit *MemoServeur;
+    TLabeledEdit *EdAdressePublication;
+    QPushButton *ButtonVerifierPublication;
 
     // The last tab, "Résultats": the answers the questionnaire collected (its own class).
     TOngletResultats *OngletResultats;
@@ -334,6 +337,8 @@ public slots:
     void ServeurEssaiPret();
     void ServeurEssaiEchec(const QString &raison);
     void ServeurEssaiArreteSeul();
+    // The live site where the questionnaire is published (TForm1Publication.cpp).
+    void ButtonVerifierPublicationClick();
 
     // Ctrl+S: "Enregistrer"; while it is disabled "Enregistrer sous" when a name is typed there, and
     // "Enregistrer le questionnaire…" when no file is known yet.
@@ -352,6 +357,8 @@ signals:
     // asked to open it, or the reason why not shown.
     void ConstatsMontres();
     void EssaiTermine();
+    // A press of "Vérifier la publication" has its findings in the tab.
+    void PublicationVerifiee();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -491,4 +498,8 @@ private:
     TLintPhp *lintVerifier_;
     TLintPhp *lintEssai_;
     std::shared_ptr<TDocumentsVerifies> essaiEnAttente_;
+    // The publication check, and the script file whose remembered address the field shows.
+    TVerificationPublication *verificationPublication_;
+    QString adressePour_;
+    void MontreAdressePublication();
 };

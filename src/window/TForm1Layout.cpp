@@ -491,7 +491,7 @@ void TForm1::CreeOngletVerifier()
 
     // The findings: read-only, one per row, whole rows selected; the long texts wrap.
     auto *constats = plan.Place(SANS_TEXTE(SGConstats), new QTableWidget(0, 5, TSVerifier),
-                                {MargePage, 48, LargeurPleine, 532});
+                                {MargePage, 48, LargeurPleine, 468});
     constats->setEditTriggers(QAbstractItemView::NoEditTriggers);
     constats->setSelectionBehavior(QAbstractItemView::SelectRows);
     constats->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -506,6 +506,11 @@ void TForm1::CreeOngletVerifier()
     for (int c = 0; c < 4; ++c)
         constats->setColumnWidth(c, largeurs[c]);
     constats->horizontalHeader()->setStretchLastSection(true);
+
+    // The live site: its address, remembered per script, and the button that checks it.
+    plan.Champ(CONTROLE(EdAdressePublication), {MargePage, 524}, LargeurPleine - 232);
+    plan.Bouton(CONTROLE(ButtonVerifierPublication),
+                {MargePage + LargeurPleine - 220, 542, 220, HauteurBouton});
 
     TPlan essai(plan.Cadre(CONTROLE(GBEssai), {MargePage, 592, LargeurPleine, 232}));
     const int l = LargeurPleine - 32;

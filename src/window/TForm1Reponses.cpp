@@ -7,8 +7,10 @@
 #include "common/ProtectionMemoire.h"
 #include "files/ActionsFichier.h"
 #include "files/DossierDonnees.h"
+#include "generators/Diagnostic.h"
 #include "generators/PageReponses.h"
 #include "items/Documents.h"
+#include "window/ClesQuestionnaires.h"
 #include "window/Composants.h"
 #include "window/Libelles.h"
 #include "window/PageReponses.h"
@@ -45,9 +47,14 @@ void TForm1::ButtonInsereReponsesClick()
                QMessageBox::Yes)
                != QMessageBox::Yes)
         return;
+    // A new key for the program's requests, kept in the user's folder before its fingerprint goes into
+    // the script; a key that cannot be kept leaves the script without the requests item, which the
+    // publication check then reports.
+    const std::string cle = NouvelleCle();
+    const std::string diagnostic = GardeCle(cle) ? GenereDiagnostic(v, EmpreinteCle(cle)) : std::string();
     // The gate right after the form's opening item, the storing item at the bar or in the old one's
-    // place: one undo step.
-    Change(documents_->InsereReponses(r.HTML, r.PHP, r.Porte, i.Ouverture, i.Anciens), etape);
+    // place, the requests item on top of the script: one undo step.
+    Change(documents_->InsereReponses(r.HTML, r.PHP, r.Porte, i.Ouverture, i.Anciens, diagnostic), etape);
     AfficheBrovanel();
     AfficheScriptPHP();
     if (i.Remplace()) {

@@ -16,6 +16,7 @@
 #include "window/ServeurEssai.h"
 #include "window/TForm1.h"
 #include "window/Utf8.h"
+#include "window/VerificationPublication.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -204,6 +205,7 @@ void TForm1::ArreteEssaisEtVerifications()
     lintEssai_->Abandonne();
     essaiEnAttente_.reset();
     ServeurEssai->Arrete();
+    verificationPublication_->Abandonne();
 }
 
 void TForm1::ButtonArreterServeurClick()

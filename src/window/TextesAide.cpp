@@ -134,7 +134,7 @@ const std::array<const char *, 21> AideReponses = {
 };
 
 // Checking, trying and publishing.
-const std::array<const char *, 24> AideVerifierPublier = {
+const std::array<const char *, 28> AideVerifierPublier = {
     "VÉRIFIER LES DOCUMENTS",
     "",
     "« Vérifier les documents » relit la page et le script tels qu'ils sont et dresse la liste des "
@@ -166,6 +166,15 @@ const std::array<const char *, 24> AideVerifierPublier = {
     "4. Ne pas publier les copies de sécurité (fichiers « .copy » et « .previous »).",
     "5. Ouvrir la page publiée, de préférence par une adresse « https:// », envoyer une réponse d'essai et "
     "vérifier qu'elle arrive (onglet « Résultats »).",
+    "",
+    "VÉRIFIER LA PUBLICATION",
+    "",
+    "Taper l'adresse de la page publiée, puis « Vérifier la publication »: Brovanel demande au site la page, "
+    "le script et ce qui ne doit pas être servi (dossier des données, base, fichiers joints, copies de "
+    "sécurité, listes de fichiers), et le script publié dit, à Brovanel seul, s'il est celui de la fenêtre, "
+    "ce que permet son PHP et s'il peut écrire le dossier des données. Chaque constat dit que faire. "
+    "L'adresse est retenue pour le script. Le script ne répond qu'à la clé que Brovanel a tirée à "
+    "l'insertion de l'enregistrement des réponses et garde sur cet ordinateur, jamais dans les documents.",
     "",
     "EN CAS DE PROBLÈME",
     "",

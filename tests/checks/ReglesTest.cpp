@@ -4,6 +4,7 @@
 // older Brovanel wrote it, or typed item by item as an author edits them. And the clean questionnaires,
 // and one whose every typed text holds what the insert pages escape, which give no finding at all.
 #include "DocumentsDeTest.h"
+#include "PublicationDeTest.h"
 #include "checks/LectureDocuments.h"
 #include "checks/PlaceFormulaire.h"
 #include "checks/Regles.h"
@@ -64,6 +65,10 @@ TEST(Verifie, CleanQuestionnaireGivesNoFinding)
     EXPECT_EQ(decrit(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {})), "");
     TDocuments vides;
     EXPECT_EQ(decrit(Verifie(vides.ItemHTML(), vides.ItemPHP(), LintPropre, {})), "");
+    // Nor the storing item with the program's requests item on top of the script.
+    TDocuments publie;
+    QuestionnairePublie(publie, {TBaseReponses::SQLite, "reponses", "reponses", "txt", "1"});
+    EXPECT_EQ(decrit(Verifie(publie.ItemHTML(), publie.ItemPHP(), LintPropre, {"", "script.php"})), "");
     TDocuments complet;
     QuestionnaireComplet(complet);
     // Only the groups of boxes and buttons without a choice: they send nothing for the script to read.

@@ -1,8 +1,10 @@
 // The PHP fragments of src/generators/gabarits as the generators assemble them, for each database:
-// the storing item and its gate with and without a file field, and the connection file of each database
-// server, each through php -l. Every line of every fragment must be in one of the items linted: a fragment
-// that no setting below brings into an item is never linted, and fails here until one does.
+// the storing item and its gate with and without a file field, the program's requests item, and the
+// connection file of each database server, each through php -l. Every line of every fragment must be in one
+// of the items linted: a fragment that no setting below brings into an item is never linted, and fails here
+// until one does.
 #include "DocumentsDeTest.h"
+#include "generators/Diagnostic.h"
 #include "generators/Fragments.h"
 
 #include <QProcess>
@@ -42,6 +44,9 @@ std::vector<Assemblage> Assemblages()
             a.push_back({mot + ", storing item and its gate " + cas,
                          "<?php\n$nbErr = 0;\n$formData = \"\";\n" + r.Porte + "\n" + r.PHP + "\n"});
         }
+        // The program's requests item, whole file of its own, a data folder that PHP must read escaped.
+        a.push_back({mot + ", requests item",
+                     GenereDiagnostic({base, "../r\"$x{\\", "t", "", ""}, std::string(64, 'a')) + "\n"});
         if (base != TBaseReponses::SQLite) {
             const TFichierConnexion f =
                 GenereConnexion({base, "db.exemple.ch", "5433", "enquete", "jean", "p\"a\\s$x ?> 'é {{x}}"});

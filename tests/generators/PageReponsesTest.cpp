@@ -6,6 +6,7 @@
 #include "CopiesStockees.h"
 #include "DocumentsDeTest.h"
 #include "checks/LectureDocuments.h"
+#include "generators/Diagnostic.h"
 
 #include <gtest/gtest.h>
 
@@ -390,6 +391,24 @@ TEST(PageReponses, TheStoringItemIsThatOfTheStoredCopy)
     const std::string attendu = LisCopie("porte.php");
     const std::string obtenu = GenereReponses(cas[0].valeurs, cas[0].champs).Porte + "\n";
     EXPECT_TRUE(obtenu == attendu) << Ecart(attendu, obtenu);
+}
+
+// The program's requests item for a data folder whose name PHP must read escaped, and what a reader
+// finds of its key's fingerprint; no item for a fingerprint of another shape.
+TEST(PageReponses, TheRequestsItemIsThatOfTheStoredCopy)
+{
+    const std::string empreinte = "3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7f9";
+    const std::string item =
+        GenereDiagnostic({TBaseReponses::PostgreSQL, "../don\"n$ees", "reponses", "", ""}, empreinte);
+    const std::string attendu = LisCopie("diagnostic.php");
+    EXPECT_TRUE(item + "\n" == attendu) << Ecart(attendu, item + "\n");
+    EXPECT_EQ(EmpreinteCleDe(item), empreinte);
+    for (const std::string &autre :
+         {empreinte.substr(1), empreinte + "0", std::string(64, 'A'), std::string(64, 'g')})
+        EXPECT_EQ(GenereDiagnostic({}, autre), "") << autre;
+    EXPECT_EQ(
+        EmpreinteCleDe(GenereReponses({TBaseReponses::SQLite, "r", "r", "", ""}, {{"nom", S::Texte}}).PHP),
+        "");
 }
 
 TEST(PageReponses, AnItemWithoutUploadsOrEditedByHand)

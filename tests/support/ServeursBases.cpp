@@ -229,7 +229,7 @@ QString ServeurApache::journal() const
     return lit(dossier_ + "/php.log") + lit(dossier_ + "/error.log");
 }
 
-bool ServeurApache::demarre(const QString &dossier, QString &raison)
+bool ServeurApache::demarre(const QString &dossier, QString &raison, bool commeDebian)
 {
     dossier_ = dossier;
     const QString apache = "/usr/sbin/apache2", modules = "/usr/lib/apache2/modules";
@@ -242,9 +242,9 @@ bool ServeurApache::demarre(const QString &dossier, QString &raison)
         raison = "mod_php is not installed (Debian package libapache2-mod-php8.2)";
         return false;
     }
-    compte_ = CompteServeur("nobody");
+    compte_ = CompteServeur(commeDebian ? "www-data" : "nobody");
     if (!QDir(dossier).mkpath("site") || !QDir(dossier).mkpath("envois") || !ecrit(dossier + "/php.log", {})
-        || !DonneA(dossier + "/site", compte_) || !DonneA(dossier + "/envois", compte_)
+        || (!commeDebian && !DonneA(dossier + "/site", compte_)) || !DonneA(dossier + "/envois", compte_)
         || !DonneA(dossier + "/php.log", compte_)) {
         raison = "cannot prepare " + dossier;
         return false;
@@ -269,8 +269,8 @@ bool ServeurApache::demarre(const QString &dossier, QString &raison)
                          "LogLevel warn\n";
         // mod_headers, which the .htaccess of a data folder asks for the files it would serve: its
         // lines must be allowed (FileInfo) and read without fault.
-        for (const char *m :
-             {"mpm_prefork", "authz_core", "authz_host", "access_compat", "dir", "mime", "headers"})
+        for (const char *m : {"mpm_prefork", "authz_core", "authz_host", "access_compat", "dir", "mime",
+                              "headers", "autoindex"})
             conf += QString("LoadModule %1_module \"%2/mod_%1.so\"\n").arg(m, modules);
         conf += "LoadModule php_module \"" + php + "\"\n";
         if (compte_)
@@ -283,8 +283,10 @@ bool ServeurApache::demarre(const QString &dossier, QString &raison)
                   "DirectoryIndex index.html\n"
                   "<Directory />\n\tAllowOverride None\n\tRequire all denied\n</Directory>\n"
                   "<Directory \""
-                + dossier
-                + "/site\">\n\tAllowOverride AuthConfig Limit FileInfo\n\tRequire all granted\n</Directory>\n"
+                + dossier + "/site\">\n"
+                + (commeDebian ? "\tOptions Indexes FollowSymLinks\n\tAllowOverride None\n"
+                               : "\tAllowOverride AuthConfig Limit FileInfo\n")
+                + "\tRequire all granted\n</Directory>\n"
                   "<FilesMatch \"\\.php$\">\n\tSetHandler application/x-httpd-php\n</FilesMatch>\n"
                   "php_admin_flag display_errors off\n"
                   "php_admin_flag log_errors on\n"

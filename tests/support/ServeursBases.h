@@ -63,7 +63,10 @@ public:
     ServeurApache &operator=(const ServeurApache &) = delete;
     ~ServeurApache();
 
-    bool demarre(const QString &dossier, QString &raison);
+    // commeDebian: Debian's stock shape instead, as an author finds it after apt install: .htaccess
+    // files ignored (AllowOverride None), folders listed (Options Indexes), the server run as www-data,
+    // and the site left to root, which www-data may read but not write.
+    bool demarre(const QString &dossier, QString &raison, bool commeDebian = false);
     void arrete();
     quint16 port() const { return port_; }
     std::optional<TCompte> compte() const { return compte_; }

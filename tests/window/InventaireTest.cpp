@@ -168,6 +168,8 @@ const Controle inventaire[] = {
     {"LabelConstats", "QLabel",
      "Vérifie la page et le script tels qu'ils sont; les constats signalent, ils ne changent rien."},
     {"SGConstats", "QTableWidget", nullptr},
+    {"EdAdressePublication", "TLabeledEdit", "Adresse de la page publiée (https://…)"},
+    {"ButtonVerifierPublication", "QPushButton", "Vérifier la publication"},
     {"GBEssai", "QGroupBox", "Essayer le questionnaire sur cet ordinateur (serveur PHP local)"},
     {"ButtonEssayer", "QPushButton", "Essayer dans le navigateur"},
     {"ButtonArreterServeur", "QPushButton", "Arrêter le serveur"},

@@ -7,6 +7,8 @@
 #include "checks/LectureDocuments.h"
 #include "checks/ReglagesRelus.h"
 #include "files/ContenuDocument.h"
+#include "generators/Diagnostic.h"
+#include "window/ClesQuestionnaires.h"
 #include "window/Utf8.h"
 
 #include <QDir>
@@ -126,11 +128,17 @@ private slots:
         QCOMPARE(page.Ln(page.Pt() - 1), attendu.HTML);
         QCOMPARE(script.Ln(script.Pt() - 1), attendu.PHP);
         QCOMPARE(script.Ln(script.Pt()), std::string(R"($formData=$formData."</table>";)"));
-        QCOMPARE(script.Ln(3), attendu.Porte);
-        QCOMPARE(script.Ln(2), scriptAvant.Ln(2));  // the form's opening item
-        QCOMPARE(script.Ln(4), scriptAvant.Ln(3));  // the first field
-        QCOMPARE(script.Taille(), scriptAvant.Taille() + 2);
-        QCOMPARE(script.Pt(), scriptAvant.Pt() + 2);
+        QCOMPARE(script.Ln(4), attendu.Porte);
+        QCOMPARE(script.Ln(3), scriptAvant.Ln(2));  // the form's opening item
+        QCOMPARE(script.Ln(5), scriptAvant.Ln(3));  // the first field
+        QCOMPARE(script.Taille(), scriptAvant.Taille() + 3);
+        QCOMPARE(script.Pt(), scriptAvant.Pt() + 3);
+        // On top, the program's requests item, for a key kept in the user's folder and in no document.
+        const std::string empreinte = EmpreinteCleDe(script.Ln(1));
+        QCOMPARE(script.Ln(1), GenereDiagnostic(v, empreinte));
+        const std::optional<std::string> cle = CleDeLEmpreinte(empreinte);
+        QVERIFY(cle.has_value());
+        QVERIFY(ContenuDocument(script).find(*cle) == std::string::npos);
         const QStringList vue = lignes(controle<QPlainTextEdit>(f, "MemoPHP"));
         QVERIFY(vue.contains(Q(Gabarit::TitreEnregistrement)) && vue.contains(Q(Gabarit::TitrePorte)));
         QVERIFY(controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText().isEmpty());
@@ -140,7 +148,8 @@ private slots:
         QTest::mouseClick(controle<QToolButton>(f, "ButtonAnnuler"), Qt::LeftButton);
         QVERIFY(etatDocuments(f) == avant);
         QTest::mouseClick(controle<QToolButton>(f, "ButtonRetablir"), Qt::LeftButton);
-        QCOMPARE(f->Documents().ItemPHP().Ln(3), attendu.Porte);
+        QCOMPARE(f->Documents().ItemPHP().Ln(4), attendu.Porte);
+        QCOMPARE(f->Documents().ItemPHP().Ln(1), GenereDiagnostic(v, empreinte));
         QCOMPARE(f->Documents().ItemPHP().Ln(f->Documents().ItemPHP().Pt() - 1), attendu.PHP);
 
         // A second press: the script stores the answers already, and the author declines to replace it.

@@ -11,6 +11,7 @@
 #include "common/Messages.h"
 #include "files/ActionsFichier.h"
 #include "files/ContenuDocument.h"
+#include "generators/Diagnostic.h"
 #include "window/Utf8.h"
 
 #include <QFile>
@@ -403,7 +404,12 @@ private slots:
 
         TDocuments d;
         QuestionnaireModerne(d);
-        d << GenereReponses(reponses, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        // With the program's requests item of the key the window drew.
+        const TItemsChamp r =
+            GenereReponses(reponses, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        QVERIFY(!d.InsereReponses(r.HTML, r.PHP, r.Porte, ItemOuvertureFormulaire(d.ItemPHP()),
+                                  GenereDiagnostic(reponses, EmpreinteCleDe(ItemPHP().Ln(1))))
+                     .Vide());
         memesOctets(d);
         QCOMPARE(ItemHTML().Pt(), d.ItemHTML().Pt());
         QCOMPARE(ItemPHP().Pt(), d.ItemPHP().Pt());
