@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TDocuments &d) { return d.InsereReponses("h", "p", "g", 2); }, "A h |", "H p | F g X"},
         // The program's requests go on top of the script in the same step, the bar moving down with it.
         CasPaire{"RequestsItemOnTopOfTheScript", "A B | C", "H F X Y | T",
-                 [](TDocuments &d) { return d.InsereReponses("h", "p", "g", 2, "D"); }, "A B h | C",
+                 [](TDocuments &d) { return d.InsereReponses("h", "p", "g", 2, {}, "D"); }, "A B h | C",
                  "D H F g X Y p | T"},
         CasPaire{"RequestsItemWithTheBarAtTheTop", "A |", "| H F",
-                 [](TDocuments &d) { return d.InsereReponses("h", "p", "g", 1, "D"); }, "A h |",
+                 [](TDocuments &d) { return d.InsereReponses("h", "p", "g", 1, {}, "D"); }, "A h |",
                  "D p | H g F"},
         CasPaire{"GateAfterNoItem", "A |", "H F X |",
                  [](TDocuments &d) { return d.InsereReponses("h", "p", "g", 4); }, "A |", "H F X |"},

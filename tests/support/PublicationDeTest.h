@@ -20,6 +20,7 @@ inline void QuestionnairePublie(TDocuments &d, const TValeursReponses &v,
     const TInsertionReponses i = InsertionReponses(d.ItemHTML(), d.ItemPHP());
     const TItemsChamp r = GenereReponses(v, i.Champs);
     if (!i.Refus.empty() || !r.Refus.empty()
-        || d.InsereReponses(r.HTML, r.PHP, r.Porte, i.Ouverture, GenereDiagnostic(v, empreinte)).Vide())
+        || d.InsereReponses(r.HTML, r.PHP, r.Porte, i.Ouverture, i.Anciens, GenereDiagnostic(v, empreinte))
+               .Vide())
         throw std::runtime_error("storing item not inserted: " + i.Refus + r.Refus);
 }

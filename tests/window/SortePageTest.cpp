@@ -407,7 +407,7 @@ private slots:
         // With the program's requests item of the key the window drew.
         const TItemsChamp r =
             GenereReponses(reponses, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
-        QVERIFY(!d.InsereReponses(r.HTML, r.PHP, r.Porte, ItemOuvertureFormulaire(d.ItemPHP()),
+        QVERIFY(!d.InsereReponses(r.HTML, r.PHP, r.Porte, ItemOuvertureFormulaire(d.ItemPHP()), {},
                                   GenereDiagnostic(reponses, EmpreinteCleDe(ItemPHP().Ln(1))))
                      .Vide());
         memesOctets(d);
