@@ -35,7 +35,10 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     base.Radio(CONTROLE(RBMariaDB), {330, 26, 190, 24});
     base.Radio(CONTROLE(RBPostgreSQL), {540, 26, 170, 24});
 
-    plan.Champ(CONTROLE(EdReponsesDossier), {MargePage, 168})->setText(Q(Libelle::EdReponsesDossierTexte));
+    // A new questionnaire's data folder under a name nobody can guess (DossierReponsesAuHasard).
+    plan.Champ(CONTROLE(EdReponsesDossier), {MargePage, 168}, 340)->setText(Q(DossierReponsesAuHasard()));
+    plan.Champ(CONTROLE(EdMessageMerci), {MargePage + 360, 168}, LargeurPleine - 360)
+        ->setText(Q(Libelle::EdMessageMerciTexte));
     plan.Champ(CONTROLE(EdReponsesTable), {MargePage, 226}, 340)->setText(Q(Libelle::EdReponsesTableTexte));
     plan.Champ(CONTROLE(EdReponsesTailleMax), {MargePage + 360, 226}, LargeurPleine - 360)
         ->setText(Q(Libelle::EdReponsesTailleMaxTexte));
@@ -73,6 +76,17 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     for (QRadioButton *rb : {RBSQLite, RBMariaDB, RBPostgreSQL})
         connect(rb, &QRadioButton::toggled, this, &TPageReponses::RBBaseReponsesChange);
     RBBaseReponsesChange();
+    connect(ButtonInsereReponses, &QPushButton::clicked, this,
+            [this] { dossierInsere_ = EdReponsesDossier->text(); });
+}
+
+void TPageReponses::Montree(bool scriptAvecEnregistrement)
+{
+    if (!scriptAvecEnregistrement && !dossierInsere_.isEmpty()
+        && EdReponsesDossier->text() == dossierInsere_) {
+        EdReponsesDossier->setText(Q(DossierReponsesAuHasard()));
+        dossierInsere_.clear();
+    }
 }
 
 void TPageReponses::RBBaseReponsesChange()
@@ -95,6 +109,7 @@ TValeursReponses TPageReponses::Valeurs() const
     v.TailleTexte = U8(EdReponsesTailleTexte->text());
     v.TailleZone = U8(EdReponsesTailleZone->text());
     v.TailleEnvoi = U8(EdReponsesTailleEnvoi->text());
+    v.MessageMerci = U8(EdMessageMerci->text());
     return v;
 }
 

@@ -23,6 +23,10 @@ public:
     // longest answers; the server.
     TValeursReponses Valeurs() const;
     TConnexion Connexion() const;
+    // The page shown, for a script with or without a storing item: a folder name that went into a
+    // storing item, shown for a script that has none (a new questionnaire), gives way to a new drawn
+    // name; a name the author typed stays.
+    void Montree(bool scriptAvecEnregistrement);
 
     QLabel *LabelReponses;
     QGroupBox *RGBaseReponses;
@@ -30,6 +34,7 @@ public:
     QRadioButton *RBMariaDB;
     QRadioButton *RBPostgreSQL;
     TLabeledEdit *EdReponsesDossier;
+    TLabeledEdit *EdMessageMerci;
     TLabeledEdit *EdReponsesTable;
     TLabeledEdit *EdReponsesExtensions;
     TLabeledEdit *EdReponsesTailleMax;
@@ -52,4 +57,6 @@ public:
 
 private:
     void RBBaseReponsesChange();
+
+    QString dossierInsere_;  // the data folder of the last press of the insert button
 };

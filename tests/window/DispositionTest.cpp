@@ -158,6 +158,7 @@ const char *const ajouts[] = {
     "RBMariaDB",
     "RBPostgreSQL",
     "EdReponsesDossier",
+    "EdMessageMerci",
     "EdReponsesTable",
     "EdReponsesTailleMax",
     "EdReponsesExtensions",
