@@ -74,6 +74,7 @@ private slots:
     void aTouchedSqliteFileLosesNoStoredAnswer();
     void theSqliteFileAloneHoldsTheAnswers();
     void aDrawnDataFolderIsNotFoundUnderAGuessedName();
+    void aFolderWithItsOwnIndexPageKeepsIt();
     void anUploadOverTheHostsLimitIsToldWithItsFigure();
 
 private:
@@ -1002,6 +1003,34 @@ void ReponsesPhpTest::anUploadOverTheHostsLimitIsToldWithItsFigure()
     QVERIFY(!r->corps.contains("au plus") && !r->corps.contains("Merci"));
     const auto apres = lignes("hote", donneesHote_);
     QCOMPARE(apres ? apres->size() : 1, avant ? avant->size() : 1);
+}
+
+// The empty index.html goes only where the folder has no index page: an index.php would be shadowed by
+// it on Apache, an index.html of the author's would be lost.
+void ReponsesPhpTest::aFolderWithItsOwnIndexPageKeepsIt()
+{
+    for (const QString &index : {QStringLiteral("index.php"), QStringLiteral("index.html")}) {
+        const QString sous = "avec-" + QFileInfo(index).suffix();
+        const QString dossier = site_ + "/" + sous;
+        TDocuments d;
+        QuestionnairePropre(d);
+        TValeursReponses v = ValeursReponses(base_);
+        v.Table = "index_" + QFileInfo(index).suffix().toStdString();
+        d << GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        QVERIFY(QDir().mkpath(dossier) && EcritQuestionnaire(d, dossier));
+        QFile page(dossier + "/" + index);
+        QVERIFY(page.open(QIODevice::WriteOnly) && page.write("accueil") == 7);
+        page.close();
+        if (base_ != TBaseReponses::SQLite)
+            QVERIFY(ecritConnexion(MotDePasse, dossier + "/reponses"));
+        QVERIFY(DonneA(site_, compte_));
+        const auto r = Poste(serveur_.port(), ("/" + sous + "/script.php").toUtf8(), ReponsesAcceptees());
+        QVERIFY(r);
+        QVERIFY2(!r->corps.contains("ERREUR"), r->corps.right(600).constData());
+        QCOMPARE(QDir(dossier).entryList({"index.*"}, QDir::Files), QStringList{index});
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QCOMPARE(page.readAll(), QByteArray("accueil"));
+    }
 }
 
 int main(int argc, char **argv)
