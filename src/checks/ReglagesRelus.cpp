@@ -80,6 +80,7 @@ std::optional<TValeursReponses> ReglagesDuScript(const TItemList &page, const TI
     v.TailleTexte.clear();
     v.TailleZone.clear();
     v.TailleEnvoi.clear();
+    v.MessageMerci.clear();
 
     const std::vector<TChampEnvoye> champs = ChampsEnvoyes(page);
     const std::vector<int> portes = PortesReponses(script);
@@ -93,6 +94,8 @@ std::optional<TValeursReponses> ReglagesDuScript(const TItemList &page, const TI
                          nombre(LigneRemplie(Fragments::Enregistrement, "par_minute", l.Texte), "par_minute");
                      !p.empty())
                 v.ParMinute = p;
+            else if (auto m = LigneRemplie(Fragments::Enregistrement, "merci", l.Texte))
+                v.MessageMerci = DesechappeChainePhp(m->at("merci"));
         } else if (!portes.empty() && l.Item == portes.front()) {
             if (auto n = nombre(LigneRemplie(Fragments::Porte, "envoi_max", l.Texte), "envoi_max");
                 !n.empty()) {

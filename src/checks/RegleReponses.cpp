@@ -1,11 +1,14 @@
 // The storing item of the answers: one, before the end of the script, storing every field of the page,
-// with its trap field in the page.
+// with its trap field in the page; and what a host that ignores .htaccess would serve of the answers.
 #include "checks/LectureDocuments.h"
 #include "checks/PlaceFormulaire.h"
 #include "checks/Regles.h"
 #include "checks/Textes.h"
+#include "generators/ReglagesReponses.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 TConstats RegleEnregistrement(const TItemList &page, const TItemList &script)
 {
@@ -44,5 +47,35 @@ TConstats RegleEnregistrement(const TItemList &page, const TItemList &script)
     for (const TBornesLues &b : Bornes(script))
         if (b.Item > e.Item && stocke(b.Nom))
             ajoute(TDocument::ScriptPHP, b.Item, b.Ligne, Textes::ControleApresEnregistrement(b.Nom));
+    return c;
+}
+
+TConstats RegleDossierPublie(const TItemList &script)
+{
+    TConstats c;
+    for (const TEnregistrementLu &e : EnregistrementsReponses(script))
+        if (!e.Dossier.starts_with("../") && DossierReponsesDevinable(e.Dossier)) {
+            Textes::TTexte t = Textes::DossierDevinable(e.Dossier);
+            c.push_back({TDocument::ScriptPHP, e.Item, e.Ligne, std::move(t.Defaut), std::move(t.Remede)});
+        }
+    return c;
+}
+
+TConstats RegleCopiesSurete(const std::string &page, const std::string &script)
+{
+    TConstats c;
+    for (auto [d, fichier] :
+         {std::pair{TDocument::PageHTML, &page}, std::pair{TDocument::ScriptPHP, &script}}) {
+        if (fichier->empty())
+            continue;
+        for (const char *suffixe : {".copy", ".previous"}) {
+            const std::filesystem::path copie = std::filesystem::path(*fichier + suffixe);
+            std::error_code ec;
+            if (!std::filesystem::exists(copie, ec))
+                continue;
+            Textes::TTexte t = Textes::CopieSurete(copie.filename().string(), d == TDocument::ScriptPHP);
+            c.push_back({d, 0, {}, std::move(t.Defaut), std::move(t.Remede)});
+        }
+    }
     return c;
 }

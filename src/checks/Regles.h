@@ -65,6 +65,15 @@ TConstats RegleHorsFormulaire(const TItemList &page);
 // missing from the page.
 TConstats RegleEnregistrement(const TItemList &page, const TItemList &script);
 
+// Where .htaccess is ignored: the storing item's data folder inside the site under a name that could be
+// guessed (DossierReponsesDevinable; a folder outside the site, "../...", is never served).
+TConstats RegleDossierPublie(const TItemList &script);
+
+// The safety copies of the saved documents (ActionsFichier.h): for the page and the script saved as
+// `page` and `script` (empty: not saved), each "<file>.copy" and "<file>.previous" lying beside them,
+// which an upload of the folder would publish. Reads the disk.
+TConstats RegleCopiesSurete(const std::string &page, const std::string &script);
+
 // The item and the line of the document file of L that holds its line n (from 1), counting lines as
 // PHP does: LF, CR and CR LF each end one. nullopt beyond the end.
 struct TPositionFichier {

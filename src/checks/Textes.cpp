@@ -313,6 +313,26 @@ TTexte PiegeAbsent()
             std::string(InsererAnouveau)};
 }
 
+TTexte DossierDevinable(std::string_view dossier)
+{
+    return {
+        "Le dossier des données « " + std::string(dossier)
+            + " » a un nom facile à deviner: sur un hébergement qui ignore le fichier « .htaccess », "
+              "chacun pourrait y télécharger les réponses et les fichiers joints.",
+        "Dans la page « 4-réponses », choisir un nom tiré au hasard (celui qu'elle propose pour un nouveau "
+        "questionnaire) ou un dossier hors du site, comme « ../reponses », puis insérer l'enregistrement à "
+        "nouveau."};
+}
+
+TTexte CopieSurete(std::string_view copie, bool script)
+{
+    return {"La copie de sûreté « " + std::string(copie) + " » est dans le dossier des documents"
+                + (script ? ": publiée avec eux, elle montrerait à chacun le texte du script."
+                          : ": elle serait publiée avec eux."),
+            "Ne pas la publier: la déplacer hors de ce dossier avant de le téléverser, ou n'envoyer que la "
+            "page et le script."};
+}
+
 std::string ResumeConstats(size_t nombre)
 {
     if (nombre == 0)

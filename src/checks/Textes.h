@@ -71,6 +71,10 @@ TTexte ChampNonEnregistre(std::string_view nom);
 TTexte NomEnregistreSansChamp(std::string_view nom);
 TTexte ControleApresEnregistrement(std::string_view nom);
 TTexte PiegeAbsent();
+// Published where .htaccess is ignored: a data folder in the site under a name one could guess, a safety
+// copy of a saved document in the folder of the documents.
+TTexte DossierDevinable(std::string_view dossier);
+TTexte CopieSurete(std::string_view copie, bool script);
 
 // The line above the table of findings after a check.
 std::string ResumeConstats(size_t nombre);

@@ -17,6 +17,10 @@ namespace {
 
 using sv = std::string_view;
 
+// What the respondent reads when PHP dropped a post larger than post_max_size, nothing of it received.
+constexpr sv TropGros = "les réponses sont trop volumineuses pour être reçues et n'ont pas été enregistrées: "
+                        "envoyer un fichier plus petit.";
+
 // A constant text as a PHP double-quoted string: its line breaks and tabs as \n and \t.
 std::string chaineConstante(sv texte)
 {
@@ -192,11 +196,14 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             {"apres_table", EchappeChainePhp(d.ApresTable)},
             {"taille_base", std::to_string(reglages.TailleBase)},
             {"par_minute", std::to_string(reglages.ParMinute)},
+            {"merci", EchappeChainePhp(v.MessageMerci)},
+            {"trop_gros", EchappeChainePhp(TropGros)},
             {"taille", taille(d)},
             {"debit", Remplit(Fragments::Debit, {{"fichier_cle", EchappeChainePhp(FichierCle)},
                                                  {"table_adresses", EchappeChainePhp(TableAdresses)}})},
         });
     r.Porte = Remplit(Fragments::Porte, {{"formes", lignesFormes(reglages)},
-                                         {"envoi_max", std::to_string(reglages.TailleEnvoi)}});
+                                         {"envoi_max", std::to_string(reglages.TailleEnvoi)},
+                                         {"trop_gros", EchappeChainePhp(TropGros)}});
     return r;
 }

@@ -35,6 +35,7 @@ inline constexpr std::string_view DebutExtensions = "$brv_extensions = array(";
 inline constexpr std::string_view DebutTailleMax = "$brv_taille_max = ";
 inline constexpr std::string_view DebutTailleBase = "$brv_taille_base = ";
 inline constexpr std::string_view DebutParMinute = "$brv_par_minute = ";
+inline constexpr std::string_view DebutMerci = R"($brv_merci = ")";
 
 // The files of the data folder.
 inline constexpr std::string_view FichierBase = "reponses.sqlite";

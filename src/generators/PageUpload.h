@@ -1,6 +1,7 @@
-// Page "3-upload": a file input. The script shows the name under which the file was sent, or the error
-// code of a failed upload (which does not count as a rejected answer), and carries in a comment the lines
-// that the author completes to keep the file.
+// Page "3-upload": a file input. The script shows the name under which the file was sent, or why the
+// upload failed, in a sentence (which does not count as a rejected answer); a file left out of an
+// optional field is an empty answer. A comment carries the lines that the author completes to keep the
+// file.
 #pragma once
 
 #include "generators/LignesChamp.h"

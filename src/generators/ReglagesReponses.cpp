@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <random>
 #include <utility>
 
 namespace {
@@ -317,4 +318,40 @@ TReglagesReponses VerifieReglages(const TValeursReponses &v, const std::vector<T
     }
     r.Refus = defautColonnes(r.Champs);
     return r;
+}
+
+std::string DossierReponsesAuHasard()
+{
+    constexpr sv base32 = "abcdefghijklmnopqrstuvwxyz234567";
+    std::random_device hasard;
+    std::string nom = "reponses-";
+    // 32 divides 2^32: each character is drawn evenly.
+    for (int i = 0; i < 26; ++i)
+        nom += base32[hasard() % base32.size()];
+    return nom;
+}
+
+bool DossierReponsesDevinable(std::string_view dossier)
+{
+    const sv nom = dossier.substr(dossier.rfind('/') == sv::npos ? 0 : dossier.rfind('/') + 1);
+    const auto base32 = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '2' && c <= '7'); };
+    if (nom.size() >= 27 && nom[nom.size() - 27] == '-' && std::all_of(nom.end() - 26, nom.end(), base32))
+        return false;
+    size_t suite = 0;
+    bool lettre = false, chiffre = false;
+    for (char c : nom) {
+        const bool estChiffre = c >= '0' && c <= '9';
+        const bool estLettre = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!estChiffre && !estLettre) {
+            suite = 0;
+            lettre = chiffre = false;
+            continue;
+        }
+        ++suite;
+        lettre = lettre || estLettre;
+        chiffre = chiffre || estChiffre;
+        if (suite >= 26 && lettre && chiffre)
+            return false;
+    }
+    return true;
 }

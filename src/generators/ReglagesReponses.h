@@ -28,6 +28,8 @@ struct TValeursReponses {
     std::string TailleTexte = "10000";
     std::string TailleZone = "100000";
     std::string TailleEnvoi = "1000000";
+    // EdMessageMerci: the line the answer page shows once the answers are stored; empty: none.
+    std::string MessageMerci = "Merci ! Vos réponses ont été enregistrées.";
 };
 
 // The columns of the table for these fields, in order: "id", "recu", then each field's: its name, and
@@ -60,6 +62,16 @@ std::optional<std::int64_t> LongueurReponse(std::string_view texte);
 // ".", not starting with "."), separated by "/", which may start with ".." steps (outside the folder of
 // the script) but must end with a name.
 bool DossierReponsesValide(std::string_view dossier);
+
+// A new data folder's name that nobody can guess, for a server that lists folders or serves the data
+// folder despite its .htaccess: "reponses-" and 26 characters of base32 (a-z, 2-7), 130 random bits
+// drawn from std::random_device (the system's random source).
+std::string DossierReponsesAuHasard();
+
+// Whether the data folder's name could be guessed: its last name is neither "...-" followed by 26
+// characters of base32 (as DossierReponsesAuHasard draws it) nor holds 26 letters and digits in a row
+// with at least one of each (a hex or base64 token of about 100 bits or more).
+bool DossierReponsesDevinable(std::string_view dossier);
 
 // Whether `table` can name the table: a letter or "_", then letters, digits and "_", at most 63.
 bool TableReponsesValide(std::string_view table);

@@ -254,9 +254,9 @@ inline constexpr const char *RGBaseReponses = "Où vont les réponses";
 inline constexpr const char *RBSQLite = "SQLite (un fichier sur le serveur)";
 inline constexpr const char *RBMariaDB = "MySQL / MariaDB";
 inline constexpr const char *RBPostgreSQL = "PostgreSQL";
-inline constexpr const char *EdReponsesDossier =
-    "Dossier des données, à côté du script (« ../reponses »: hors du site, si l'hébergement le permet)";
-inline constexpr const char *EdReponsesDossierTexte = "reponses";
+inline constexpr const char *EdReponsesDossier = "Dossier des données (« ../reponses »: hors du site)";
+inline constexpr const char *EdMessageMerci = "Remerciement, une fois les réponses enregistrées";
+inline constexpr const char *EdMessageMerciTexte = "Merci ! Vos réponses ont été enregistrées.";
 inline constexpr const char *EdReponsesTable = "Nom de la table";
 inline constexpr const char *EdReponsesTableTexte = "reponses";
 inline constexpr const char *EdReponsesExtensions = "Extensions permises des fichiers joints";

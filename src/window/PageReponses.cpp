@@ -43,7 +43,10 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     base.Radio(CONTROLE(RBMariaDB), {330, 26, 190, 24});
     base.Radio(CONTROLE(RBPostgreSQL), {540, 26, 170, 24});
 
-    plan.Champ(CONTROLE(EdReponsesDossier), {MargePage, 168})->setText(Q(Libelle::EdReponsesDossierTexte));
+    // A new questionnaire's data folder under a name nobody can guess (DossierReponsesAuHasard).
+    plan.Champ(CONTROLE(EdReponsesDossier), {MargePage, 168}, 340)->setText(Q(DossierReponsesAuHasard()));
+    plan.Champ(CONTROLE(EdMessageMerci), {MargePage + 360, 168}, LargeurPleine - 360)
+        ->setText(Q(Libelle::EdMessageMerciTexte));
     plan.Champ(CONTROLE(EdReponsesTable), {MargePage, 226}, 340)->setText(Q(Libelle::EdReponsesTableTexte));
     plan.Champ(CONTROLE(EdReponsesTailleMax), {MargePage + 360, 226}, LargeurPleine - 360)
         ->setText(Q(Libelle::EdReponsesTailleMaxTexte));
@@ -83,6 +86,17 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     for (QRadioButton *rb : {RBSQLite, RBMariaDB, RBPostgreSQL})
         connect(rb, &QRadioButton::toggled, this, &TPageReponses::RBBaseReponsesChange);
     RBBaseReponsesChange();
+    connect(ButtonInsereReponses, &QPushButton::clicked, this,
+            [this] { dossierInsere_ = EdReponsesDossier->text(); });
+}
+
+void TPageReponses::Montree(bool scriptAvecEnregistrement)
+{
+    if (!scriptAvecEnregistrement && !dossierInsere_.isEmpty()
+        && EdReponsesDossier->text() == dossierInsere_) {
+        EdReponsesDossier->setText(Q(DossierReponsesAuHasard()));
+        dossierInsere_.clear();
+    }
 }
 
 void TPageReponses::RBBaseReponsesChange()
@@ -105,6 +119,7 @@ TValeursReponses TPageReponses::Valeurs() const
     v.TailleTexte = U8(EdReponsesTailleTexte->text());
     v.TailleZone = U8(EdReponsesTailleZone->text());
     v.TailleEnvoi = U8(EdReponsesTailleEnvoi->text());
+    v.MessageMerci = U8(EdMessageMerci->text());
     return v;
 }
 
@@ -131,11 +146,14 @@ void TPageReponses::Montre(const TValeursReponses &v)
         {EdReponsesExtensions, v.Extensions},   {EdReponsesTailleMax, v.TailleMax},
         {EdReponsesTailleBase, v.TailleBase},   {EdReponsesParMinute, v.ParMinute},
         {EdReponsesTailleTexte, v.TailleTexte}, {EdReponsesTailleZone, v.TailleZone},
-        {EdReponsesTailleEnvoi, v.TailleEnvoi},
+        {EdReponsesTailleEnvoi, v.TailleEnvoi}, {EdMessageMerci, v.MessageMerci},
     };
     for (const auto &[champ, texte] : champs)
         if (!texte.empty())
             champ->setText(Q(texte));
+    // That folder is the opened questionnaire's: a new questionnaire gets a name of its own (Montree).
+    if (!v.Dossier.empty())
+        dossierInsere_ = Q(v.Dossier);
 }
 
 void TPageReponses::MontreConnexion(const TConnexion &c)

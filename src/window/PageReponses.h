@@ -28,6 +28,10 @@ public:
     // server's fields, the password emptied, since it is never read back.
     void Montre(const TValeursReponses &v);
     void MontreConnexion(const TConnexion &c);
+    // The page shown, for a script with or without a storing item: a folder name that went into a
+    // storing item, shown for a script that has none (a new questionnaire), gives way to a new drawn
+    // name; a name the author typed stays.
+    void Montree(bool scriptAvecEnregistrement);
 
     // Every control but the insert button, in a scroll box of the page's width.
     QScrollArea *ScrollBoxReponses;
@@ -37,6 +41,7 @@ public:
     QRadioButton *RBMariaDB;
     QRadioButton *RBPostgreSQL;
     TLabeledEdit *EdReponsesDossier;
+    TLabeledEdit *EdMessageMerci;
     TLabeledEdit *EdReponsesTable;
     TLabeledEdit *EdReponsesExtensions;
     TLabeledEdit *EdReponsesTailleMax;
@@ -59,4 +64,6 @@ public:
 
 private:
     void RBBaseReponsesChange();
+
+    QString dossierInsere_;  // the data folder of the last press of the insert button
 };

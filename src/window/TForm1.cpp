@@ -1,5 +1,6 @@
 #include "window/TForm1.h"
 
+#include "checks/LectureDocuments.h"
 #include "items/Documents.h"
 #include "results/ReglagesServeur.h"
 #include "window/Composants.h"
@@ -124,6 +125,11 @@ void TForm1::Connecte()
             &TForm1::ButtonInsereReponsesClick);
     connect(PageReponses->ButtonEcrireConnexion, &QPushButton::clicked, this,
             &TForm1::ButtonEcrireConnexionClick);
+    // Shown for a new questionnaire, page "4-réponses" draws its data folder a name of its own.
+    connect(Notebook1, &QTabWidget::currentChanged, this, [this] {
+        if (Notebook1->currentWidget() == PageReponses)
+            PageReponses->Montree(!EnregistrementsReponses(documents_->ItemPHP()).empty());
+    });
 
     connect(MemoAPropos, &QPlainTextEdit::textChanged, this, &TForm1::MemoAProposChange);
 

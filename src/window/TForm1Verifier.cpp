@@ -51,7 +51,8 @@ QTableWidgetItem *cellule(const QString &texte)
 struct TForm1::TDocumentsVerifies {
     TItemList Page, Script;
     TNomsScript Noms;
-    std::string NomScriptEssai;  // the name the trial serves the script under
+    std::string NomScriptEssai;                    // the name the trial serves the script under
+    std::pair<std::string, std::string> Fichiers;  // where the page and the script are saved
 };
 
 void TForm1::ConstatsDocuments(TLintPhp *lint, const QString &php,
@@ -61,8 +62,9 @@ void TForm1::ConstatsDocuments(TLintPhp *lint, const QString &php,
     d->Page = documents_->ItemHTML();
     d->Script = documents_->ItemPHP();
     d->Noms = {U8(FichierPHP->FileName()), U8(LENomFichierScriptPHP->text())};
+    d->Fichiers = {U8(FichierHTML->FileName()), U8(FichierPHP->FileName())};
     auto verifie = [d, suite = std::move(suite)](const std::optional<TSortieLint> &sortie) {
-        suite(d, Verifie(d->Page, d->Script, sortie, d->Noms));
+        suite(d, Verifie(d->Page, d->Script, sortie, d->Noms, d->Fichiers));
     };
     if (php.isEmpty()) {
         lint->Abandonne();

@@ -87,7 +87,7 @@ const std::array<const char *, 13> APropos = {
 };
 
 // Storing the answers.
-const std::array<const char *, 21> AideReponses = {
+const std::array<const char *, 22> AideReponses = {
     "ENREGISTRER LES RÉPONSES (Insérer > 4-réponses)",
     "",
     "Le questionnaire peut garder chaque réponse acceptée dans une base de données: une ligne par envoi, "
@@ -103,8 +103,10 @@ const std::array<const char *, 21> AideReponses = {
     "contre les robots, le script l'enregistrement.",
     "",
     "Le dossier des données est fermé au web par un fichier « .htaccess » (Apache). Sur un hébergement qui "
-    "ignore ce fichier (nginx, ou Apache réglé sans « AllowOverride »), choisir un dossier hors du site, par "
-    "exemple « ../reponses ».",
+    "ignore ce fichier (nginx, ou Apache réglé sans « AllowOverride »), son nom proposé, tiré au hasard, ne "
+    "peut pas être deviné, et ni lui ni le dossier du questionnaire ne sont listés (un « index.html » vide "
+    "y est ajouté); le plus sûr reste un dossier hors du site, par exemple « ../reponses ». Une fois les "
+    "réponses enregistrées, le répondant lit la ligne de remerciement de la page.",
     "Les fichiers joints sont gardés dans le dossier des données sous un nom tiré au hasard; seules les "
     "extensions permises sont acceptées, jusqu'à la taille maximale.",
     "Un champ ajouté plus tard n'est pas enregistré tant que l'enregistrement n'est pas inséré à nouveau: "
@@ -122,8 +124,11 @@ const std::array<const char *, 21> AideReponses = {
     "dossier des données ou joindre la base. La raison est dans le journal d'erreurs de PHP de "
     "l'hébergement. Vérifier que PHP peut écrire dans le dossier et, pour un serveur de base de données, le "
     "fichier « connexion.php ».",
-    "- Le répondant lit « l'envoi est trop volumineux »: les fichiers joints dépassent ce que l'hébergement "
-    "accepte (réglage « post_max_size » de PHP).",
+    "- Le répondant lit « les réponses sont trop volumineuses pour être reçues »: les fichiers joints "
+    "dépassent ce que l'hébergement accepte pour tout l'envoi (réglage « post_max_size » de PHP).",
+    "- Le répondant lit que « le fichier dépasse la taille permise par le serveur »: ce fichier dépasse ce "
+    "que l'hébergement accepte pour un fichier (réglage « upload_max_filesize » de PHP, dont la ligne "
+    "donne la valeur); choisir une taille maximale qui n'est pas plus grande.",
     "- Le répondant lit qu'un fichier « n'est pas accepté »: son extension n'est pas permise ou il dépasse "
     "la "
     "taille maximale.",

@@ -15,7 +15,7 @@ namespace {
 auto valeurs(const TValeursReponses &v)
 {
     return std::tie(v.Base, v.Dossier, v.Table, v.Extensions, v.TailleMax, v.TailleBase, v.ParMinute,
-                    v.TailleTexte, v.TailleZone, v.TailleEnvoi);
+                    v.TailleTexte, v.TailleZone, v.TailleEnvoi, v.MessageMerci);
 }
 
 // A text field and a radio group: no text area, no upload.
@@ -49,6 +49,7 @@ TEST(ReglagesRelus, TheScriptGivesBackTheValuesItWasMadeOf)
     serveur.TailleTexte = "200";
     serveur.TailleZone = "5000";
     serveur.TailleEnvoi = "20000";
+    serveur.MessageMerci = R"(Merci, « $nom » ! \ "Bien reçu".)";
     TValeursReponses moderne = Valeurs(TBaseReponses::PostgreSQL, "../../hors.du-site/r_1", "t", "jpg", "1");
     moderne.Page = TSortePage::Moderne;
     moderne.TailleBase = "1048576";

@@ -4,6 +4,7 @@
 // older Brovanel wrote it, or typed item by item as an author edits them. And the clean questionnaires,
 // and one whose every typed text holds what the insert pages escape, which give no finding at all.
 #include "DocumentsDeTest.h"
+#include "FichiersDeTest.h"
 #include "PublicationDeTest.h"
 #include "checks/LectureDocuments.h"
 #include "checks/PlaceFormulaire.h"
@@ -81,7 +82,7 @@ TEST(Verifie, CleanModernQuestionnaireGivesNoFinding)
 {
     TDocuments d;
     QuestionnaireModerne(d);
-    TValeursReponses reponses{TBaseReponses::SQLite, "reponses", "reponses", "txt", "1"};
+    TValeursReponses reponses{TBaseReponses::SQLite, DossierReponsesAuHasard(), "reponses", "txt", "1"};
     reponses.Page = TSortePage::Moderne;
     d << GenereReponses(reponses, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
     // Only the group of boxes without a choice: it sends nothing for the script to read.
@@ -262,14 +263,16 @@ TEST(RegleNomsVariables, NamesThatMakeNoVariableOfTheirOwn)
 
 namespace {
 
-// The clean questionnaire, `avant` fields before its storing item and `apres` after it.
+// The clean questionnaire, `avant` fields before its storing item and `apres` after it; its data folder
+// under `dossier`, or a drawn name as page "4-réponses" proposes it.
 void AvecEnregistrement(TDocuments &d, const std::vector<TItemsChamp> &avant = {},
-                        const std::vector<TItemsChamp> &apres = {})
+                        const std::vector<TItemsChamp> &apres = {}, const std::string &dossier = {})
 {
     QuestionnairePropre(d);
     for (const TItemsChamp &c : avant)
         d << c;
-    d << GenereReponses({TBaseReponses::SQLite, "reponses", "reponses", "txt", "1"},
+    d << GenereReponses({TBaseReponses::SQLite, dossier.empty() ? DossierReponsesAuHasard() : dossier,
+                         "reponses", "txt", "1"},
                         ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
     for (const TItemsChamp &c : apres)
         d << c;
@@ -333,6 +336,53 @@ TEST(RegleEnregistrement, TwoItemsOneAfterTheEndOrNoTrap)
     verifie(RegleEnregistrement(p.ItemHTML(), p.ItemPHP()),
             {{D::ScriptPHP, 13, "La page n'a plus le champ piège"}});
     verifie(RegleNomsEnvoyesLus(p.ItemHTML(), p.ItemPHP()), {});
+}
+
+// Where .htaccess is ignored, anyone may fetch a data folder inside the site by its name: a name one
+// could guess is a finding on the storing item, a drawn or otherwise long random one, or a folder
+// outside the site, is none.
+TEST(RegleDossierPublie, ADataFolderInTheSiteUnderAGuessableName)
+{
+    for (const std::string &dossier :
+         {std::string("reponses"), std::string("donnees/reponses-2026"), std::string("reponses-abc234")}) {
+        TDocuments d;
+        AvecEnregistrement(d, {}, {}, dossier);
+        verifie(RegleDossierPublie(d.ItemPHP()), {{D::ScriptPHP, 13, "« " + dossier + " » a un nom facile"}});
+    }
+    for (const std::string &dossier : {DossierReponsesAuHasard(), "a/" + DossierReponsesAuHasard(),
+                                       std::string("d_0f3a9c2be4d1178a6c5e0b9d2f4a7c31"),
+                                       std::string("../reponses"), std::string("../../donnees")}) {
+        TDocuments d;
+        AvecEnregistrement(d, {}, {}, dossier);
+        EXPECT_EQ(decrit(RegleDossierPublie(d.ItemPHP())), "") << dossier;
+    }
+}
+
+// The ".copy" and ".previous" that a save leaves beside each document would go up with the folder: each
+// is a finding on its document as a whole. Documents not saved, or without copies, give none.
+TEST(RegleCopiesSurete, SafetyCopiesBesideTheSavedDocuments)
+{
+    DossierTemporaire dossier;
+    const std::string page = dossier / "formulaire.html", script = dossier / "script.php";
+    for (const std::string &f : {page, script, page + ".previous"})
+        EcritFichier(f, "x");
+    verifie(RegleCopiesSurete(page, script), {{D::PageHTML, 0, "« formulaire.html.previous »"}});
+    for (const std::string &f : {page + ".copy", script + ".copy", script + ".previous"})
+        EcritFichier(f, "x");
+    verifie(RegleCopiesSurete(page, script),
+            {{D::PageHTML, 0, "« formulaire.html.copy »"},
+             {D::PageHTML, 0, "« formulaire.html.previous »"},
+             {D::ScriptPHP, 0,
+              "« script.php.copy » est dans le dossier des documents: publiée avec eux, elle montrerait à "
+              "chacun le texte du script"},
+             {D::ScriptPHP, 0, "« script.php.previous »"}});
+    // Through the tab's check, with the files the window passes; none for documents not saved.
+    TDocuments d;
+    QuestionnairePropre(d);
+    EXPECT_EQ(decrit(Verifie(d.ItemHTML(), d.ItemPHP(), LintPropre, {script, ""}, {page, script})),
+              decrit(RegleCopiesSurete(page, script)));
+    EXPECT_EQ(decrit(RegleCopiesSurete("", "")), "");
+    EXPECT_EQ(decrit(RegleCopiesSurete(dossier / "autre.html", dossier / "autre.php")), "");
 }
 
 // A live questionnaire opened again: the page's bar after its </form>, or above its <form, when a field

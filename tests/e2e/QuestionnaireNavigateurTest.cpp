@@ -184,7 +184,8 @@ private:
     ServeurPhp serveur_;
     Navigateur navigateur_;
     QString php_;
-    QString images_;  // where the pictures go, or empty
+    QString images_;          // where the pictures go, or empty
+    QString dossierDonnees_;  // the data folder as the page proposed it
     qsizetype journalVu_ = 0;
 };
 
@@ -329,6 +330,7 @@ void QuestionnaireNavigateurTest::construit(TForm1 *f)
 
     // The answers kept in SQLite, as the page proposes it.
     pageInserer(f, "PageReponses");
+    dossierDonnees_ = controle<TLabeledEdit>(f, "EdReponsesDossier")->text();
     clique(f, "ButtonInsereReponses");
 
     // Not one press was refused.
@@ -539,7 +541,8 @@ void QuestionnaireNavigateurTest::goodAnswersComeBackInTheirRows()
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(tableau(2), TableauBon());
+    // The answers stored: the page's thank-you line ends the table.
+    QCOMPARE(tableau(2), TableauBon() << "Merci ! Vos réponses ont été enregistrées. | ");
     const auto corps = lit(ScriptCorps);
     QVERIFY(corps);
     QCOMPARE(Textes(*corps), QStringList({"P " + Titre, "P " + Remerciement, "P Données", "TABLE"}));
@@ -647,7 +650,7 @@ void QuestionnaireNavigateurTest::typedTextsReachTheRespondentAsTyped()
 // rejected numbers and the answers sent with mark-up in a number were not stored.
 void QuestionnaireNavigateurTest::acceptedAnswersAreInTheDatabase()
 {
-    const QString donnees = dossier_.filePath("site/reponses");
+    const QString donnees = dossier_.filePath("site/" + dossierDonnees_);
     QString raison;
     const auto lignes = LitTable(php_, {"pdo", "pdo_sqlite"}, "sqlite:" + donnees + "/reponses.sqlite", "",
                                  "", "reponses", raison);

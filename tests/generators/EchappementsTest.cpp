@@ -177,8 +177,8 @@ TEST(Echappements, FieldPages)
         {"upload: label cell", ligne(up.HTML, 1), cellule + "</td>"},
         {"upload: answer row", ligne(up.PHP, 4),
          "\t" + donnees + "</td><td>\".htmlspecialchars($nomori).\"</td></tr>\";"},
-        {"upload: error row", ligne(up.PHP, 9),
-         "\t" + donnees + R"(</td><td><b>ERREUR</b> de code ".$_FILES['u']['error']."</td></tr>";)"},
+        {"upload: row of a file left out", ligne(up.PHP, 9), "\t" + donnees + "</td><td></td></tr>\";"},
+        {"upload: error row", ligne(up.PHP, 11), "\t" + donnees + R"(</td><td><b>ERREUR:</b> ".(array()"},
     });
 }
 

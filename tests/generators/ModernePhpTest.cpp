@@ -142,6 +142,7 @@ void ModernePhpTest::initTestCase()
     QVERIFY(!EcritDocument(piege.ItemPHP(), (site + "/piege.php").toStdString()).Echec());
 
     ServeurPhp::Options options;
+    options.reglages = {"upload_max_filesize=1K"};  // a host that takes files of 1 Ko at most
     if (sqlite_)
         options.extensions = pilote.Extensions;
     QString raison;
@@ -241,6 +242,12 @@ void ModernePhpTest::requiredAndOptionalQuestions_data()
         << QByteArray("rem") << P{{"rem", " \n ", {}}} << false << SansReponse("Remarques");
     QTest::newRow("optional file not sent")
         << QByteArray("photo") << P{{"photo", "", ""}} << true << QByteArray("(facultative)</td><td></td>");
+    // The field's row says why; the storing item then keeps nothing.
+    QTest::newRow("optional file over the host's limit")
+        << QByteArray("photo") << P{{"photo", QByteArray(1100, 'a'), "a.txt"}} << false
+        << QByteArray(
+               "(facultative)</td><td><b>ERREUR:</b> le fichier dépasse la taille permise par le serveur "
+               "(1 Ko).</td>");
 }
 
 void ModernePhpTest::requiredAndOptionalQuestions()

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using S = TSorteChamp;
@@ -40,6 +42,33 @@ std::string debut()
 }
 
 }  // namespace
+
+// A new data folder's name: "reponses-" and 26 characters of base32, a fresh draw each time, a folder
+// the storing item accepts and the check of guessable names lets pass.
+TEST(PageReponses, NewDataFolderNamesAreDrawnAndCannotBeGuessed)
+{
+    std::set<std::string> vus;
+    for (int i = 0; i < 20; ++i) {
+        const std::string d = DossierReponsesAuHasard();
+        ASSERT_EQ(d.size(), 35u) << d;
+        EXPECT_TRUE(d.starts_with("reponses-")) << d;
+        EXPECT_EQ(d.find_first_not_of("abcdefghijklmnopqrstuvwxyz234567", 9), std::string::npos) << d;
+        EXPECT_TRUE(DossierReponsesValide(d)) << d;
+        EXPECT_FALSE(DossierReponsesDevinable(d)) << d;
+        EXPECT_FALSE(DossierReponsesDevinable("../" + d)) << d;
+        vus.insert(d);
+    }
+    EXPECT_EQ(vus.size(), 20u);  // 130 bits: two equal draws would show a broken source
+    // Guessable: words, dates, short or letters-only tokens, base32 one character short, a random
+    // name above a plain one. Not guessable: the drawn form even without a digit, a long hex token.
+    for (const char *d : {"reponses", "../reponses", "donnees_2026", "reponses-abc234",
+                          "reponses-aaaaaaaaaaaaaaaaaaaaaaaaa", "abcdefghijklmnopqrstuvwxyzabcdef",
+                          "reponses-abcdefghijklmnopqrstuvwxyz/x", "reponses-ABCDEFGHIJKLMNOPQRSTUVWXYZ"})
+        EXPECT_TRUE(DossierReponsesDevinable(d)) << d;
+    for (const char *d : {"reponses-abcdefghijklmnopqrstuvwxyz", "x/r-aaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "d_0f3a9c2be4d1178a6c5e0b9d2f4a7c31", "../3f9a0c2be4d1178a6c5e0b9d2f"})
+        EXPECT_FALSE(DossierReponsesDevinable(d)) << d;
+}
 
 TEST(PageReponses, DataFoldersAndTablesThatCannotWorkAreRefused)
 {
@@ -385,11 +414,13 @@ TEST(PageReponses, TheStoringItemIsThatOfTheStoredCopy)
         ASSERT_EQ(r.Refus, "");
         const std::string attendu = LisCopie(c.copie);
         const std::string obtenu = r.PHP + "\n";
+        GardeCopie(c.copie, obtenu);
         EXPECT_TRUE(obtenu == attendu) << Ecart(attendu, obtenu);
     }
     // The gate, the same for every database.
     const std::string attendu = LisCopie("porte.php");
     const std::string obtenu = GenereReponses(cas[0].valeurs, cas[0].champs).Porte + "\n";
+    GardeCopie("porte.php", obtenu);
     EXPECT_TRUE(obtenu == attendu) << Ecart(attendu, obtenu);
 }
 

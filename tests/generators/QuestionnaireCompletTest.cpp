@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
 namespace {
 
 void Compare(const TDocuments &d, const std::string &nom)
@@ -19,9 +16,7 @@ void Compare(const TDocuments &d, const std::string &nom)
          {std::pair{TDocument::PageHTML, ".html"}, std::pair{TDocument::ScriptPHP, ".php"}}) {
         const std::string fichier = nom + extension;
         const std::string obtenu = ContenuDocument(d.Liste(document));
-        // BROVANEL_COPIES names a folder to write the bytes into, to store them once they are checked.
-        if (const char *copies = std::getenv("BROVANEL_COPIES"))
-            std::ofstream(std::string(copies) + "/" + fichier, std::ios::binary) << obtenu;
+        GardeCopie(fichier, obtenu);
         const std::string attendu = LisCopie(fichier);
         EXPECT_TRUE(obtenu == attendu) << fichier << ": " << Ecart(attendu, obtenu);
     }

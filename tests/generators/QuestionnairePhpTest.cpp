@@ -199,6 +199,7 @@ private slots:
     void rejectedNumberEndsThePageEarly();
     void answersComeBackAsText();
     void missingRadioAndNoTickedBox();
+    void failedUploadIsShownButNotRejected_data();
     void failedUploadIsShownButNotRejected();
     void typedTextsPassLint();
     void typedTextsReachTheRespondentAsTyped();
@@ -227,7 +228,10 @@ void QuestionnairePhpTest::initTestCase()
     QVERIFY(AjouteTraitement(d));
 
     QString raison;
-    QVERIFY2(serveur_.demarre(php_, dossier_.path(), raison), qPrintable(raison));
+    // A host that takes files of 1 Ko at most.
+    QVERIFY2(serveur_.demarre(php_, dossier_.path(), raison,
+                              {{}, 1, std::nullopt, {}, {"upload_max_filesize=1K"}}),
+             qPrintable(raison));
     // Both documents saved as the program saves them.
     const QString page = dossier_.filePath("site/formulaire.html");
     script_ = dossier_.filePath("site/script.php");
@@ -407,12 +411,32 @@ void QuestionnairePhpTest::missingRadioAndNoTickedBox()
     QCOMPARE(*page, PageAcceptee(Tableau({{"Couleurs", "(aucune case cochée)"}, {"Civilité", ""}})));
 }
 
+// What the respondent reads when the file did not arrive: the true reason, with the limit PHP applied;
+// the answers are accepted all the same. A file left out of the optional field is an empty answer.
+void QuestionnairePhpTest::failedUploadIsShownButNotRejected_data()
+{
+    QTest::addColumn<Envoi>("envoi");
+    QTest::addColumn<QByteArray>("cellule");
+    // What a browser sends when no file was chosen: PHP reports UPLOAD_ERR_NO_FILE.
+    QTest::newRow("left out") << Avec("photo", Partie{"photo", "", ""}) << QByteArray();
+    QTest::newRow("over the host's limit")
+        << Avec("photo", Partie{"photo", QByteArray(1100, 'a'), "a.txt"})
+        << QByteArray("<b>ERREUR:</b> le fichier dépasse la taille permise par le serveur (1 Ko).");
+    // The limit a page declares before its file field, which PHP applies too.
+    Envoi formulaire = Avec("photo", Partie{"photo", QByteArray(200, 'a'), "a.txt"});
+    formulaire.insert(formulaire.size() - 1, Partie{"MAX_FILE_SIZE", "100", {}});
+    QTest::newRow("over the page's limit")
+        << formulaire
+        << QByteArray("<b>ERREUR:</b> le fichier dépasse la taille permise par le formulaire (100 octets).");
+}
+
 void QuestionnairePhpTest::failedUploadIsShownButNotRejected()
 {
-    // What a browser sends when no file was chosen: PHP reports UPLOAD_ERR_NO_FILE, code 4.
-    const auto page = poste(Avec("photo", Partie{"photo", "", ""}));
+    QFETCH(Envoi, envoi);
+    QFETCH(QByteArray, cellule);
+    const auto page = poste(envoi);
     QVERIFY(page);
-    QCOMPARE(*page, PageAcceptee(Tableau({{"Photo", "<b>ERREUR</b> de code 4"}})));
+    QCOMPARE(*page, PageAcceptee(Tableau({{"Photo", cellule}})));
 }
 
 void QuestionnairePhpTest::typedTextsPassLint()

@@ -9,6 +9,7 @@
 #include "QuestionnaireReponses.h"
 #include "ServeurPhp.h"
 #include "ServeursBases.h"
+#include "generators/ReglagesReponses.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -27,6 +28,9 @@
 namespace {
 
 const QString Base = "enquete", Utilisateur = "brovanel";
+// What the respondent reads of a post that PHP dropped whole, larger than post_max_size.
+const QByteArray TropGros = "les réponses sont trop volumineuses pour être reçues et n'ont pas été "
+                            "enregistrées: envoyer un fichier plus petit.";
 // A password that the connection file must write escaped.
 const QString MotDePasse = "m0t « de » passe \" ' $x \\";
 
@@ -69,6 +73,9 @@ private slots:
     void aTouchedSqliteFileLosesNoStoredAnswer_data();
     void aTouchedSqliteFileLosesNoStoredAnswer();
     void theSqliteFileAloneHoldsTheAnswers();
+    void aDrawnDataFolderIsNotFoundUnderAGuessedName();
+    void aFolderWithItsOwnIndexPageKeepsIt();
+    void anUploadOverTheHostsLimitIsToldWithItsFigure();
 
 private:
     TSiteSqlite siteSqlite() const;
@@ -78,7 +85,7 @@ private:
     qsizetype nombre();
     QJsonArray derniere();
     QStringList fichiersDonnees() const;
-    bool ecritConnexion(const QString &motDePasse);
+    bool ecritConnexion(const QString &motDePasse, const QString &dossier = {});
     // Writes the clean questionnaire with the storing item of `v` as `script`, its data folder ready
     // (for a server, with the connection file).
     bool questionnaire(const TValeursReponses &v, const QString &script);
@@ -90,6 +97,10 @@ private:
     ServeurPostgreSQL postgresql_;
     ServeurMariaDB mariadb_;
     ServeurPhp serveur_;
+    // A host that ignores .htaccess and takes small files: upload_max_filesize=1K; its site, its
+    // questionnaire's data folder under a drawn name.
+    ServeurPhp hote_;
+    QString siteHote_, donneesHote_;
     std::optional<TCompte> compte_;
     QString site_, donnees_;
     qsizetype journalVu_ = 0;
@@ -141,6 +152,25 @@ void ReponsesPhpTest::initTestCase()
     QVERIFY(EcritQuestionnaire(c, site_, "controles.php"));
     QVERIFY2(serveur_.demarre(php_, dossier_.filePath("php"), raison, {extensions_, 8, compte_}),
              qPrintable(raison));
+
+    // The host's questionnaire, with the name page "4-réponses" draws for a new one, and a thank-you line
+    // that HTML and PHP must both take as text.
+    siteHote_ = dossier_.filePath("hote/site");
+    QVERIFY(QDir().mkpath(siteHote_));
+    TDocuments h;
+    QuestionnairePropre(h);
+    TValeursReponses vh = ValeursReponses(base_);
+    vh.Dossier = DossierReponsesAuHasard();
+    vh.Table = "hote";
+    vh.MessageMerci = "Merci <b>\"$x\"</b> !";
+    h << GenereReponses(vh, ChampsNommes(ChampsQuestionnaire(h.ItemHTML(), h.ItemPHP())));
+    QVERIFY(EcritQuestionnaire(h, siteHote_));
+    donneesHote_ = siteHote_ + "/" + QString::fromStdString(vh.Dossier);
+    if (base_ != TBaseReponses::SQLite)
+        QVERIFY(ecritConnexion(MotDePasse, donneesHote_));
+    QVERIFY2(hote_.demarre(php_, dossier_.filePath("hote"), raison,
+                           {extensions_, 2, compte_, {}, {"upload_max_filesize=1K"}}),
+             qPrintable(raison));
 }
 
 // A fatal error that PHP logged fails the test; a case that failed shows what PHP logged during it (the
@@ -160,8 +190,9 @@ void ReponsesPhpTest::cleanup()
     QVERIFY2(!nouveau.contains("Fatal error") && !nouveau.contains("Parse error"), qPrintable(nouveau));
 }
 
-bool ReponsesPhpTest::ecritConnexion(const QString &motDePasse)
+bool ReponsesPhpTest::ecritConnexion(const QString &motDePasse, const QString &dossier)
 {
+    const QString d = dossier.isEmpty() ? donnees_ : dossier;
     TConnexion c{
         base_,
         "127.0.0.1",
@@ -170,8 +201,7 @@ bool ReponsesPhpTest::ecritConnexion(const QString &motDePasse)
         Utilisateur.toStdString(),
         motDePasse.toStdString()};
     const TFichierConnexion f = GenereConnexion(c);
-    return f.Refus.empty() && !EcritConnexion(donnees_.toStdString(), f.Contenu).Echec()
-           && DonneA(donnees_, compte_);
+    return f.Refus.empty() && !EcritConnexion(d.toStdString(), f.Contenu).Echec() && DonneA(d, compte_);
 }
 
 QString ReponsesPhpTest::dsn(const QString &dossier) const
@@ -221,10 +251,15 @@ void ReponsesPhpTest::theFirstPostMakesTheFolderTheTableAndItsColumns()
     const QDateTime avant = QDateTime::currentDateTimeUtc().addSecs(-2);
     Envoi envoi = Remplace(Remplace(ReponsesAcceptees(), "civ", {}), "coul[]", {});
     envoi = Remplace(envoi, "photo", {{"photo", "", ""}});  // no file chosen
+    QVERIFY(!QFile::exists(site_ + "/index.html"));
     const auto r = Poste(serveur_.port(), "/script.php", envoi);
     QVERIFY(r);
     QCOMPARE(r->statut, 200);
-    QVERIFY2(!r->corps.contains("ERREUR:"), r->corps.constData());
+    // The optional file left out: an empty row, no error of any kind; then the thank-you line.
+    QVERIFY2(!r->corps.contains("ERREUR"), r->corps.constData());
+    QVERIFY2(r->corps.contains(">Photo</td><td></td></tr>"), r->corps.right(800).constData());
+    QVERIFY2(r->corps.contains("<tr><td colspan=\"2\">Merci ! Vos réponses ont été enregistrées.</td></tr>"),
+             r->corps.constData());
 
     const auto l = lignes();
     QVERIFY(l);
@@ -258,6 +293,10 @@ void ReponsesPhpTest::theFirstPostMakesTheFolderTheTableAndItsColumns()
     QVERIFY(index.readAll().isEmpty());
     if (base_ == TBaseReponses::SQLite)
         QVERIFY(fichiersDonnees().contains("reponses.sqlite"));
+    // The questionnaire's folder is not listed either.
+    QFile indexSite(site_ + "/index.html");
+    QVERIFY(indexSite.open(QIODevice::ReadOnly));
+    QVERIFY(indexSite.readAll().isEmpty());
 }
 
 void ReponsesPhpTest::answersComeBackByteForByte_data()
@@ -429,8 +468,8 @@ void ReponsesPhpTest::robotsAndIncompletePostsStoreNothing()
     const auto incomplet =
         Poste(serveur_.port(), "/script.php", Remplace(ReponsesAcceptees(), "brv_site", {}));
     QVERIFY(incomplet);
-    QVERIFY(
-        incomplet->corps.contains("l'envoi est trop volumineux: les réponses n'ont pas été enregistrées."));
+    QVERIFY(incomplet->corps.contains(TropGros));
+    QVERIFY(!incomplet->corps.contains("Merci !"));
     QCOMPARE(nombre(), avant);
 }
 
@@ -483,8 +522,8 @@ void ReponsesPhpTest::aPostCutByTheServerIsSaidSoBeforeAnyCheck()
                          Remplace(ReponsesAcceptees(), "rem", {{"rem", QByteArray(9 << 20, 'a'), {}}}));
     QVERIFY(r);
     QCOMPARE(r->statut, 200);
-    const QByteArray fin = "<tr><td colspan=\"2\"><b>ERREUR:</b> l'envoi est trop volumineux: les réponses "
-                           "n'ont pas été enregistrées.</td></tr></table></body></html>";
+    const QByteArray fin =
+        "<tr><td colspan=\"2\"><b>ERREUR:</b> " + TropGros + "</td></tr></table></body></html>";
     QVERIFY2(r->corps.endsWith(fin), r->corps.right(600).constData());
     QCOMPARE(r->corps.count("ERREUR:"), 1);
     QCOMPARE(nombre(), avant);
@@ -912,6 +951,86 @@ void ReponsesPhpTest::theSqliteFileAloneHoldsTheAnswers()
     if (base_ != TBaseReponses::SQLite)
         QSKIP("a file of SQLite only");
     VerifieFichierSeul(siteSqlite());
+}
+
+// The data folder under the name page "4-réponses" draws: on a host that serves every file (php -S
+// reads no .htaccess), a guessed address finds neither the database, its journal, an uploaded file nor
+// a folder to list. The answers stored, the page thanks the respondent in the author's words, as text.
+void ReponsesPhpTest::aDrawnDataFolderIsNotFoundUnderAGuessedName()
+{
+    const QString nom = QFileInfo(donneesHote_).fileName();
+    QVERIFY2(QRegularExpression("^reponses-[a-z2-7]{26}$").match(nom).hasMatch(), qPrintable(nom));
+    const auto r = Poste(hote_.port(), "/script.php", ReponsesAcceptees());
+    QVERIFY(r);
+    QVERIFY2(!r->corps.contains("ERREUR"), r->corps.right(600).constData());
+    QVERIFY2(r->corps.contains("<tr><td colspan=\"2\">Merci &lt;b&gt;&quot;$x&quot;&lt;/b&gt; !</td></tr>"),
+             r->corps.right(600).constData());
+    const auto l = lignes("hote", donneesHote_);
+    QVERIFY(l);
+    QCOMPARE(l->size(), 2);
+    const QByteArray garde = octets(l->at(1).toArray()[11]);
+    QVERIFY(QFile::exists(donneesHote_ + "/" + garde));
+    QVERIFY(QFile::exists(siteHote_ + "/index.html"));
+    for (const QByteArray &devine :
+         {QByteArray("/reponses/reponses.sqlite"), QByteArray("/reponses/reponses.sqlite-wal"),
+          "/reponses/" + garde, QByteArray("/donnees/reponses.sqlite")}) {
+        const auto g = Demande(hote_.port(), devine);
+        QVERIFY(g);
+        QVERIFY2(g->statut == 404, devine.constData());
+    }
+    // A guessed folder: php -S gives the empty index of the questionnaire's folder, never a list.
+    const auto dossier = Demande(hote_.port(), "/reponses/");
+    QVERIFY(dossier);
+    QVERIFY2(dossier->statut == 404 || dossier->corps.isEmpty(), dossier->corps.constData());
+}
+
+// upload_max_filesize=1K on the host, 0.001 Mo (1049 bytes) on page "4-réponses": a file of 1040
+// bytes is refused by PHP, and the respondent reads the host's limit as PHP gives it, not the page's;
+// nothing is stored, no thank-you.
+void ReponsesPhpTest::anUploadOverTheHostsLimitIsToldWithItsFigure()
+{
+    const auto avant = lignes("hote", donneesHote_);
+    const auto r =
+        Poste(hote_.port(), "/script.php",
+              Remplace(ReponsesAcceptees(), "photo", {{"photo", QByteArray(1040, 'a'), "grande.txt"}}));
+    QVERIFY(r);
+    QVERIFY2(r->corps.contains(
+                 "<b>ERREUR:</b> le fichier dépasse la taille permise par le serveur (1 Ko).</td></tr>"),
+             r->corps.right(800).constData());
+    QVERIFY2(r->corps.contains(
+                 "le fichier « grande.txt » n'est pas arrivé: les réponses n'ont pas été enregistrées."),
+             r->corps.right(800).constData());
+    QVERIFY(!r->corps.contains("au plus") && !r->corps.contains("Merci"));
+    const auto apres = lignes("hote", donneesHote_);
+    QCOMPARE(apres ? apres->size() : 1, avant ? avant->size() : 1);
+}
+
+// The empty index.html goes only where the folder has no index page: an index.php would be shadowed by
+// it on Apache, an index.html of the author's would be lost.
+void ReponsesPhpTest::aFolderWithItsOwnIndexPageKeepsIt()
+{
+    for (const QString &index : {QStringLiteral("index.php"), QStringLiteral("index.html")}) {
+        const QString sous = "avec-" + QFileInfo(index).suffix();
+        const QString dossier = site_ + "/" + sous;
+        TDocuments d;
+        QuestionnairePropre(d);
+        TValeursReponses v = ValeursReponses(base_);
+        v.Table = "index_" + QFileInfo(index).suffix().toStdString();
+        d << GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
+        QVERIFY(QDir().mkpath(dossier) && EcritQuestionnaire(d, dossier));
+        QFile page(dossier + "/" + index);
+        QVERIFY(page.open(QIODevice::WriteOnly) && page.write("accueil") == 7);
+        page.close();
+        if (base_ != TBaseReponses::SQLite)
+            QVERIFY(ecritConnexion(MotDePasse, dossier + "/reponses"));
+        QVERIFY(DonneA(site_, compte_));
+        const auto r = Poste(serveur_.port(), ("/" + sous + "/script.php").toUtf8(), ReponsesAcceptees());
+        QVERIFY(r);
+        QVERIFY2(!r->corps.contains("ERREUR"), r->corps.right(600).constData());
+        QCOMPARE(QDir(dossier).entryList({"index.*"}, QDir::Files), QStringList{index});
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QCOMPARE(page.readAll(), QByteArray("accueil"));
+    }
 }
 
 int main(int argc, char **argv)

@@ -71,6 +71,8 @@ bool ServeurPhp::demarre(const QString &php, const QString &dossier, QString &ra
                               QString("127.0.0.1:%1").arg(port_),
                               "-t",
                               dossier + "/site"};
+        for (qsizetype i = options.reglages.size() - 1; i >= 0; --i)
+            arguments.insert(1, "-d"), arguments.insert(2, options.reglages[i]);
         for (qsizetype i = options.extensions.size() - 1; i >= 0; --i)
             arguments.insert(1, "-d"), arguments.insert(2, "extension=" + options.extensions[i]);
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();

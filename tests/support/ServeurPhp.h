@@ -27,6 +27,8 @@ public:
         // A command that runs php, given php and its arguments after its own (unshare, to serve with a
         // folder of its own mounted); php itself when empty.
         QStringList enveloppe = {};
+        // Settings of php.ini, "name=value" each, as a host sets them (upload_max_filesize=1K).
+        QStringList reglages = {};
     };
 
     // Serves dossier/site with the php at php; uploads go to dossier/envois, the log (a line per request,

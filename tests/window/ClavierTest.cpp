@@ -48,7 +48,7 @@ const Page pages[] = {
       "ButtonInsereTextarea"}},
     {"PageUpload", {"EdUpload1", "EdUpload2", "CBObligatoireUpload", "ButtonInsereUpload"}},
     {"PageReponses",
-     {"EdReponsesDossier", "EdReponsesTable", "EdReponsesTailleMax", "EdReponsesExtensions",
+     {"EdReponsesDossier", "EdMessageMerci", "EdReponsesTable", "EdReponsesTailleMax", "EdReponsesExtensions",
       "EdReponsesTailleTexte", "EdReponsesTailleZone", "EdReponsesTailleEnvoi", "EdReponsesTailleBase",
       "EdReponsesParMinute", "ButtonInsereReponses"}},
 };

@@ -160,6 +160,7 @@ const char *const ajouts[] = {
     "RBMariaDB",
     "RBPostgreSQL",
     "EdReponsesDossier",
+    "EdMessageMerci",
     "EdReponsesTable",
     "EdReponsesTailleMax",
     "EdReponsesExtensions",

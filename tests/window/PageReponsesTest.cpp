@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -59,7 +60,7 @@ private slots:
         QVERIFY(controle<QRadioButton>(f, "RBSQLite")->isChecked());
         const struct {
             const char *nom, *texte;
-        } champs[] = {{"EdReponsesDossier", "reponses"},
+        } champs[] = {{"EdMessageMerci", "Merci ! Vos réponses ont été enregistrées."},
                       {"EdReponsesTable", "reponses"},
                       {"EdReponsesTailleMax", "10"},
                       {"EdReponsesTailleTexte", "10000"},
@@ -78,6 +79,9 @@ private slots:
         for (const auto &c : champs)
             QCOMPARE(controle<TLabeledEdit>(f, c.nom)->text(), QString::fromUtf8(c.texte));
         QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesMotDePasse")->edit()->echoMode(), QLineEdit::Password);
+        const QString dossier = controle<TLabeledEdit>(f, "EdReponsesDossier")->text();
+        QVERIFY2(QRegularExpression("^reponses-[a-z2-7]{26}$").match(dossier).hasMatch(),
+                 qPrintable(dossier));
         // The server's settings only for a database server.
         auto *serveur = controle(f, "GBConnexion");
         QVERIFY(!serveur->isEnabled());
@@ -111,6 +115,7 @@ private slots:
         tape(f, "EdReponsesTailleTexte", "500");
         tape(f, "EdReponsesTailleZone", "5 000");
         tape(f, "EdReponsesTailleEnvoi", "8000");
+        tape(f, "EdMessageMerci", "Merci <b>beaucoup</b> !");
         clique(f, "ButtonInsereReponses");
 
         TValeursReponses v{TBaseReponses::PostgreSQL, "../donnees", "enquete_2026", "pdf, png", "2,5"};
@@ -119,6 +124,7 @@ private slots:
         v.TailleTexte = "500";
         v.TailleZone = "5 000";
         v.TailleEnvoi = "8000";
+        v.MessageMerci = "Merci <b>beaucoup</b> !";
         const TItemsChamp attendu =
             GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
         QVERIFY(attendu.Refus.empty());
@@ -304,6 +310,42 @@ private slots:
         QCOMPARE(controle<TLabeledEdit>(f, "EdReponsesTable")->text(), QStringLiteral("enquete_2026"));
     }
 
+    // A name that went into a storing item is another questionnaire's once the script has none: shown
+    // again, the page draws a new one. A name the author typed, or the script's own item, keeps it.
+    void aNewQuestionnaireGetsADataFolderOfItsOwn()
+    {
+        auto *dossier = controle<TLabeledEdit>(f, "EdReponsesDossier");
+        auto montre = [this] {
+            pageInserer(f, "PageHtml");
+            pageInserer(f, "PageReponses");
+        };
+        const QString premier = dossier->text();
+        montre();
+        QCOMPARE(dossier->text(), premier);  // nothing inserted yet: the same name
+        TDocuments d;
+        QuestionnairePropre(d);
+        metDocuments(d);
+        clique(f, "ButtonInsereReponses");
+        montre();
+        QCOMPARE(dossier->text(), premier);  // the script's item holds it
+        TDocuments nouveau;
+        QuestionnairePropre(nouveau);
+        metDocuments(nouveau);
+        montre();
+        const QString second = dossier->text();
+        QVERIFY(second != premier);
+        QVERIFY2(QRegularExpression("^reponses-[a-z2-7]{26}$").match(second).hasMatch(), qPrintable(second));
+        montre();
+        QCOMPARE(dossier->text(), second);
+        // Typed by the author after an insertion: it stays.
+        metDocuments(d);
+        clique(f, "ButtonInsereReponses");
+        tape(f, "EdReponsesDossier", "../donnees");
+        metDocuments(nouveau);
+        montre();
+        QCOMPARE(dossier->text(), QStringLiteral("../donnees"));
+    }
+
     void refusalsChangeNothing()
     {
         TDocuments d;
@@ -365,7 +407,8 @@ private slots:
         const QString motDePasse = "S3cret « été » \"'$";
         tape(f, "EdReponsesMotDePasse", motDePasse);
         clique(f, "ButtonEcrireConnexion");
-        const QString chemin = travail.filePath("reponses/connexion.php");
+        const QString donnees = travail.filePath(controle<TLabeledEdit>(f, "EdReponsesDossier")->text());
+        const QString chemin = donnees + "/connexion.php";
         QVERIFY(derniereLigne().contains("fichier de connexion écrit"));
         QVERIFY(derniereLigne().endsWith('"' + chemin + '"'));
         QFile connexion(chemin);
@@ -378,10 +421,10 @@ private slots:
         struct stat etat {};
         QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &etat), 0);
         QCOMPARE(etat.st_mode & 0777, 0600u);
-        QCOMPARE(::stat(QFile::encodeName(travail.filePath("reponses")).constData(), &etat), 0);
+        QCOMPARE(::stat(QFile::encodeName(donnees).constData(), &etat), 0);
         QCOMPARE(etat.st_mode & 0777, 0700u);
-        QVERIFY(QFile::exists(travail.filePath("reponses/.htaccess")));
-        QVERIFY(QFile::exists(travail.filePath("reponses/index.html")));
+        QVERIFY(QFile::exists(donnees + "/.htaccess"));
+        QVERIFY(QFile::exists(donnees + "/index.html"));
         // The password leaves the window, and goes into neither document nor the log.
         QVERIFY(controle<TLabeledEdit>(f, "EdReponsesMotDePasse")->text().isEmpty());
         const QString log = controle<QPlainTextEdit>(f, "MemoMessages")->toPlainText();

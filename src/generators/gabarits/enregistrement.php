@@ -12,6 +12,7 @@ $brv_champs = array(  // nom du champ => "texte", "cases" (valeurs cochées, en 
 {{reglages_fichiers}}
 $brv_taille_base = {{taille_base}};  // octets: au-delà, la base n'accepte plus de réponses
 $brv_par_minute = {{par_minute}};  // réponses acceptées par minute depuis une même adresse (0: sans limite)
+$brv_merci = "{{merci}}";  // ce que lit le répondant quand ses réponses sont enregistrées
 $brv_controles = array(  // champ à choix ou nombre => question, valeurs offertes ou sorte de nombre
 	{{controles}}
 );
@@ -40,7 +41,7 @@ if (isset($brv_coupe))  // un envoi coupé: seule la ligne qui le dit est montr�
 if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"])) {
 	// Le formulaire n'est pas arrivé en entier: l'envoi dépasse ce que le serveur accepte.
 	$nbErr++;
-	$formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> l'envoi est trop volumineux: les réponses n'ont pas été enregistrées.</td></tr>";
+	$formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> {{trop_gros}}</td></tr>";
 } elseif ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && $_POST["{{piege}}"]==="") {
 	$brv_valeurs = array("recu" => gmdate('Y-m-d\TH:i:s\Z'));  // colonne => valeur
 	$brv_envois = array();  // fichier reçu => nom sous lequel il est gardé
@@ -81,6 +82,11 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 			foreach (array(".htaccess" => {{htaccess}}, "index.html" => "") as $brv_nom => $brv_contenu)
 				if (!file_exists($brv_dossier."/".$brv_nom) && @file_put_contents($brv_dossier."/".$brv_nom, $brv_contenu)===false)
 					throw new RuntimeException("fichier impossible à écrire: ".(error_get_last()["message"] ?? ""));
+			// Le dossier du questionnaire n'est pas listé non plus: un index.html vide y est ajouté quand il
+			// n'a aucune page d'index et que PHP peut y écrire; jamais remplacé.
+			$brv_index = is_writable(__DIR__) ? @scandir(__DIR__) : false;
+			if ($brv_index!==false && !preg_grep('/^index\./i', $brv_index) && ($brv_h = @fopen(__DIR__."/index.html", "x")))
+				fclose($brv_h);
 			{{connexion}}
 			// La base pleine, ou trop d'envois depuis l'adresse du répondant: rien n'est enregistré.
 			{{taille}}
@@ -124,6 +130,8 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 				$brv_ajout();
 			}
 			{{fermeture}}
+			if ($brv_merci!=="")
+				$formData=$formData."<tr><td colspan=\"2\">".htmlspecialchars($brv_merci)."</td></tr>";
 		}
 	} catch (OverflowException $brv_e) {
 		$nbErr++;

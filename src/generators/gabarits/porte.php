@@ -18,7 +18,7 @@ if ($_SERVER["REQUEST_METHOD"]=="POST") {
 	$brv_limite = trim(ini_get("post_max_size"));
 	$brv_limite = (int)$brv_limite * (array("k" => 1024, "m" => 1048576, "g" => 1073741824)[strtolower(substr($brv_limite, -1))] ?? 1);
 	if (!$_POST && !$_FILES && $brv_limite>0 && (int)($_SERVER["CONTENT_LENGTH"] ?? 0)>$brv_limite) {
-		$brv_erreur("l'envoi est trop volumineux: les réponses n'ont pas été enregistrées.");
+		$brv_erreur("{{trop_gros}}");
 		$brv_coupe = strlen($formData);  // l'enregistrement ne montre que cette ligne
 	}
 	$brv_total = 0;

@@ -177,7 +177,14 @@ if (trim($rem)==="") {
 }$nomori= brv_fichier('photo', "Une photo<br>(facultative)"); // nom originel du fichier, ou code d'erreur de l'envoi
 $fichiertemp= $_FILES['photo']['tmp_name'] ?? ""; // nom du fichier temporaire
 if (is_int($nomori)) {
-	$formData=$formData."<tr><td style=\"text-align: right; width: 60%;\">Une photo<br>(facultative)</td><td><b>ERREUR</b> de code ".$nomori."</td></tr>";
+	$formData=$formData."<tr><td style=\"text-align: right; width: 60%;\">Une photo<br>(facultative)</td><td><b>ERREUR:</b> ".(array(
+		UPLOAD_ERR_INI_SIZE => "le fichier dépasse la taille permise par le serveur (".str_ireplace(array("K", "M", "G"), array(" Ko", " Mo", " Go"), ini_get("upload_max_filesize")).")",
+		UPLOAD_ERR_FORM_SIZE => "le fichier dépasse la taille permise par le formulaire (".(int)filter_input(INPUT_POST, "MAX_FILE_SIZE")." octets)",
+		UPLOAD_ERR_PARTIAL => "le fichier n'est arrivé qu'en partie: l'envoyer de nouveau",
+		UPLOAD_ERR_NO_TMP_DIR => "le serveur n'a pas de dossier où recevoir le fichier",
+		UPLOAD_ERR_CANT_WRITE => "le serveur n'a pas pu écrire le fichier sur son disque",
+		UPLOAD_ERR_EXTENSION => "une extension de PHP a arrêté l'envoi du fichier",
+	)[$nomori] ?? "l'envoi du fichier a échoué (code ".$nomori.")").".</td></tr>";
 } elseif ($nomori!=="") {
 	$formData=$formData."<tr><td style=\"text-align: right; width: 60%;\">Une photo<br>(facultative)</td><td>".htmlspecialchars($nomori)."</td></tr>";
 	/*  ..."Type MIME: ".$_FILES['photo']['type']

@@ -104,8 +104,17 @@ if ($_FILES['photo']['error']==0) {
 	/*  ..."Type MIME: ".$_FILES['photo']['type']
 	    ."Taille: ".$_FILES['photo']['size']." octets";  
 	if (move_uploaded_file ($fichiertemp, "dossier/".$nomori)) {...;} else {...;}  */
+} elseif ($_FILES['photo']['error']==UPLOAD_ERR_NO_FILE) {
+	$formData=$formData."<tr><td style=\"text-align: right; width: 60%;\">Photo<br>(facultative)</td><td></td></tr>";
 } else {
-	$formData=$formData."<tr><td style=\"text-align: right; width: 60%;\">Photo<br>(facultative)</td><td><b>ERREUR</b> de code ".$_FILES['photo']['error']."</td></tr>";
+	$formData=$formData."<tr><td style=\"text-align: right; width: 60%;\">Photo<br>(facultative)</td><td><b>ERREUR:</b> ".(array(
+		UPLOAD_ERR_INI_SIZE => "le fichier dépasse la taille permise par le serveur (".str_ireplace(array("K", "M", "G"), array(" Ko", " Mo", " Go"), ini_get("upload_max_filesize")).")",
+		UPLOAD_ERR_FORM_SIZE => "le fichier dépasse la taille permise par le formulaire (".(int)filter_input(INPUT_POST, "MAX_FILE_SIZE")." octets)",
+		UPLOAD_ERR_PARTIAL => "le fichier n'est arrivé qu'en partie: l'envoyer de nouveau",
+		UPLOAD_ERR_NO_TMP_DIR => "le serveur n'a pas de dossier où recevoir le fichier",
+		UPLOAD_ERR_CANT_WRITE => "le serveur n'a pas pu écrire le fichier sur son disque",
+		UPLOAD_ERR_EXTENSION => "une extension de PHP a arrêté l'envoi du fichier",
+	)[$_FILES['photo']['error']] ?? "l'envoi du fichier a échoué (code ".$_FILES['photo']['error'].")").".</td></tr>";
 }$formData=$formData."</table>";echo "<title>Enquête d'été - Dépouillement</title>";
 /*   meta  */
 echo "<META NAME=\"ROBOTS\" CONTENT=\"NOINDEX, FOLLOW\">";
