@@ -84,6 +84,15 @@ TEtape TDocuments::InsereChamp(std::string html, std::string php)
     return termine(std::move(e));
 }
 
+void TDocuments::retire(TEtape &e, TDocument d, std::vector<int> numeros)
+{
+    std::sort(numeros.begin(), numeros.end(), std::greater<>());
+    for (const int n : numeros) {
+        const int pt = liste(d).Pt();
+        change(e, {d, n, 1, {}, n < pt ? pt - 1 : pt});
+    }
+}
+
 TEtape TDocuments::InsereReponses(std::string html, std::string php, std::string porte, int apres,
                                   const TAnciensReponses &anciens, std::string diagnostic)
 {
