@@ -12,6 +12,7 @@ $brv_champs = array(  // nom du champ => "texte", "cases" (valeurs cochées, en 
 {{reglages_fichiers}}
 $brv_taille_base = {{taille_base}};  // octets: au-delà, la base n'accepte plus de réponses
 $brv_par_minute = {{par_minute}};  // réponses acceptées par minute depuis une même adresse (0: sans limite)
+{{collecte}}
 $brv_controles = array(  // champ à choix ou nombre => question, valeurs offertes ou sorte de nombre
 	{{controles}}
 );
@@ -47,6 +48,7 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 	$brv_places = array();  // fichiers déjà placés dans le dossier
 	$brv_refus = "";  // lignes des fichiers refusés
 	try {
+		{{fermee}}
 		// 1. Une valeur par colonne; un fichier joint doit avoir une extension permise et sa taille.
 		foreach ($brv_champs as $brv_nom => $brv_sorte) {
 			// Une réponse à choix doit être un des choix offerts, un nombre entre les bornes d'un réel.
@@ -87,6 +89,7 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 			if ($brv_taille>=$brv_taille_base)
 				throw new OverflowException("le questionnaire est complet: il n'accepte plus de réponses.");
 			{{debit}}
+			{{maximum}}
 			// 3. Les fichiers joints dans le dossier, sous leur nom tiré au hasard.
 			// Chacun compte comme placé avant d'y aller: une copie interrompue (disque plein) part aussi.
 			foreach ($brv_envois as $brv_temporaire => $brv_garde) {
@@ -123,8 +126,10 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 				}
 				$brv_ajout();
 			}
+			{{maximum_fin}}
 			{{fermeture}}
 		}
+	{{repond_ferme}}
 	} catch (OverflowException $brv_e) {
 		$nbErr++;
 		$formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> ".$brv_e->getMessage()."</td></tr>";
