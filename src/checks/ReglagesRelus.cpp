@@ -80,6 +80,7 @@ std::optional<TValeursReponses> ReglagesDuScript(const TItemList &page, const TI
     v.TailleTexte.clear();
     v.TailleZone.clear();
     v.TailleEnvoi.clear();
+    v.MessageFerme.clear();  // unless the script closes its collection
 
     const std::vector<TChampEnvoye> champs = ChampsEnvoyes(page);
     const std::vector<int> portes = PortesReponses(script);
@@ -93,6 +94,13 @@ std::optional<TValeursReponses> ReglagesDuScript(const TItemList &page, const TI
                          nombre(LigneRemplie(Fragments::Enregistrement, "par_minute", l.Texte), "par_minute");
                      !p.empty())
                 v.ParMinute = p;
+            else if (auto f = LigneRemplie(Fragments::Collecte, "fermeture", l.Texte))
+                v.Fermeture = DesechappeChainePhp(f->at("fermeture"));
+            else if (auto m = nombre(LigneRemplie(Fragments::Collecte, "maximum", l.Texte), "maximum");
+                     !m.empty())
+                v.NombreMaximum = m == "0" ? std::string() : m;
+            else if (auto t = LigneRemplie(Fragments::Collecte, "message_ferme", l.Texte))
+                v.MessageFerme = DesechappeChainePhp(t->at("message_ferme"));
         } else if (!portes.empty() && l.Item == portes.front()) {
             if (auto n = nombre(LigneRemplie(Fragments::Porte, "envoi_max", l.Texte), "envoi_max");
                 !n.empty()) {
