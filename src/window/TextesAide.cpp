@@ -87,7 +87,7 @@ const std::array<const char *, 13> APropos = {
 };
 
 // Storing the answers.
-const std::array<const char *, 21> AideReponses = {
+const std::array<const char *, 22> AideReponses = {
     "ENREGISTRER LES RÉPONSES (Insérer > 4-réponses)",
     "",
     "Le questionnaire peut garder chaque réponse acceptée dans une base de données: une ligne par envoi, "
@@ -107,6 +107,9 @@ const std::array<const char *, 21> AideReponses = {
     "exemple « ../reponses ».",
     "Les fichiers joints sont gardés dans le dossier des données sous un nom tiré au hasard; seules les "
     "extensions permises sont acceptées, jusqu'à la taille maximale.",
+    "Le cadre « Collecte » ferme le questionnaire à une date et une heure du serveur, ou une fois un nombre "
+    "de réponses enregistrées (exactement ce nombre, même si beaucoup arrivent en même temps). Le répondant "
+    "lit alors la phrase choisie, et rien n'est enregistré. Laissés vides, ces réglages ne changent rien.",
     "Un champ ajouté plus tard n'est pas enregistré tant que l'enregistrement n'est pas inséré à nouveau: "
     "l'onglet « Vérifier » le signale. Insérer à nouveau remplace, après une question, l'enregistrement, son "
     "contrôle et le champ piège, en une étape que « Annuler » reprend. Les réponses déjà reçues gardent "

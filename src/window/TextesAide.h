@@ -10,7 +10,7 @@ extern const std::array<const char *, 13> APropos;
 
 // The pages on what came after: storing the answers, checking and publishing, reading the results,
 // undoing and recovering. One string per paragraph; the page wraps them.
-extern const std::array<const char *, 21> AideReponses;
+extern const std::array<const char *, 22> AideReponses;
 extern const std::array<const char *, 24> AideVerifierPublier;
 extern const std::array<const char *, 20> AideResultats;
 extern const std::array<const char *, 16> AideAnnulerRecuperer;
