@@ -81,6 +81,7 @@ std::optional<TValeursReponses> ReglagesDuScript(const TItemList &page, const TI
     v.TailleZone.clear();
     v.TailleEnvoi.clear();
     v.MessageMerci.clear();
+    v.MessageFerme.clear();  // unless the script closes its collection
 
     const std::vector<TChampEnvoye> champs = ChampsEnvoyes(page);
     const std::vector<int> portes = PortesReponses(script);
@@ -96,6 +97,13 @@ std::optional<TValeursReponses> ReglagesDuScript(const TItemList &page, const TI
                 v.ParMinute = p;
             else if (auto m = LigneRemplie(Fragments::Enregistrement, "merci", l.Texte))
                 v.MessageMerci = DesechappeChainePhp(m->at("merci"));
+            else if (auto f = LigneRemplie(Fragments::Collecte, "fermeture", l.Texte))
+                v.Fermeture = DesechappeChainePhp(f->at("fermeture"));
+            else if (auto m = nombre(LigneRemplie(Fragments::Collecte, "maximum", l.Texte), "maximum");
+                     !m.empty())
+                v.NombreMaximum = m == "0" ? std::string() : m;
+            else if (auto t = LigneRemplie(Fragments::Collecte, "message_ferme", l.Texte))
+                v.MessageFerme = DesechappeChainePhp(t->at("message_ferme"));
         } else if (!portes.empty() && l.Item == portes.front()) {
             if (auto n = nombre(LigneRemplie(Fragments::Porte, "envoi_max", l.Texte), "envoi_max");
                 !n.empty()) {

@@ -214,6 +214,20 @@ std::string ReponsesTailleBase(std::string_view taille)
           "exemple 1024, un Go).");
 }
 
+std::string ReponsesFermeture(std::string_view date)
+{
+    return ligneReponses("la date de fermeture " + cite(date)
+                         + " ne convient pas. Entrer une date et une heure du serveur sous la forme "
+                           "AAAA-MM-JJ HH:MM (par exemple 2027-06-30 18:00), ou rien pour ne jamais fermer.");
+}
+
+std::string ReponsesNombreMaximum(std::string_view nombre)
+{
+    return ligneReponses("le nombre maximum de réponses " + cite(nombre)
+                         + " ne convient pas. Entrer un nombre entier de 1 à 1 000 000 000 (par exemple "
+                           "50), ou rien pour ne pas en limiter le nombre.");
+}
+
 std::string ReponsesParMinute(std::string_view nombre)
 {
     return ligneReponses("le nombre de réponses par minute " + cite(nombre)

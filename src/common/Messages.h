@@ -65,6 +65,8 @@ std::string ReponsesColonneInvalide(std::string_view champ, std::string_view col
 // and the name of the table that the script keeps the senders' addresses in.
 std::string ReponsesTailleBase(std::string_view taille);
 std::string ReponsesParMinute(std::string_view nombre);
+std::string ReponsesFermeture(std::string_view date);
+std::string ReponsesNombreMaximum(std::string_view nombre);
 std::string ReponsesTableReservee(std::string_view table);
 
 // "4-réponses" again where the documents store their answers already: the items of the earlier

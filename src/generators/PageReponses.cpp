@@ -152,6 +152,27 @@ std::string taille(const TDialecte &d)
     return Remplit(Fragments::TailleServeur, {{"taille_table", EchappeChainePhp(d.TailleTable)}});
 }
 
+// How the item closes the collection, a date or a most answers set: its settings, its checks, and the
+// lock under which it counts the rows (a transaction on SQLite, a lock of the server otherwise). All
+// empty when neither is set, which leaves the item as it was.
+struct Collecte {
+    std::string reglages, fermee, maximum, fin, repond;
+};
+
+Collecte collecte(const TReglagesReponses &r, const TDialecte &d)
+{
+    if (r.Fermeture.empty() && r.Maximum == 0)
+        return {};
+    const sv verrou = d.Base == TBaseReponses::SQLite    ? Fragments::VerrouSqlite
+                      : d.Base == TBaseReponses::MariaDB ? Fragments::VerrouMariadb
+                                                         : Fragments::VerrouPostgresql;
+    return {Remplit(Fragments::Collecte, {{"fermeture", EchappeChainePhp(r.Fermeture)},
+                                          {"maximum", std::to_string(r.Maximum)},
+                                          {"message_ferme", EchappeChainePhp(r.MessageFerme)}}),
+            std::string(Fragments::Fermee), Remplit(Fragments::Maximum, {{"verrou", verrou}}),
+            std::string(Fragments::MaximumFin), std::string(Fragments::RepondFerme)};
+}
+
 }  // namespace
 
 TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNomme> &champs)
@@ -173,6 +194,7 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
     if (v.Page == TSortePage::Moderne)
         r.HTML = PiegeModerne();
 
+    const Collecte c = collecte(reglages, d);
     // Every value inside a double-quoted string of PHP is escaped for it, constants included.
     r.PHP = Remplit(
         Fragments::Enregistrement,
@@ -199,6 +221,11 @@ TItemsChamp GenereReponses(const TValeursReponses &v, const std::vector<TChampNo
             {"merci", EchappeChainePhp(v.MessageMerci)},
             {"trop_gros", EchappeChainePhp(TropGros)},
             {"taille", taille(d)},
+            {"collecte", c.reglages},
+            {"fermee", c.fermee},
+            {"maximum", c.maximum},
+            {"maximum_fin", c.fin},
+            {"repond_ferme", c.repond},
             {"debit", Remplit(Fragments::Debit, {{"fichier_cle", EchappeChainePhp(FichierCle)},
                                                  {"table_adresses", EchappeChainePhp(TableAdresses)}})},
         });

@@ -204,21 +204,63 @@ std::optional<int> ReponsesParMinute(std::string_view texte)
     return n;
 }
 
-std::optional<std::int64_t> LongueurReponse(std::string_view texte)
+namespace {
+
+// A whole number typed with or without blanks between its digits, from 1 to `plafond`.
+std::optional<std::int64_t> entierPositif(std::string_view texte, std::int64_t plafond)
 {
     std::int64_t n = 0;
     bool chiffres = false;
     for (char c : texte) {
         if (c == ' ')
             continue;
-        if (!chiffre(c) || n > LongueurMax)
+        if (!chiffre(c) || n > plafond)
             return std::nullopt;
         n = n * 10 + (c - '0');
         chiffres = true;
     }
-    if (!chiffres || n < 1 || n > LongueurMax)
+    if (!chiffres || n < 1 || n > plafond)
         return std::nullopt;
     return n;
+}
+
+}  // namespace
+
+std::optional<std::string> DateFermeture(std::string_view texte)
+{
+    constexpr sv blancs = " \t";
+    texte.remove_prefix(std::min(texte.find_first_not_of(blancs), texte.size()));
+    texte.remove_suffix(texte.size() - std::min(texte.find_last_not_of(blancs) + 1, texte.size()));
+    constexpr sv forme = "0000-00-00 00:00";
+    if (texte.size() != forme.size())
+        return std::nullopt;
+    for (size_t i = 0; i < forme.size(); ++i)
+        if (forme[i] == '0' ? !chiffre(texte[i]) : texte[i] != forme[i])
+            return std::nullopt;
+    auto valeur = [texte](size_t debut, size_t n) {
+        int x = 0;
+        for (size_t i = debut; i < debut + n; ++i)
+            x = x * 10 + (texte[i] - '0');
+        return x;
+    };
+    const int annee = valeur(0, 4), mois = valeur(5, 2), jour = valeur(8, 2);
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    constexpr std::array<int, 12> jours{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (annee < 1970 || mois < 1 || mois > 12 || jour < 1
+        || jour > jours[size_t(mois - 1)] + (mois == 2 && bissextile ? 1 : 0) || valeur(11, 2) > 23
+        || valeur(14, 2) > 59)
+        return std::nullopt;
+    return std::string(texte);
+}
+
+std::optional<std::int64_t> NombreMaximum(std::string_view texte)
+{
+    return entierPositif(texte, NombreMaximumPlafond);
+}
+
+std::optional<std::int64_t> LongueurReponse(std::string_view texte)
+{
+    return entierPositif(texte, LongueurMax);
 }
 
 bool DossierReponsesValide(std::string_view dossier)
@@ -292,6 +334,26 @@ TReglagesReponses VerifieReglages(const TValeursReponses &v, const std::vector<T
         }
         longueur = *n;
     }
+    if (!v.Fermeture.empty()) {
+        auto f = DateFermeture(v.Fermeture);
+        if (!f) {
+            r.Refus = Messages::ReponsesFermeture(v.Fermeture);
+            return r;
+        }
+        r.Fermeture = std::move(*f);
+    }
+    if (!v.NombreMaximum.empty()) {
+        const auto m = NombreMaximum(v.NombreMaximum);
+        if (!m) {
+            r.Refus = Messages::ReponsesNombreMaximum(v.NombreMaximum);
+            return r;
+        }
+        r.Maximum = *m;
+    }
+    // One line in the script: a line break typed into the sentence reads as a blank.
+    r.MessageFerme = v.MessageFerme.empty() ? std::string(MessageFermeDefaut) : v.MessageFerme;
+    std::replace_if(
+        r.MessageFerme.begin(), r.MessageFerme.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     for (const TChampNomme &c : champs)
         if (StockageDe(c.Sorte) != TStockage::Aucun)
             r.Champs.push_back(c);

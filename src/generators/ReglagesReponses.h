@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+// The sentence the respondent reads once the questionnaire is closed, unless the author writes another.
+inline constexpr std::string_view MessageFermeDefaut =
+    "Ce questionnaire est fermé: il n'accepte plus de réponses.";
+
 struct TValeursReponses {
     TBaseReponses Base = TBaseReponses::SQLite;
     std::string Dossier;     // EdReponsesDossier: the data folder, relative to the script
@@ -30,6 +34,12 @@ struct TValeursReponses {
     std::string TailleEnvoi = "1000000";
     // EdMessageMerci: the line the answer page shows once the answers are stored; empty: none.
     std::string MessageMerci = "Merci ! Vos réponses ont été enregistrées.";
+    // The closing of the collection: EdDateFermeture, a date and time of the host ("AAAA-MM-JJ HH:MM")
+    // after which nothing is stored, empty: never; EdNombreMaximum, the most answers stored, empty: no
+    // limit; EdMessageFerme, what the respondent then reads.
+    std::string Fermeture = {};
+    std::string NombreMaximum = {};
+    std::string MessageFerme = std::string(MessageFermeDefaut);
 };
 
 // The columns of the table for these fields, in order: "id", "recu", then each field's: its name, and
@@ -57,6 +67,14 @@ std::optional<int> ReponsesParMinute(std::string_view texte);
 // nullopt unless it lies from 1 to LongueurMax.
 inline constexpr std::int64_t LongueurMax = 100000000;
 std::optional<std::int64_t> LongueurReponse(std::string_view texte);
+
+// A closing date as the script compares it, "AAAA-MM-JJ HH:MM" (a real day of the calendar, 00:00 to
+// 23:59), from the text typed with blanks around it; nullopt for any other text.
+std::optional<std::string> DateFermeture(std::string_view texte);
+// The most answers stored, from a whole number typed with or without blanks between its digits;
+// nullopt unless it lies from 1 to NombreMaximumPlafond.
+inline constexpr std::int64_t NombreMaximumPlafond = 1000000000;
+std::optional<std::int64_t> NombreMaximum(std::string_view texte);
 
 // Whether `dossier` can be the data folder: a relative path of names (letters, digits, "_", "-" and
 // ".", not starting with "."), separated by "/", which may start with ".." steps (outside the folder of
@@ -87,13 +105,16 @@ struct TReglagesReponses {
     std::int64_t TailleTexte = 0;         // characters: a one-line answer, a text area, a post
     std::int64_t TailleZone = 0;
     std::int64_t TailleEnvoi = 0;
+    std::string Fermeture;     // "AAAA-MM-JJ HH:MM"; empty: never
+    std::int64_t Maximum = 0;  // 0: no limit
+    std::string MessageFerme;  // one line; the default sentence when left empty
 };
 
 // The values of the page for the fields of the page, in the order of the form (the trap field and the
 // fields that are not stored passed over). Refuses, with its line for the message log, a data folder, a
 // table (or the name of the table of addresses), the size of the database, the answers per minute, a
-// longest answer, extensions or a size that cannot work (the last two only where a file field is
-// stored), a page without a field to store, and fields whose columns would clash: with "id" or "recu",
-// with each other (letters compared without case, as SQLite and MariaDB compare them), or longer than
-// PostgreSQL keeps (63 bytes), or no UTF-8.
+// longest answer, a closing date, a most answers, extensions or a size that cannot work (the last two only
+// where a file field is stored), a page without a field to store, and fields whose columns would clash: with
+// "id" or "recu", with each other (letters compared without case, as SQLite and MariaDB compare them), or
+// longer than PostgreSQL keeps (63 bytes), or no UTF-8.
 TReglagesReponses VerifieReglages(const TValeursReponses &v, const std::vector<TChampNomme> &champs);

@@ -295,6 +295,13 @@ inline constexpr const char *LabelConnexion =
     "de travail de l'onglet « Fichier »), lisible par son seul propriétaire: le publier avec le script.";
 inline constexpr const char *ButtonEcrireConnexion = "Écrire le fichier de connexion";
 inline constexpr const char *ButtonInsereReponses = "Insère \"enregistrement des réponses\"";
+inline constexpr const char *GBCollecte = "Collecte";
+inline constexpr const char *EdDateFermeture = "Fermeture: AAAA-MM-JJ HH:MM (vide: jamais)";
+inline constexpr const char *EdNombreMaximum = "Nombre maximum de réponses (vide: sans limite)";
+inline constexpr const char *EdMessageFerme = "Phrase que lit le répondant une fois le questionnaire fermé";
+inline constexpr const char *LabelCollecte =
+    "La date et l'heure sont celles du serveur (le fuseau horaire de son PHP). Après elles, ou une fois ce "
+    "nombre de réponses enregistrées, le script répond par la phrase ci-dessus et n'enregistre plus rien.";
 
 // Header rows of the three grids, columns 0 to 2.
 inline constexpr const char *SGSelect[] = {

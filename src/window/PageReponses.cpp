@@ -79,6 +79,13 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     serveur.Bouton(CONTROLE(ButtonEcrireConnexion), {364, 162, 300, HauteurBouton});
     enHaut(serveur.Etiquette(CONTROLE(LabelConnexion), {12, 198, l, 46}));
 
+    // When the collection ends: a date of the host, a number of answers, and what the respondent reads.
+    const TPlan collecte(plan.Cadre(CONTROLE(GBCollecte), {MargePage, 770, LargeurPleine, 188}));
+    collecte.Champ(CONTROLE(EdDateFermeture), {12, 26}, 340);
+    collecte.Champ(CONTROLE(EdNombreMaximum), {364, 26}, l - 352);
+    collecte.Champ(CONTROLE(EdMessageFerme), {12, 84}, l)->setText(Q(MessageFermeDefaut));
+    enHaut(collecte.Etiquette(CONTROLE(LabelCollecte), {12, 138, l, 46}));
+
     corps->resize(LargeurPage, corps->childrenRect().bottom() + 1);
     ScrollBoxReponses->setWidget(corps);
     TPlan(this).BoutonInsere(CONTROLE(ButtonInsereReponses), 320);
@@ -120,6 +127,9 @@ TValeursReponses TPageReponses::Valeurs() const
     v.TailleZone = U8(EdReponsesTailleZone->text());
     v.TailleEnvoi = U8(EdReponsesTailleEnvoi->text());
     v.MessageMerci = U8(EdMessageMerci->text());
+    v.Fermeture = U8(EdDateFermeture->text());
+    v.NombreMaximum = U8(EdNombreMaximum->text());
+    v.MessageFerme = U8(EdMessageFerme->text());
     return v;
 }
 
@@ -147,6 +157,7 @@ void TPageReponses::Montre(const TValeursReponses &v)
         {EdReponsesTailleBase, v.TailleBase},   {EdReponsesParMinute, v.ParMinute},
         {EdReponsesTailleTexte, v.TailleTexte}, {EdReponsesTailleZone, v.TailleZone},
         {EdReponsesTailleEnvoi, v.TailleEnvoi}, {EdMessageMerci, v.MessageMerci},
+        {EdMessageFerme, v.MessageFerme},
     };
     for (const auto &[champ, texte] : champs)
         if (!texte.empty())
@@ -154,6 +165,9 @@ void TPageReponses::Montre(const TValeursReponses &v)
     // That folder is the opened questionnaire's: a new questionnaire gets a name of its own (Montree).
     if (!v.Dossier.empty())
         dossierInsere_ = Q(v.Dossier);
+    // Empty, these two say what the script does: it never closes, it keeps any number of answers.
+    EdDateFermeture->setText(Q(v.Fermeture));
+    EdNombreMaximum->setText(Q(v.NombreMaximum));
 }
 
 void TPageReponses::MontreConnexion(const TConnexion &c)

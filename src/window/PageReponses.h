@@ -61,6 +61,11 @@ public:
     TLabeledEdit *EdReponsesTailleBase;
     TLabeledEdit *EdReponsesParMinute;
     QLabel *LabelLimitesReponses;
+    QGroupBox *GBCollecte;
+    TLabeledEdit *EdDateFermeture;
+    TLabeledEdit *EdNombreMaximum;
+    TLabeledEdit *EdMessageFerme;
+    QLabel *LabelCollecte;
 
 private:
     void RBBaseReponsesChange();

@@ -87,7 +87,7 @@ const std::array<const char *, 13> APropos = {
 };
 
 // Storing the answers.
-const std::array<const char *, 22> AideReponses = {
+const std::array<const char *, 23> AideReponses = {
     "ENREGISTRER LES RÉPONSES (Insérer > 4-réponses)",
     "",
     "Le questionnaire peut garder chaque réponse acceptée dans une base de données: une ligne par envoi, "
@@ -109,6 +109,9 @@ const std::array<const char *, 22> AideReponses = {
     "réponses enregistrées, le répondant lit la ligne de remerciement de la page.",
     "Les fichiers joints sont gardés dans le dossier des données sous un nom tiré au hasard; seules les "
     "extensions permises sont acceptées, jusqu'à la taille maximale.",
+    "Le cadre « Collecte » ferme le questionnaire à une date et une heure du serveur, ou une fois un nombre "
+    "de réponses enregistrées (exactement ce nombre, même si beaucoup arrivent en même temps). Le répondant "
+    "lit alors la phrase choisie, et rien n'est enregistré. Laissés vides, ces réglages ne changent rien.",
     "Un champ ajouté plus tard n'est pas enregistré tant que l'enregistrement n'est pas inséré à nouveau: "
     "l'onglet « Vérifier » le signale. Insérer à nouveau remplace, après une question, l'enregistrement, son "
     "contrôle et le champ piège, en une étape que « Annuler » reprend. Les réponses déjà reçues gardent "
@@ -139,7 +142,7 @@ const std::array<const char *, 22> AideReponses = {
 };
 
 // Checking, trying and publishing.
-const std::array<const char *, 28> AideVerifierPublier = {
+const std::array<const char *, 30> AideVerifierPublier = {
     "VÉRIFIER LES DOCUMENTS",
     "",
     "« Vérifier les documents » relit la page et le script tels qu'ils sont et dresse la liste des "
@@ -169,7 +172,17 @@ const std::array<const char *, 28> AideVerifierPublier = {
     "3. Pour MySQL / MariaDB ou PostgreSQL, copier aussi le dossier des données avec son fichier "
     "« connexion.php ».",
     "4. Ne pas publier les copies de sécurité (fichiers « .copy » et « .previous »).",
-    "5. Ouvrir la page publiée, de préférence par une adresse « https:// », envoyer une réponse d'essai et "
+    "5. Le script crée le dossier des données à la première réponse, sous le compte de PHP. Sur un serveur "
+    "Debian (Apache et PHP sous le compte « www-data »), ce compte ne peut pas écrire dans le dossier du "
+    "questionnaire: y créer le dossier des données pour lui, « mkdir reponses-… && chown www-data "
+    "reponses-… && chmod 700 reponses-… », sous le nom que donne la page « 4-réponses ». Chez un hébergeur "
+    "mutualisé, PHP s'exécute le plus souvent sous le compte de l'auteur et n'a besoin de rien; sinon, créer "
+    "le dossier dans le gestionnaire de fichiers et lui donner le droit d'écriture. « Vérifier la "
+    "publication » dit lequel des deux cas se présente.",
+    "6. Avec nginx, qui ignore « .htaccess », ajouter au bloc « server », avant le « location » qui confie "
+    "les « .php » à PHP: « location ^~ /enquete/reponses-…/ { deny all; } ». Le nom tiré au hasard du "
+    "dossier des données empêche déjà de le deviner.",
+    "7. Ouvrir la page publiée, de préférence par une adresse « https:// », envoyer une réponse d'essai et "
     "vérifier qu'elle arrive (onglet « Résultats »).",
     "",
     "VÉRIFIER LA PUBLICATION",

@@ -10,8 +10,8 @@ extern const std::array<const char *, 13> APropos;
 
 // The pages on what came after: storing the answers, checking and publishing, reading the results,
 // undoing and recovering. One string per paragraph; the page wraps them.
-extern const std::array<const char *, 22> AideReponses;
-extern const std::array<const char *, 28> AideVerifierPublier;
+extern const std::array<const char *, 23> AideReponses;
+extern const std::array<const char *, 30> AideVerifierPublier;
 extern const std::array<const char *, 20> AideResultats;
 extern const std::array<const char *, 16> AideAnnulerRecuperer;
 

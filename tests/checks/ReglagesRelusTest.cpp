@@ -15,7 +15,8 @@ namespace {
 auto valeurs(const TValeursReponses &v)
 {
     return std::tie(v.Base, v.Dossier, v.Table, v.Extensions, v.TailleMax, v.TailleBase, v.ParMinute,
-                    v.TailleTexte, v.TailleZone, v.TailleEnvoi, v.MessageMerci);
+                    v.TailleTexte, v.TailleZone, v.TailleEnvoi, v.MessageMerci, v.Fermeture, v.NombreMaximum,
+                    v.MessageFerme);
 }
 
 // A text field and a radio group: no text area, no upload.
@@ -50,10 +51,14 @@ TEST(ReglagesRelus, TheScriptGivesBackTheValuesItWasMadeOf)
     serveur.TailleZone = "5000";
     serveur.TailleEnvoi = "20000";
     serveur.MessageMerci = R"(Merci, « $nom » ! \ "Bien reçu".)";
+    serveur.Fermeture = "2027-06-30 18:00";
+    serveur.NombreMaximum = "50";
+    serveur.MessageFerme = "Fini: \"merci\" à $tous \\o/ {{x}}";
     TValeursReponses moderne = Valeurs(TBaseReponses::PostgreSQL, "../../hors.du-site/r_1", "t", "jpg", "1");
     moderne.Page = TSortePage::Moderne;
     moderne.TailleBase = "1048576";
     moderne.ParMinute = "100000";
+    moderne.NombreMaximum = "1000000000";  // the closing sentence left as it was
     // Without such a field, the script holds neither the size of a file nor the longest text area.
     TValeursReponses sansZone = Valeurs(TBaseReponses::PostgreSQL, "reponses", "reponses", "", "");
     sansZone.TailleZone = "123";
@@ -88,6 +93,9 @@ TEST(ReglagesRelus, TheScriptGivesBackTheValuesItWasMadeOf)
         TValeursReponses attendu = c.valeurs;
         if (!c.zone)
             attendu.TailleZone.clear();
+        // A script that never closes holds no sentence for it.
+        if (attendu.Fermeture.empty() && attendu.NombreMaximum.empty())
+            attendu.MessageFerme.clear();
         EXPECT_EQ(valeurs(*lu), valeurs(attendu));
 
         // Made again from what was read, the items are those of the script.

@@ -47,6 +47,15 @@ std::vector<Assemblage> Assemblages()
         // The program's requests item, whole file of its own, a data folder that PHP must read escaped.
         a.push_back({mot + ", requests item",
                      GenereDiagnostic({base, "../r\"$x{\\", "t", "", ""}, std::string(64, 'a')) + "\n"});
+        TValeursReponses ferme{base, "../reponses", "Reponses_1", "", ""};
+        ferme.Fermeture = "2030-01-31 23:59";
+        ferme.NombreMaximum = "50";
+        ferme.MessageFerme = "Fini \"{$x}\" ?> \\";
+        const TItemsChamp f = GenereReponses(ferme, sansFichier);
+        if (!f.Refus.empty())
+            throw std::runtime_error(f.Refus);
+        a.push_back({mot + ", storing item closing its collection",
+                     "<?php\n$nbErr = 0;\n$formData = \"\";\n" + f.Porte + "\n" + f.PHP + "\n"});
         if (base != TBaseReponses::SQLite) {
             const TFichierConnexion f =
                 GenereConnexion({base, "db.exemple.ch", "5433", "enquete", "jean", "p\"a\\s$x ?> 'é {{x}}"});

@@ -377,6 +377,72 @@ TEST(PageReponses, TheStoringItemReadsBackForEachDatabase)
     }
 }
 
+// The closing of the collection: a date and time of the calendar, a whole number of answers from 1; one
+// that cannot work refuses the item, and neither set leaves the item without any of it.
+TEST(PageReponses, ClosingDateAndMostAnswers)
+{
+    const std::pair<const char *, const char *> dates[] = {{"2027-06-30 18:00", "2027-06-30 18:00"},
+                                                           {" 2028-02-29 00:00\t", "2028-02-29 00:00"},
+                                                           {"2000-02-29 23:59", "2000-02-29 23:59"},
+                                                           {"1900-01-01 00:00", nullptr},
+                                                           {"2027-02-29 12:00", nullptr},
+                                                           {"2100-02-29 12:00", nullptr},
+                                                           {"2027-04-31 12:00", nullptr},
+                                                           {"2027-13-01 12:00", nullptr},
+                                                           {"2027-06-30 24:00", nullptr},
+                                                           {"2027-06-30 18:60", nullptr},
+                                                           {"2027-06-30", nullptr},
+                                                           {"2027-06-30T18:00", nullptr},
+                                                           {"30/06/2027 18:00", nullptr},
+                                                           {"2027-6-30 18:00", nullptr},
+                                                           {"", nullptr}};
+    for (const auto &[texte, date] : dates) {
+        const auto d = DateFermeture(texte);
+        EXPECT_EQ(d.value_or("refusée"), date ? date : "refusée") << texte;
+    }
+    EXPECT_EQ(NombreMaximum("1"), 1);
+    EXPECT_EQ(NombreMaximum(" 1 000 "), 1000);
+    EXPECT_EQ(NombreMaximum("1000000000"), NombreMaximumPlafond);
+    for (const char *n : {"", " ", "0", "-1", "+5", "1,5", "1e3", "1000000001", "99999999999999999999", "x"})
+        EXPECT_FALSE(NombreMaximum(n)) << n;
+
+    struct Cas {
+        const char *date, *maximum;
+        std::string refus;  // the start of the line; empty: accepted
+    } cas[] = {
+        {"", "", ""},
+        {"2027-06-30 18:00", "", ""},
+        {"", "50", ""},
+        {"2027-06-31 18:00", "50", "la date de fermeture « 2027-06-31 18:00 » ne convient pas."},
+        {"2027-06-30 18:00", "0", "le nombre maximum de réponses « 0 » ne convient pas."},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(std::string(c.date) + " / " + c.maximum);
+        TValeursReponses v = Valeurs(TBaseReponses::PostgreSQL);
+        v.Fermeture = c.date;
+        v.NombreMaximum = c.maximum;
+        v.MessageFerme = "Fini\nmerci";
+        const TItemsChamp r = GenereReponses(v, UnDeChaque);
+        if (!c.refus.empty()) {
+            EXPECT_EQ(r.Refus.rfind(debut() + c.refus, 0), 0u) << r.Refus;
+            EXPECT_EQ(r.HTML + r.PHP, "");
+            continue;
+        }
+        ASSERT_EQ(r.Refus, "");
+        const bool ferme = *c.date || *c.maximum;
+        EXPECT_EQ(r.PHP.find("$brv_maximum") != std::string::npos, ferme);
+        if (!ferme) {  // the sentence alone changes nothing
+            EXPECT_EQ(r.PHP, GenereReponses(Valeurs(TBaseReponses::PostgreSQL), UnDeChaque).PHP);
+        } else {
+            EXPECT_NE(r.PHP.find(std::string("\n$brv_fermeture = \"") + c.date + "\";"), std::string::npos);
+            EXPECT_NE(r.PHP.find(std::string("\n$brv_maximum = ") + (*c.maximum ? c.maximum : "0") + ";"),
+                      std::string::npos);
+            // The sentence stays on its line.
+            EXPECT_NE(r.PHP.find("\n$brv_message_ferme = \"Fini merci\";"), std::string::npos);
+        }
+    }
+}
+
 // The storing item as the script holds it, for each database, with a file field and without one, and
 // its gate, are the stored copies (the item's bytes and one LF). Settings and field names differ from case to
 // case: a field name that the script's strings must escape, a data folder outside the site.
@@ -407,6 +473,14 @@ TEST(PageReponses, TheStoringItemIsThatOfTheStoredCopy)
         {{TBaseReponses::PostgreSQL, "reponses", "reponses", "", ""},
          sansFichier,
          "enregistrement-pgsql-sans-fichier.php"},
+        {[] {
+             TValeursReponses v{TBaseReponses::MariaDB, "reponses", "reponses", "", ""};
+             v.Fermeture = "2027-06-30 18:00";
+             v.NombreMaximum = "50";
+             v.MessageFerme = "Fini: \"merci\" à $tous \\o/";
+             return v;
+         }(),
+         sansFichier, "enregistrement-mysql-collecte.php"},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.copie);

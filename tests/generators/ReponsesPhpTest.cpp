@@ -69,6 +69,8 @@ private slots:
     void aDatabaseTheAuthorRemovedIsMadeAgain();
     void oneAddressStoresAtMostSoManyAMinute();
     void aFullDatabaseTakesNoMoreAnswers();
+    void aMostAnswersKeepsThatManyRowsUnderSimultaneousPosts();
+    void aClosingDateEndsTheCollection();
     void aMoveThatFailsLeavesNoFile();
     void aTouchedSqliteFileLosesNoStoredAnswer_data();
     void aTouchedSqliteFileLosesNoStoredAnswer();
@@ -823,6 +825,72 @@ void ReponsesPhpTest::oneAddressStoresAtMostSoManyAMinute()
     QStringList nombres = nouveaux.values();
     nombres.sort();
     QCOMPARE(nombres, QStringList({"1", "60"}));
+}
+
+// 80 posts at once to a questionnaire that keeps at most 50 answers, into a table not made yet: exactly
+// 50 rows, and the 30 others, then a later post, read the closed sentence alone and store nothing.
+void ReponsesPhpTest::aMostAnswersKeepsThatManyRowsUnderSimultaneousPosts()
+{
+    const QByteArray ferme = "<tr><td colspan=\"2\">Ce questionnaire est fermé: il n'accepte plus de "
+                             "réponses.</td></tr>";
+    TValeursReponses v = ValeursReponses(base_);
+    v.Dossier = "limite";
+    v.Table = "limite";
+    v.ParMinute = "0";
+    v.NombreMaximum = "50";
+    QVERIFY(questionnaire(v, "limite.php"));
+    QList<Envoi> envois;
+    for (int i = 0; i < 80; ++i)
+        envois.append(ReponsesAcceptees("n° " + QByteArray::number(i)));
+    int fermes = 0;
+    for (const auto &r : PostesSimultanes(serveur_.port(), "/limite.php", envois)) {
+        QVERIFY(r);
+        if (r->corps.contains(ferme)) {
+            ++fermes;
+            QVERIFY2(!r->corps.contains("ERREUR:"), r->corps.right(400).constData());
+        } else
+            QVERIFY2(!r->corps.contains("ERREUR:") && !r->corps.contains("fermé"),
+                     r->corps.right(400).constData());
+    }
+    QCOMPARE(fermes, 30);
+    QCOMPARE(lignes("limite", site_ + "/limite")->size() - 1, 50);
+    QVERIFY(Poste(serveur_.port(), "/limite.php", ReponsesAcceptees())->corps.contains(ferme));
+    const auto l = lignes("limite", site_ + "/limite");
+    QCOMPARE(l->size() - 1, 50);
+    QSet<QByteArray> noms;
+    for (qsizetype i = 1; i < l->size(); ++i)
+        noms.insert(octets(l->at(i).toArray()[2]));
+    QCOMPARE(noms.size(), 50);
+    // Refused posts leave no uploaded file behind: the 50 stored ones only.
+    QCOMPARE(QDir(site_ + "/limite").entryList({"*.txt"}, QDir::Files).size(), 50);
+}
+
+// Past its closing date, in the host's time, the questionnaire answers with the author's sentence, shown
+// as typed, and makes not even its table; before that date, answers are stored.
+void ReponsesPhpTest::aClosingDateEndsTheCollection()
+{
+    const struct {
+        QString table, date;
+        bool ferme;
+    } cas[] = {{"passee", "2001-02-03 04:05", true}, {"future", "2999-12-31 23:59", false}};
+    for (const auto &c : cas) {
+        TValeursReponses v = ValeursReponses(base_);
+        v.Dossier = c.table.toStdString();
+        v.Table = c.table.toStdString();
+        v.Fermeture = c.date.toStdString();
+        v.MessageFerme = "Fini « depuis » <b>$x</b> \\ \"";
+        QVERIFY(questionnaire(v, c.table + ".php"));
+        const auto r = Poste(serveur_.port(), ("/" + c.table + ".php").toUtf8(), ReponsesAcceptees());
+        QVERIFY(r);
+        QVERIFY2(!r->corps.contains("ERREUR:"), r->corps.right(400).constData());
+        QCOMPARE(
+            r->corps.contains("<tr><td colspan=\"2\">Fini « depuis » &lt;b&gt;$x&lt;/b&gt; \\ \"</td></tr>"),
+            c.ferme);
+        const auto l = lignes(c.table, site_ + "/" + c.table);
+        QCOMPARE(l.has_value(), !c.ferme);
+        if (l)
+            QCOMPARE(l->size() - 1, 1);
+    }
 }
 
 // Above the size set on the page (10 Ko here, less than any table once made, SQLite counting its -wal

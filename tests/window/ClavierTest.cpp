@@ -50,7 +50,7 @@ const Page pages[] = {
     {"PageReponses",
      {"EdReponsesDossier", "EdMessageMerci", "EdReponsesTable", "EdReponsesTailleMax", "EdReponsesExtensions",
       "EdReponsesTailleTexte", "EdReponsesTailleZone", "EdReponsesTailleEnvoi", "EdReponsesTailleBase",
-      "EdReponsesParMinute", "ButtonInsereReponses"}},
+      "EdReponsesParMinute", "EdDateFermeture", "EdNombreMaximum", "EdMessageFerme", "ButtonInsereReponses"}},
 };
 
 }  // namespace
@@ -141,7 +141,7 @@ private slots:
                 QTest::mouseClick(controle<QRadioButton>(f, p.bouton), Qt::LeftButton, {}, QPoint(8, 12));
             controle<TLabeledEdit>(f, qPrintable(p.ordre.first()))->edit()->setFocus();
             QStringList vus{p.ordre.first()};
-            while (vus.size() < 12 && vus.last() != p.ordre.last()) {
+            while (vus.size() < p.ordre.size() + 2 && vus.last() != p.ordre.last()) {
                 QWidget *focus = QApplication::focusWidget();
                 // Tab is text in a memo and a move between cells in a grid: Ctrl+Tab leaves them.
                 const bool garde =

@@ -150,6 +150,13 @@ const Controle inventaire[] = {
     {"LabelLimitesReponses", "QLabel",
      "Par minute: depuis une même adresse (0: sans limite); une classe derrière l'adresse d'une école compte "
      "pour une adresse. Au-delà, le répondant lit que le questionnaire est complet, ou de réessayer."},
+    {"GBCollecte", "QGroupBox", "Collecte"},
+    {"EdDateFermeture", "TLabeledEdit", "Fermeture: AAAA-MM-JJ HH:MM (vide: jamais)"},
+    {"EdNombreMaximum", "TLabeledEdit", "Nombre maximum de réponses (vide: sans limite)"},
+    {"EdMessageFerme", "TLabeledEdit", "Phrase que lit le répondant une fois le questionnaire fermé"},
+    {"LabelCollecte", "QLabel",
+     "La date et l'heure sont celles du serveur (le fuseau horaire de son PHP). Après elles, ou une fois ce "
+     "nombre de réponses enregistrées, le script répond par la phrase ci-dessus et n'enregistre plus rien."},
     {"MemoAide", "QPlainTextEdit", nullptr},
     {"Notebook2", "QTabWidget", nullptr},
     {"GroupBoxEnregistrerSous", "QGroupBox", "Enregistrer sous"},

@@ -71,6 +71,9 @@ private slots:
                                                "7z, mp3, ogg, wav, mp4, webm"},
                       {"EdReponsesTailleBase", "1024"},
                       {"EdReponsesParMinute", "60"},
+                      {"EdDateFermeture", ""},
+                      {"EdNombreMaximum", ""},
+                      {"EdMessageFerme", "Ce questionnaire est fermé: il n'accepte plus de réponses."},
                       {"EdReponsesHote", "localhost"},
                       {"EdReponsesPort", ""},
                       {"EdReponsesBase", ""},
@@ -116,6 +119,9 @@ private slots:
         tape(f, "EdReponsesTailleZone", "5 000");
         tape(f, "EdReponsesTailleEnvoi", "8000");
         tape(f, "EdMessageMerci", "Merci <b>beaucoup</b> !");
+        tape(f, "EdDateFermeture", "2027-06-30 18:00");
+        tape(f, "EdNombreMaximum", "50");
+        tape(f, "EdMessageFerme", "Fini, merci");
         clique(f, "ButtonInsereReponses");
 
         TValeursReponses v{TBaseReponses::PostgreSQL, "../donnees", "enquete_2026", "pdf, png", "2,5"};
@@ -125,6 +131,9 @@ private slots:
         v.TailleZone = "5 000";
         v.TailleEnvoi = "8000";
         v.MessageMerci = "Merci <b>beaucoup</b> !";
+        v.Fermeture = "2027-06-30 18:00";
+        v.NombreMaximum = "50";
+        v.MessageFerme = "Fini, merci";
         const TItemsChamp attendu =
             GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
         QVERIFY(attendu.Refus.empty());
@@ -226,6 +235,7 @@ private slots:
         TValeursReponses v{TBaseReponses::PostgreSQL, "../donnees", "enquete_2026", "pdf, png", "2,5"};
         v.TailleZone = "5000";
         v.ParMinute = "0";
+        v.NombreMaximum = "50";
         d << GenereReponses(v, ChampsNommes(ChampsQuestionnaire(d.ItemHTML(), d.ItemPHP())));
         const QString page = dossier.filePath(QStringLiteral("paire/enquete.html"));
         ecrit(page, ContenuDocument(d.ItemHTML()));
@@ -240,16 +250,24 @@ private slots:
         tape(f, "EdReponsesDossier", "ancien");
         tape(f, "EdReponsesTailleZone", "7");
         tape(f, "EdReponsesMotDePasse", "ancien");
+        tape(f, "EdDateFermeture", "2000-01-01 00:00");
 
         f->OuvreQuestionnaire(page);
         QVERIFY(controle<QRadioButton>(f, "RBPostgreSQL")->isChecked());
         const struct {
             const char *nom, *texte;
-        } champs[] = {{"EdReponsesDossier", "../donnees"},  {"EdReponsesTable", "enquete_2026"},
-                      {"EdReponsesExtensions", "pdf, png"}, {"EdReponsesTailleMax", "2,5"},
-                      {"EdReponsesParMinute", "0"},         {"EdReponsesTailleZone", "5000"},
-                      {"EdReponsesHote", "db.example.org"}, {"EdReponsesPort", "5433"},
-                      {"EdReponsesBase", "enquete"},        {"EdReponsesUtilisateur", "auteur"},
+        } champs[] = {{"EdReponsesDossier", "../donnees"},
+                      {"EdReponsesTable", "enquete_2026"},
+                      {"EdReponsesExtensions", "pdf, png"},
+                      {"EdReponsesTailleMax", "2,5"},
+                      {"EdReponsesParMinute", "0"},
+                      {"EdReponsesTailleZone", "5000"},
+                      {"EdDateFermeture", ""},
+                      {"EdNombreMaximum", "50"},
+                      {"EdReponsesHote", "db.example.org"},
+                      {"EdReponsesPort", "5433"},
+                      {"EdReponsesBase", "enquete"},
+                      {"EdReponsesUtilisateur", "auteur"},
                       {"EdReponsesMotDePasse", ""}};
         for (const auto &c : champs)
             QCOMPARE(controle<TLabeledEdit>(f, c.nom)->text(), QString::fromUtf8(c.texte));
@@ -376,6 +394,8 @@ private slots:
         } refus[] = {
             {"EdReponsesTailleBase", "0", "la taille maximale de la base « 0 » ne convient pas"},
             {"EdReponsesParMinute", "une", "le nombre de réponses par minute « une » ne convient pas"},
+            {"EdDateFermeture", "30/06/2027", "la date de fermeture « 30/06/2027 » ne convient pas"},
+            {"EdNombreMaximum", "0", "le nombre maximum de réponses « 0 » ne convient pas"},
             {"EdReponsesExtensions", "pdf, svg", "« svg » ne peut pas être une extension permise"}};
         for (const auto &r : refus) {
             const QString avant = controle<TLabeledEdit>(f, r.nom)->text();

@@ -13,6 +13,7 @@ $brv_champs = array(  // nom du champ => "texte", "cases" (valeurs cochées, en 
 $brv_taille_base = {{taille_base}};  // octets: au-delà, la base n'accepte plus de réponses
 $brv_par_minute = {{par_minute}};  // réponses acceptées par minute depuis une même adresse (0: sans limite)
 $brv_merci = "{{merci}}";  // ce que lit le répondant quand ses réponses sont enregistrées
+{{collecte}}
 $brv_controles = array(  // champ à choix ou nombre => question, valeurs offertes ou sorte de nombre
 	{{controles}}
 );
@@ -48,6 +49,7 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 	$brv_places = array();  // fichiers déjà placés dans le dossier
 	$brv_refus = "";  // lignes des fichiers refusés
 	try {
+		{{fermee}}
 		// 1. Une valeur par colonne; un fichier joint doit avoir une extension permise et sa taille.
 		foreach ($brv_champs as $brv_nom => $brv_sorte) {
 			// Une réponse à choix doit être un des choix offerts, un nombre entre les bornes d'un réel.
@@ -93,6 +95,7 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 			if ($brv_taille>=$brv_taille_base)
 				throw new OverflowException("le questionnaire est complet: il n'accepte plus de réponses.");
 			{{debit}}
+			{{maximum}}
 			// 3. Les fichiers joints dans le dossier, sous leur nom tiré au hasard.
 			// Chacun compte comme placé avant d'y aller: une copie interrompue (disque plein) part aussi.
 			foreach ($brv_envois as $brv_temporaire => $brv_garde) {
@@ -129,10 +132,12 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["{{piege}}"
 				}
 				$brv_ajout();
 			}
+			{{maximum_fin}}
 			{{fermeture}}
 			if ($brv_merci!=="")
 				$formData=$formData."<tr><td colspan=\"2\">".htmlspecialchars($brv_merci)."</td></tr>";
 		}
+	{{repond_ferme}}
 	} catch (OverflowException $brv_e) {
 		$nbErr++;
 		$formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> ".$brv_e->getMessage()."</td></tr>";
