@@ -174,13 +174,13 @@ const std::array<const char *, 30> AideVerifierPublier = {
     "4. Ne pas publier les copies de sécurité (fichiers « .copy » et « .previous »).",
     "5. Le script crée le dossier des données à la première réponse, sous le compte de PHP. Sur un serveur "
     "Debian (Apache et PHP sous le compte « www-data »), ce compte ne peut pas écrire dans le dossier du "
-    "questionnaire: y créer le dossier des données pour lui, « mkdir reponses-… && chown www-data "
-    "reponses-… && chmod 700 reponses-… », sous le nom que donne la page « 4-réponses ». Chez un hébergeur "
+    "questionnaire: y créer le dossier des données pour lui, « mkdir NOM && chown www-data NOM && chmod "
+    "700 NOM », NOM étant le nom que donne la page « 4-réponses ». Chez un hébergeur "
     "mutualisé, PHP s'exécute le plus souvent sous le compte de l'auteur et n'a besoin de rien; sinon, créer "
     "le dossier dans le gestionnaire de fichiers et lui donner le droit d'écriture. « Vérifier la "
     "publication » dit lequel des deux cas se présente.",
     "6. Avec nginx, qui ignore « .htaccess », ajouter au bloc « server », avant le « location » qui confie "
-    "les « .php » à PHP: « location ^~ /enquete/reponses-…/ { deny all; } ». Le nom tiré au hasard du "
+    "les « .php » à PHP: « location ^~ /enquete/NOM/ { deny all; } ». Le nom tiré au hasard du "
     "dossier des données empêche déjà de le deviner.",
     "7. Ouvrir la page publiée, de préférence par une adresse « https:// », envoyer une réponse d'essai et "
     "vérifier qu'elle arrive (onglet « Résultats »).",

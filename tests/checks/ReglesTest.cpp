@@ -68,7 +68,8 @@ TEST(Verifie, CleanQuestionnaireGivesNoFinding)
     EXPECT_EQ(decrit(Verifie(vides.ItemHTML(), vides.ItemPHP(), LintPropre, {})), "");
     // Nor the storing item with the program's requests item on top of the script.
     TDocuments publie;
-    QuestionnairePublie(publie, {TBaseReponses::SQLite, "reponses", "reponses", "txt", "1"});
+    QuestionnairePublie(
+        publie, {TBaseReponses::SQLite, "reponses-a2b3c4d5e6f7g2h3i4j5k6l7m2", "reponses", "txt", "1"});
     EXPECT_EQ(decrit(Verifie(publie.ItemHTML(), publie.ItemPHP(), LintPropre, {"", "script.php"})), "");
     TDocuments complet;
     QuestionnaireComplet(complet);

@@ -304,7 +304,9 @@ private slots:
         QCOMPARE(lus[0].Table, std::string("enquete_2026"));
         QCOMPARE(lus[0].Champs.back().Nom, std::string("ville"));
         QCOMPARE(PortesReponses(f->Documents().ItemPHP()).size(), size_t(1));
-        QCOMPARE(f->Documents().ItemPHP().Taille(), tailleScript);  // each old item gave way to its new one
+        // Each old item gave way to its new one, and the program's requests item, which the pair saved
+        // without, came on top.
+        QCOMPARE(f->Documents().ItemPHP().Taille(), tailleScript + 1);
         QVERIFY(derniereLigne().contains("la colonne « ville »"));
         // The settings went to the new item unchanged.
         const std::optional<TValeursReponses> relu =

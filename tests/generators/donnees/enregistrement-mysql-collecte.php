@@ -13,6 +13,7 @@ $brv_champs = array(  // nom du champ => "texte", "cases" (valeurs cochées, en 
 );
 $brv_taille_base = 1073741824;  // octets: au-delà, la base n'accepte plus de réponses
 $brv_par_minute = 60;  // réponses acceptées par minute depuis une même adresse (0: sans limite)
+$brv_merci = "Merci ! Vos réponses ont été enregistrées.";  // ce que lit le répondant quand ses réponses sont enregistrées
 $brv_fermeture = "2027-06-30 18:00";  // date et heure du serveur (AAAA-MM-JJ HH:MM) où la collecte finit; "": jamais
 $brv_maximum = 50;  // réponses gardées au plus (0: sans limite)
 $brv_message_ferme = "Fini: \"merci\" à \$tous \\o/";  // ce que lit le répondant une fois la collecte finie
@@ -44,7 +45,7 @@ if (isset($brv_coupe))  // un envoi coupé: seule la ligne qui le dit est montr�
 if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["brv_site"])) {
 	// Le formulaire n'est pas arrivé en entier: l'envoi dépasse ce que le serveur accepte.
 	$nbErr++;
-	$formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> l'envoi est trop volumineux: les réponses n'ont pas été enregistrées.</td></tr>";
+	$formData=$formData."<tr><td colspan=\"2\"><b>ERREUR:</b> les réponses sont trop volumineuses pour être reçues et n'ont pas été enregistrées: envoyer un fichier plus petit.</td></tr>";
 } elseif ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && $_POST["brv_site"]==="") {
 	$brv_valeurs = array("recu" => gmdate('Y-m-d\TH:i:s\Z'));  // colonne => valeur
 	$brv_envois = array();  // fichier reçu => nom sous lequel il est gardé
@@ -87,6 +88,11 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["brv_site"]
 			foreach (array(".htaccess" => "# Aucun fichier de ce dossier n'est servi (Apache 2.4, puis 2.2).\n<IfModule mod_authz_core.c>\n\tRequire all denied\n</IfModule>\n<IfModule !mod_authz_core.c>\n\tOrder deny,allow\n\tDeny from all\n</IfModule>\n# Sinon, un fichier joint est téléchargé, jamais ouvert comme une page du site.\n<IfModule mod_headers.c>\n\tHeader set Content-Disposition attachment\n\tHeader set X-Content-Type-Options nosniff\n</IfModule>\n", "index.html" => "") as $brv_nom => $brv_contenu)
 				if (!file_exists($brv_dossier."/".$brv_nom) && @file_put_contents($brv_dossier."/".$brv_nom, $brv_contenu)===false)
 					throw new RuntimeException("fichier impossible à écrire: ".(error_get_last()["message"] ?? ""));
+			// Le dossier du questionnaire n'est pas listé non plus: un index.html vide y est ajouté quand il
+			// n'a aucune page d'index et que PHP peut y écrire; jamais remplacé.
+			$brv_index = is_writable(__DIR__) ? @scandir(__DIR__) : false;
+			if ($brv_index!==false && !preg_grep('/^index\./i', $brv_index) && ($brv_h = @fopen(__DIR__."/index.html", "x")))
+				fclose($brv_h);
 			$brv_cnx = @include $brv_dossier."/connexion.php";  // dsn, utilisateur, mot_de_passe
 			if (!is_array($brv_cnx))
 				throw new RuntimeException("réglages de connexion absents: ".$brv_dossier."/connexion.php");
@@ -230,6 +236,8 @@ if ($nbErr==0 && $_SERVER["REQUEST_METHOD"]=="POST" && !isset($_POST["brv_site"]
 			if ($brv_maximum>0)
 				$brv_rendu(true);
 			$brv_prise = $brv_rendu = null;
+			if ($brv_merci!=="")
+				$formData=$formData."<tr><td colspan=\"2\">".htmlspecialchars($brv_merci)."</td></tr>";
 		}
 	} catch (DomainException $brv_e) {  // la collecte est finie: la phrase seule, rien d'enregistré
 		$nbErr++;
