@@ -73,6 +73,26 @@ std::string normalise(sv chemin)
     return r.empty() ? "/" : r;
 }
 
+// Whether `relatif`, a folder path taken from the folder `chemin` of a URL, climbs above the root of the
+// site: then nothing of it has an address.
+bool horsDuSite(sv chemin, sv relatif)
+{
+    int profondeur = static_cast<int>(std::count(chemin.begin(), chemin.end(), '/')) - 1;
+    size_t debut = 0;
+    while (debut <= relatif.size()) {
+        const size_t fin = std::min(relatif.find('/', debut), relatif.size());
+        const sv s = relatif.substr(debut, fin - debut);
+        if (s == "..")
+            --profondeur;
+        else if (!s.empty() && s != ".")
+            ++profondeur;
+        if (profondeur < 0)
+            return true;
+        debut = fin + 1;
+    }
+    return false;
+}
+
 std::string dossierDe(const std::string &url)
 {
     return url.substr(0, url.find_last_of('/') + 1);
@@ -314,8 +334,11 @@ TPlanPublication PlanPublication(std::string_view adresse, std::string_view nomP
     if (script.Taille() >= 1)
         plan.EmpreinteCle = EmpreinteCleDe(script.Ln(1));
     const std::vector<TEnregistrementLu> e = EnregistrementsReponses(script);
-    if (!e.empty() && !e.front().Dossier.empty()) {
+    if (!e.empty() && !e.front().Dossier.empty())
         plan.Dossier = e.front().Dossier;
+    // A data folder that climbs out of the site has no address to ask for.
+    const std::optional<TUrl> urlScript = decoupe(plan.UrlScript);
+    if (!plan.Dossier.empty() && urlScript && !horsDuSite(dossierDe(urlScript->Chemin), plan.Dossier)) {
         const std::string donnees = ResoutUrl(plan.UrlScript, plan.Dossier + "/");
         plan.Sondes.push_back({TSorteSonde::DossierDonnees, donnees});
         if (e.front().Base == TBaseReponses::SQLite) {

@@ -109,14 +109,21 @@ TEST(Publication, PlansEveryAddressFromTheDocuments)
     // no file; a stored file's name is asked for when it is a plain random name.
     TDocuments m;
     QuestionnairePublie(m, valeurs(TBaseReponses::MariaDB));
-    TPlanPublication p = PlanPublication("http://ex.ch/index.html", "", m.ItemHTML(), m.ItemPHP());
+    TPlanPublication p = PlanPublication("http://ex.ch/q/index.html", "", m.ItemHTML(), m.ItemPHP());
     AjouteFichierJoint(p, {{"fichier_joint", "../../etc/passwd"}});
     AjouteFichierJoint(p, {{"fichier_joint", "0123456789abcdef0123456789abcdef.txt"}});
+    EXPECT_EQ(urls(p), (std::vector<std::string>{
+                           "http://ex.ch/q/index.html", "http://ex.ch/q/script.php", "http://ex.ch/donnees/",
+                           "http://ex.ch/donnees/connexion.php", "http://ex.ch/q/script.php.copy",
+                           "http://ex.ch/q/script.php.previous",
+                           "http://ex.ch/donnees/0123456789abcdef0123456789abcdef.txt"}));
+    // A data folder that climbs above the site's root has no address: nothing of it is asked for.
+    p = PlanPublication("http://ex.ch/f.html", "", m.ItemHTML(), m.ItemPHP());
+    AjouteFichierJoint(p, {{"fichier_joint", "0123456789abcdef0123456789abcdef.txt"}});
+    EXPECT_EQ(p.Dossier, "../donnees");
     EXPECT_EQ(urls(p),
-              (std::vector<std::string>{"http://ex.ch/index.html", "http://ex.ch/script.php",
-                                        "http://ex.ch/donnees/", "http://ex.ch/donnees/connexion.php",
-                                        "http://ex.ch/script.php.copy", "http://ex.ch/script.php.previous",
-                                        "http://ex.ch/donnees/0123456789abcdef0123456789abcdef.txt"}));
+              (std::vector<std::string>{"http://ex.ch/f.html", "http://ex.ch/script.php", "http://ex.ch/",
+                                        "http://ex.ch/script.php.copy", "http://ex.ch/script.php.previous"}));
 }
 
 TEST(Publication, RefusesAnAddressItCannotUse)

@@ -74,10 +74,12 @@ private slots:
     void anotherKeyOrNoneGetsTheUsualAnswer();
     void theWindowChecksTheAddressTyped();
     void debiansStockApacheIsToldHowToStoreAnswers();
+    void aDataFolderOutsideTheSiteHasNoAddress();
 
 private:
     // The findings of a check of the site with these documents.
-    std::vector<TConstat> verifie(const TItemList &page, const TItemList &script, quint16 port = 0);
+    std::vector<TConstat> verifie(const TItemList &page, const TItemList &script, quint16 port = 0,
+                                  const QString &chemin = "formulaire.html");
     QString url(const QString &chemin) const
     {
         return QString("http://127.0.0.1:%1/%2").arg(serveur_.port()).arg(chemin);
@@ -141,12 +143,12 @@ bool VerificationPublicationTest::siteAuCompte(bool compte) const
 }
 
 std::vector<TConstat> VerificationPublicationTest::verifie(const TItemList &page, const TItemList &script,
-                                                           quint16 port)
+                                                           quint16 port, const QString &chemin)
 {
     TVerificationPublication v;
     QSignalSpy fini(&v, &TVerificationPublication::Terminee);
-    v.Lance(page, script,
-            port ? QString("http://127.0.0.1:%1/formulaire.html").arg(port) : url("formulaire.html"), {});
+    v.Lance(page, script, QString("http://127.0.0.1:%1/%2").arg(port ? port : serveur_.port()).arg(chemin),
+            {});
     if (!fini.wait(60000))
         return {};
     return v.Constats();
@@ -364,6 +366,52 @@ void VerificationPublicationTest::debiansStockApacheIsToldHowToStoreAnswers()
         QVERIFY2(
             obtenus.contains(QString::fromStdString(Textes::PublicationExposee(sorte, base(chemin)).Defaut)),
             qPrintable(obtenus.join('\n')));
+}
+
+// A data folder outside the site ("../"): nothing of it has an address, so the check asks for none of it
+// and finds nothing of it served; the script still says whether its account may make the folder, and
+// once it may, the answers go there.
+void VerificationPublicationTest::aDataFolderOutsideTheSiteHasNoAddress()
+{
+    TValeursReponses v = ValeursReponses(TBaseReponses::SQLite);
+    v.Dossier = "../../hors-site/reponses";
+    TDocuments d;
+    QuestionnairePublie(d, v, EmpreinteCle(cle_));
+    const QString sous = site_ + "/dehors";
+    QVERIFY(QDir().mkpath(sous));
+    QVERIFY(EcritQuestionnaire(d, sous));
+    // Beside the site, a folder of root's that the account of PHP may not write in.
+    const QString hors = dossier_.filePath("php/hors-site");
+    QVERIFY(QDir().mkpath(hors));
+    QCOMPARE(::chmod(QFile::encodeName(hors).constData(), 0755), 0);
+    const auto adresses = [](const std::vector<TConstat> &c) {
+        QStringList a;
+        for (const TConstat &k : c)
+            if (k.Ligne.starts_with("http://"))
+                a << QString::fromStdString(k.Ligne);
+        return a;
+    };
+    const QStringList seuleCopie{url("dehors/script.php.copy")};
+
+    std::vector<TConstat> c = verifie(d.ItemHTML(), d.ItemPHP(), 0, "dehors/formulaire.html");
+    QCOMPARE(adresses(c), seuleCopie);
+    QVERIFY2(defauts(c).contains(QString::fromStdString(
+                 Textes::PublicationDossier(compte_->Nom.toStdString(), true, v.Dossier, false, "root", "755")
+                     .Defaut)),
+             qPrintable(defauts(c).join('\n')));
+
+    // Made for it, as the finding says: the answers go there, and nothing of it is asked for.
+    const QByteArray donnees = QFile::encodeName(hors + "/reponses");
+    QVERIFY(QDir().mkpath(hors + "/reponses"));
+    QCOMPARE(::chown(donnees.constData(), compte_->Uid, compte_->Gid), 0);
+    QCOMPARE(::chmod(donnees.constData(), 0700), 0);
+    const std::optional<TReponseHttp> r = Poste(serveur_.port(), "/dehors/script.php", ReponsesAcceptees());
+    QVERIFY(r && r->statut == 200 && !r->corps.contains(LigneEchec));
+    QVERIFY(QFile::exists(hors + "/reponses/reponses.sqlite"));
+    c = verifie(d.ItemHTML(), d.ItemPHP(), 0, "dehors/formulaire.html");
+    QCOMPARE(adresses(c), seuleCopie);
+    QCOMPARE(c.size(), size_t(2));
+    QVERIFY(defauts(c).last().startsWith("Le serveur: PHP "));
 }
 
 QTEST_MAIN(VerificationPublicationTest)
