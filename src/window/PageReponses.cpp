@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace {
 
@@ -23,9 +24,9 @@ QLabel *enHaut(QLabel *l)
 }  // namespace
 
 // The explanation; the database; the data folder, the table and the uploads; the longest answers; the
-// limits of the database and of each address; the box of the server and its connection file; the insert
-// button. All but the insert button stand in a scroll box, which scrolls when the window leaves the page
-// less than its height: the button stays in sight below it.
+// limits of the database and of each address; the box of the server and its connection file; the box of
+// the collection's end; the insert button. All but the insert button stand in a scroll box, which scrolls
+// up and down when they are taller than the room the window leaves them: the button stays in sight below.
 TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PageReponses"));
@@ -34,27 +35,31 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     ScrollBoxReponses->setFrameShape(QFrame::NoFrame);
     ScrollBoxReponses->setFocusPolicy(Qt::NoFocus);  // Tab goes from field to field, scrolling to each
     ScrollBoxReponses->setGeometry(0, 0, LargeurPage, YBoutonInsere - MargePage / 2);
+    // The box scrolls up and down only: its fields leave room for its scroll bar.
+    ScrollBoxReponses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int barre = ScrollBoxReponses->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int largeur = LargeurPleine - barre;
     auto *corps = new QWidget;
     const TPlan plan(corps);
-    enHaut(plan.Etiquette(CONTROLE(LabelReponses), {MargePage, 6, LargeurPleine, 92}));
+    enHaut(plan.Etiquette(CONTROLE(LabelReponses), {MargePage, 6, largeur, 92}));
 
-    const TPlan base(plan.Cadre(CONTROLE(RGBaseReponses), {MargePage, 102, LargeurPleine, 58}));
+    const TPlan base(plan.Cadre(CONTROLE(RGBaseReponses), {MargePage, 102, largeur, 58}));
     base.Radio(CONTROLE(RBSQLite), {12, 26, 300, 24})->setChecked(true);
     base.Radio(CONTROLE(RBMariaDB), {330, 26, 190, 24});
     base.Radio(CONTROLE(RBPostgreSQL), {540, 26, 170, 24});
 
     // A new questionnaire's data folder under a name nobody can guess (DossierReponsesAuHasard).
     plan.Champ(CONTROLE(EdReponsesDossier), {MargePage, 168}, 340)->setText(Q(DossierReponsesAuHasard()));
-    plan.Champ(CONTROLE(EdMessageMerci), {MargePage + 360, 168}, LargeurPleine - 360)
+    plan.Champ(CONTROLE(EdMessageMerci), {MargePage + 360, 168}, largeur - 360)
         ->setText(Q(Libelle::EdMessageMerciTexte));
     plan.Champ(CONTROLE(EdReponsesTable), {MargePage, 226}, 340)->setText(Q(Libelle::EdReponsesTableTexte));
-    plan.Champ(CONTROLE(EdReponsesTailleMax), {MargePage + 360, 226}, LargeurPleine - 360)
+    plan.Champ(CONTROLE(EdReponsesTailleMax), {MargePage + 360, 226}, largeur - 360)
         ->setText(Q(Libelle::EdReponsesTailleMaxTexte));
-    plan.Champ(CONTROLE(EdReponsesExtensions), {MargePage, 284})
+    plan.Champ(CONTROLE(EdReponsesExtensions), {MargePage, 284}, largeur)
         ->setText(Q(Libelle::EdReponsesExtensionsTexte));
 
     // The longest answers, and what the script refuses beside.
-    const int tiers = (LargeurPleine - 24) / 3;
+    const int tiers = (largeur - 24) / 3;
     plan.Champ(CONTROLE(EdReponsesTailleTexte), {MargePage, 342}, tiers)
         ->setText(Q(Libelle::EdReponsesTailleTexteTexte));
     plan.Champ(CONTROLE(EdReponsesTailleZone), {MargePage + tiers + 12, 342}, tiers)
@@ -66,11 +71,11 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
         ->setText(Q(Libelle::EdReponsesTailleBaseTexte));
     plan.Champ(CONTROLE(EdReponsesParMinute), {MargePage + 192, 400}, 180)
         ->setText(Q(Libelle::EdReponsesParMinuteTexte));
-    enHaut(plan.Etiquette(CONTROLE(LabelLimitesReponses), {MargePage + 384, 400, LargeurPleine - 384, 56}));
-    enHaut(plan.Etiquette(CONTROLE(LabelReponsesLimites), {MargePage, 458, LargeurPleine, 54}));
+    enHaut(plan.Etiquette(CONTROLE(LabelLimitesReponses), {MargePage + 384, 400, largeur - 384, 56}));
+    enHaut(plan.Etiquette(CONTROLE(LabelReponsesLimites), {MargePage, 458, largeur, 54}));
 
-    const TPlan serveur(plan.Cadre(CONTROLE(GBConnexion), {MargePage, 514, LargeurPleine, 248}));
-    const int l = LargeurPleine - 24;
+    const TPlan serveur(plan.Cadre(CONTROLE(GBConnexion), {MargePage, 514, largeur, 248}));
+    const int l = largeur - 24;
     serveur.Champ(CONTROLE(EdReponsesHote), {12, 26}, 420)->setText(Q(Libelle::EdReponsesHoteTexte));
     serveur.Champ(CONTROLE(EdReponsesPort), {444, 26}, l - 432);
     serveur.Champ(CONTROLE(EdReponsesBase), {12, 84}, 340);
@@ -80,13 +85,13 @@ TPageReponses::TPageReponses(QWidget *parent) : QWidget(parent)
     enHaut(serveur.Etiquette(CONTROLE(LabelConnexion), {12, 198, l, 46}));
 
     // When the collection ends: a date of the host, a number of answers, and what the respondent reads.
-    const TPlan collecte(plan.Cadre(CONTROLE(GBCollecte), {MargePage, 770, LargeurPleine, 188}));
+    const TPlan collecte(plan.Cadre(CONTROLE(GBCollecte), {MargePage, 770, largeur, 188}));
     collecte.Champ(CONTROLE(EdDateFermeture), {12, 26}, 340);
     collecte.Champ(CONTROLE(EdNombreMaximum), {364, 26}, l - 352);
     collecte.Champ(CONTROLE(EdMessageFerme), {12, 84}, l)->setText(Q(MessageFermeDefaut));
     enHaut(collecte.Etiquette(CONTROLE(LabelCollecte), {12, 138, l, 46}));
 
-    corps->resize(LargeurPage, corps->childrenRect().bottom() + 1);
+    corps->resize(LargeurPage - barre, corps->childrenRect().bottom() + 1);
     ScrollBoxReponses->setWidget(corps);
     TPlan(this).BoutonInsere(CONTROLE(ButtonInsereReponses), 320);
 
