@@ -94,15 +94,8 @@ void TVerificationPublication::demandeAdresses()
         connect(reponse, &QNetworkReply::metaDataChanged, this, [this, reponse, i, g = generation_] {
             if (g == generation_ && statut(reponse) != 0) {
                 reponses_.Statuts[i] = statut(reponse);
-                // Once this signal has returned (a reply may not end from inside its own signal), and
-                // only if the reply has not ended by then: a small body often comes with its headers.
-                QMetaObject::invokeMethod(
-                    reponse,
-                    [reponse] {
-                        if (!reponse->isFinished())
-                            reponse->abort();
-                    },
-                    Qt::QueuedConnection);
+                // Once this signal has returned: a reply may not end from inside its own signal.
+                QMetaObject::invokeMethod(reponse, "abort", Qt::QueuedConnection);
             }
         });
         connect(reponse, &QNetworkReply::finished, this, [this, reponse, i, g = generation_] {
