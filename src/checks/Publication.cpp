@@ -3,6 +3,7 @@
 #include "checks/LectureDocuments.h"
 #include "checks/Textes.h"
 #include "common/Dialecte.h"
+#include "common/PointCode.h"
 #include "generators/Diagnostic.h"
 
 #include <algorithm>
@@ -151,21 +152,7 @@ std::optional<std::string> chaineJson(sv t, size_t &i)
             } else if (cp >= 0xDC00 && cp < 0xE000) {
                 cp = 0xFFFD;
             }
-            if (cp < 0x80) {
-                s += static_cast<char>(cp);
-            } else if (cp < 0x800) {
-                s += static_cast<char>(0xC0 | (cp >> 6));
-                s += static_cast<char>(0x80 | (cp & 0x3F));
-            } else if (cp < 0x10000) {
-                s += static_cast<char>(0xE0 | (cp >> 12));
-                s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                s += static_cast<char>(0x80 | (cp & 0x3F));
-            } else {
-                s += static_cast<char>(0xF0 | (cp >> 18));
-                s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-                s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                s += static_cast<char>(0x80 | (cp & 0x3F));
-            }
+            AjoutePointCode(s, cp);
             break;
         }
         default: return std::nullopt;

@@ -1,5 +1,7 @@
 #include "checks/TexteHtml.h"
 
+#include "common/PointCode.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -44,25 +46,6 @@ constexpr std::array<Entite, 130> Entites{{
     {"uml", 0xA8},     {"uuml", 0xFC},    {"yacute", 0xFD},   {"yen", 0xA5},      {"yuml", 0xFF},
 }};
 
-void ajouteUtf8(std::string &s, std::uint32_t c)
-{
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The character of the reference that `ref` holds between "&" and ";", or nothing.
 std::uint32_t caractere(sv ref)
 {
@@ -92,7 +75,7 @@ std::string DesechappeHtml(std::string_view html)
             const auto fin = html.find(';', i + 1);
             if (fin != sv::npos && fin - i <= 12) {
                 if (const std::uint32_t c = caractere(html.substr(i + 1, fin - i - 1)); c != 0) {
-                    ajouteUtf8(s, c);
+                    AjoutePointCode(s, c);
                     i = fin;
                     continue;
                 }

@@ -1,5 +1,7 @@
 #include "results/Valeurs.h"
 
+#include "common/PointCode.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -21,25 +23,6 @@ size_t chiffres(std::string_view t, size_t i)
 bool blanc(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-void ajouteUtf8(std::string &s, std::uint32_t point)
-{
-    if (point < 0x80) {
-        s += static_cast<char>(point);
-    } else if (point < 0x800) {
-        s += static_cast<char>(0xC0 | (point >> 6));
-        s += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        s += static_cast<char>(0xE0 | (point >> 12));
-        s += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (point >> 18));
-        s += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (point & 0x3F));
-    }
 }
 
 std::optional<std::uint32_t> hex4(std::string_view t, size_t i)
@@ -98,7 +81,7 @@ bool chaineJson(std::string_view t, size_t &i, std::string &s)
             } else if (point >= 0xDC00 && point < 0xE000) {
                 return false;
             }
-            ajouteUtf8(s, point);
+            AjoutePointCode(s, point);
             break;
         }
         default: return false;
