@@ -86,6 +86,22 @@ struct Repondeur {
     }
 };
 
+// Brings forward the tab or page of every pane or notebook that holds w.
+inline void montreControle(TForm1 *f, QWidget *w)
+{
+    for (QTabWidget *onglets : f->findChildren<QTabWidget *>())
+        for (int i = 0; i < onglets->count(); ++i)
+            if (onglets->widget(i) == w || onglets->widget(i)->isAncestorOf(w))
+                onglets->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+}
+
+// Where w stands, in the coordinates of the window.
+inline QRect dansFenetre(TForm1 *f, QWidget *w)
+{
+    return {w->mapTo(f, QPoint(0, 0)), w->size()};
+}
+
 // Brings forward the page `nom` of the tab "Insérer", as the author does with two clicks on tabs.
 inline void pageInserer(QWidget *fenetre, const char *nom)
 {

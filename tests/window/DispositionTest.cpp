@@ -205,21 +205,6 @@ const char *const ajouts[] = {
     "MemoAideAnnuler",
 };
 
-// Brings forward the tab or page of every pane or notebook that holds w.
-void montre(TForm1 *f, QWidget *w)
-{
-    for (QTabWidget *onglets : f->findChildren<QTabWidget *>())
-        for (int i = 0; i < onglets->count(); ++i)
-            if (onglets->widget(i) == w || onglets->widget(i)->isAncestorOf(w))
-                onglets->setCurrentIndex(i);
-    QCoreApplication::processEvents();
-}
-
-QRect dansFenetre(TForm1 *f, QWidget *w)
-{
-    return {w->mapTo(f, QPoint(0, 0)), w->size()};
-}
-
 }  // namespace
 
 class DispositionTest : public QObject {
@@ -232,7 +217,7 @@ class DispositionTest : public QObject {
     // `zone` is where the boxes or the pane that hold it can show it.
     QRect atteint(QWidget *w, QRect *zoneVue = nullptr)
     {
-        montre(f, w);
+        montreControle(f, w);
         QRect zone = f->rect();
         QList<QScrollArea *> boites;
         for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
@@ -278,7 +263,7 @@ private slots:
         QCOMPARE(f->size(), QSize(1249, 874));
         for (const Place &p : places) {
             QWidget *w = controle(f, p.nom);
-            montre(f, w);
+            montreControle(f, w);
             QCOMPARE(dansFenetre(f, w), QRect(p.x, p.y, p.largeur, p.hauteur));
         }
         // The undo buttons stand in the free corner right of the left pane's tabs.
@@ -294,7 +279,7 @@ private slots:
         // No control of a page of the tab "Insérer" covers another, nor leaves the page.
         for (int i = 0; i < f->Notebook1->count(); ++i) {
             QWidget *page = f->Notebook1->widget(i);
-            montre(f, page);
+            montreControle(f, page);
             QList<QWidget *> controles;
             for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 if (!w->objectName().isEmpty() && w->isVisible())
@@ -315,14 +300,14 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         for (const char *nom : {"MemoHTML", "MemoPHP"}) {
-            montre(f, controle(f, nom));
+            montreControle(f, controle(f, nom));
             QCOMPARE(dansFenetre(f, controle(f, nom)), QRect(14, 64, 472 + 351, 756 + 126));
         }
         QCOMPARE(dansFenetre(f, controle(f, "ButtonDescendreHTML")), QRect(14, 824 + 126, 472 + 351, 30));
         for (const char *nom : {"PageControl1", "ButtonInsereText", "SGCheckbox", "ButtonSupprimerTout"}) {
             const Place &p = *std::find_if(std::begin(places), std::end(places),
                                            [nom](const Place &p) { return qstrcmp(p.nom, nom) == 0; });
-            montre(f, controle(f, nom));
+            montreControle(f, controle(f, nom));
             QCOMPARE(dansFenetre(f, controle(f, nom)), QRect(p.x + 351, p.y, p.largeur, p.hauteur));
         }
     }

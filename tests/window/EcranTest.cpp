@@ -53,21 +53,6 @@ const Page pages[] = {
       "ButtonExporterPDF"}},
 };
 
-// Brings forward the tab or page of every notebook that holds w.
-void montre(TForm1 *f, QWidget *w)
-{
-    for (QTabWidget *onglets : f->findChildren<QTabWidget *>())
-        for (int i = 0; i < onglets->count(); ++i)
-            if (onglets->widget(i) == w || onglets->widget(i)->isAncestorOf(w))
-                onglets->setCurrentIndex(i);
-    QCoreApplication::processEvents();
-}
-
-QRect dansFenetre(TForm1 *f, QWidget *w)
-{
-    return {w->mapTo(f, QPoint(0, 0)), w->size()};
-}
-
 // The scroll boxes that hold w, the innermost first.
 QList<QScrollArea *> boites(QWidget *w)
 {
@@ -120,7 +105,7 @@ class EcranTest : public QObject {
                                 "ButtonInsereText", "SGConstats", "GBEssai", "NotebookResultats",
                                 "ButtonExporterPDF", "GBConnexion", "ButtonInsereReponses"}) {
             QWidget *w = controle(f, nom);
-            montre(f, w);
+            montreControle(f, w);
             liste << dansFenetre(f, w);
         }
         return liste;
@@ -150,7 +135,7 @@ private slots:
         const Page &p = pages[indice];
         ouvre(TaillePetite);
         QCOMPARE(f->size(), TaillePetite);
-        montre(f, controle(f, p.page));
+        montreControle(f, controle(f, p.page));
 
         // The left pane gave up its width, the right pane took what its pages use.
         QCOMPARE(f->PageControl2->width() + f->ScrollBoxVoletDroit->width(), TaillePetite.width() - 9);
@@ -229,7 +214,7 @@ private slots:
     void aVeryLowWindowScrollsThePaneDownOnly()
     {
         ouvre({1366, 500});
-        montre(f, f->PageReponses);
+        montreControle(f, f->PageReponses);
         QVERIFY(f->ScrollBoxVoletDroit->verticalScrollBar()->isVisible());
         QVERIFY(!f->ScrollBoxVoletDroit->horizontalScrollBar()->isVisible());
         QVERIFY(!f->PageReponses->ScrollBoxReponses->horizontalScrollBar()->isVisible());
